@@ -1,0 +1,182 @@
+#include "paillier.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numeric>
+#include <utility>
+
+PaillierState state;
+
+PaillierState::PaillierState()
+    : q(0), p(0), n(0), nSquared(0), lambda(0), g(0), mu(0), k(0), m(0), c(0),
+      r(0), pm(0), pm1(0), pm2(0)
+{
+}
+
+int32_t PaillierState::lFunction(int32_t u) const
+{
+    return truncDiv(wrapAdd(u, -1), n);
+}
+
+int32_t PaillierState::computeMu() const
+{
+    return inverseMod(lFunction(powMod(g, lambda, nSquared)), n);
+}
+
+int32_t wrapAdd(int32_t a, int32_t b)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
+int32_t wrapMul(int32_t a, int32_t b)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+
+int32_t truncDiv(int32_t a, int32_t b)
+{
+    if (b == 0)
+        return 0;
+    if (b == -1)
+        return wrapMul(a, -1);
+    return a / b;
+}
+
+int32_t truncRem(int32_t a, int32_t b)
+{
+    if (b == 0 || b == -1)
+        return 0;
+    return a % b;
+}
+
+int32_t fmodReduce(double value, int32_t modulus)
+{
+    if (modulus == 0)
+        return 0;
+    return static_cast<int32_t>(std::fmod(value, static_cast<double>(modulus)));
+}
+
+bool isPrime(int32_t a)
+{
+    if (a == 1 || a == 2)
+        return false;
+    if (a / 2 <= 1)
+        return true;
+    if (a % 2 == 0)
+        return false;
+    // An odd composite has an odd divisor no larger than its square root, so
+    // this bound gives the same verdict as trying every divisor up to a / 2.
+    for (int32_t i = 3; i <= a / i; i += 2) {
+        if (a % i == 0)
+            return false;
+    }
+    return true;
+}
+
+bool primesReady()
+{
+    return state.p != 0 && state.q != 0;
+}
+
+int32_t gcd(int32_t a, int32_t b)
+{
+    while (b != 0) {
+        const int32_t rest = truncRem(a, b);
+        a = b;
+        b = rest;
+    }
+    return a;
+}
+
+namespace {
+
+int64_t ceilDiv(int64_t value, int64_t divisor)
+{
+    return value >= 0 ? (value + divisor - 1) / divisor : -(-value / divisor);
+}
+
+} // namespace
+
+int32_t lcm(int32_t a, int32_t b)
+{
+    if (a == 0 || b == 0)
+        return 0;
+    // Counting upward from the larger argument, wrapping past INT32_MAX to
+    // INT32_MIN, stops at the first common multiple of |a| and |b| it meets;
+    // that value follows from their least common multiple without the walk.
+    const int64_t absA = std::llabs(a);
+    const int64_t absB = std::llabs(b);
+    const int64_t step = absA / std::gcd(absA, absB) * absB;
+    const int64_t first = ceilDiv(std::max(a, b), step) * step;
+    if (first <= INT32_MAX)
+        return static_cast<int32_t>(first);
+    return static_cast<int32_t>(-((int64_t(1) << 31) / step) * step);
+}
+
+int32_t powMod(int32_t base, int32_t exponent, int32_t modulus)
+{
+    if (exponent == 0)
+        return 1;
+    // A negative exponent never shifts down to 0 and a zero modulus leaves
+    // no remainder: neither has a value, and 0 stands for that.
+    if (exponent < 0 || modulus == 0)
+        return 0;
+    uint32_t result = 1;
+    while (exponent != 0) {
+        if (exponent & 1)
+            result = static_cast<uint32_t>((int64_t(base) * int64_t(result)) % modulus);
+        base = static_cast<int32_t>(static_cast<uint32_t>((int64_t(base) * base) % modulus));
+        exponent >>= 1;
+    }
+    return static_cast<int32_t>(result);
+}
+
+uint64_t mulMod(uint64_t a, uint64_t b, uint64_t m)
+{
+    if (a == 0 || m == 0)
+        return 0;
+    uint64_t sum = 0;
+    while (a != 0) {
+        if (a & 1)
+            sum = (sum + b) % m;
+        a >>= 1;
+        b = (b * 2) % m;
+    }
+    return sum;
+}
+
+int32_t lFunction(int32_t u)
+{
+    return truncDiv(wrapAdd(u, -1), state.n);
+}
+
+int32_t inverseMod(int32_t a, int32_t m)
+{
+    if (m < 2)
+        return 0;
+    const int32_t t = truncRem(a, m);
+    if (t == 1)
+        return 1;
+    // Multiples of a non-positive remainder never leave the remainder 1.
+    if (t <= 0)
+        return 0;
+    int64_t oldRest = m, rest = t;
+    int64_t oldCoefficient = 0, coefficient = 1;
+    while (rest != 0) {
+        const int64_t quotient = oldRest / rest;
+        oldRest = std::exchange(rest, oldRest - quotient * rest);
+        oldCoefficient = std::exchange(coefficient, oldCoefficient - quotient * coefficient);
+    }
+    if (oldRest != 1)
+        return 0;
+    return static_cast<int32_t>((oldCoefficient % m + m) % m);
+}
+
+int32_t decrypt(int32_t c)
+{
+    const int32_t t = state.lambda == 0
+            ? 0 : wrapAdd(powMod(c, state.lambda, state.nSquared), -1);
+    const int32_t product = wrapMul(truncDiv(t, state.n), state.mu);
+    return fmodReduce(product, state.n);
+}

@@ -1,0 +1,54 @@
+#ifndef PAILLIER_H
+#define PAILLIER_H
+
+#include <cstdint>
+
+// Every number of one run of the exercise. Zero marks a field that has not
+// been set yet, so the record is never reset: a field keeps its last value
+// until a handler writes it again.
+struct PaillierState
+{
+    PaillierState();
+
+    int32_t computeMu() const;
+    int32_t lFunction(int32_t u) const;
+
+    int32_t q;
+    int32_t p;
+    int32_t n;
+    int32_t nSquared;
+    int32_t lambda;
+    int32_t g;
+    int32_t mu;
+    int32_t k;
+    int32_t m;
+    int32_t c;
+    int32_t r;
+    int32_t pm;
+    int32_t pm1;
+    int32_t pm2;
+};
+
+extern PaillierState state;
+
+bool isPrime(int32_t a);
+bool primesReady();
+int32_t gcd(int32_t a, int32_t b);
+int32_t lcm(int32_t a, int32_t b);
+int32_t powMod(int32_t base, int32_t exponent, int32_t modulus);
+uint64_t mulMod(uint64_t a, uint64_t b, uint64_t m);
+int32_t lFunction(int32_t u);
+int32_t inverseMod(int32_t a, int32_t m);
+int32_t decrypt(int32_t c);
+
+// The 32-bit integer rules that every computation of the program follows:
+// sums and products wrap modulo 2^32, quotients truncate toward zero and a
+// remainder takes the sign of the dividend. A zero divisor gives 0 and the
+// one quotient that does not fit (INT32_MIN / -1) wraps, so no input traps.
+int32_t wrapAdd(int32_t a, int32_t b);
+int32_t wrapMul(int32_t a, int32_t b);
+int32_t truncDiv(int32_t a, int32_t b);
+int32_t truncRem(int32_t a, int32_t b);
+int32_t fmodReduce(double value, int32_t modulus);
+
+#endif // PAILLIER_H

@@ -1,0 +1,260 @@
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "paillier.h"
+
+#include <QDateTime>
+#include <QIntValidator>
+#include <QtGlobal>
+
+namespace {
+
+const char acceptedStyle[] = "color: rgb(50, 205, 50)";
+const char rejectedStyle[] = "color: rgb(250, 0, 0)";
+const int homomorphicTab = 2;
+
+// A key whose products wrapped past 32 bits may admit no acceptable draw at
+// all (n = 1 or n = -1, n² = 0), and then the draw loops would never end. For
+// real primes a draw is accepted with a probability of about one half, so
+// this many draws in a row are never all refused.
+const int maxDraws = 1000;
+
+void seedRandom()
+{
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    qsrand(QDateTime::currentDateTime().toTime_t());
+    QT_WARNING_POP
+}
+
+int32_t drawModulo(int32_t modulus)
+{
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    return fmodReduce(qrand(), modulus);
+    QT_WARNING_POP
+}
+
+uint64_t widen(int32_t value)
+{
+    return static_cast<uint64_t>(static_cast<int64_t>(value));
+}
+
+int32_t low32(uint64_t value)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(value));
+}
+
+int32_t remainder64(int64_t value, int32_t modulus)
+{
+    return modulus == 0 ? 0 : static_cast<int32_t>(value % modulus);
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::MainWindowUi)
+{
+    ui->setupUi(this);
+    ui->pLineEdit->setValidator(new QIntValidator(0, 100, this));
+    ui->generateGPushButton->setEnabled(false);
+    ui->generatePushButton->setEnabled(false);
+    ui->tabWidget->setTabEnabled(homomorphicTab, false);
+}
+
+MainWindow::~MainWindow()
+{
+    delete ui;
+}
+
+void MainWindow::on_pLineEdit_textChanged(const QString &arg1)
+{
+    acceptPrime(ui->pLineEdit, arg1, state.p);
+}
+
+void MainWindow::on_qLineEdit_textChanged(const QString &arg1)
+{
+    acceptPrime(ui->qLineEdit, arg1, state.q);
+}
+
+void MainWindow::acceptPrime(QLineEdit *entry, const QString &text, int32_t &prime)
+{
+    const int32_t value = text.toInt();
+    const bool accepted = isPrime(value);
+    prime = accepted ? value : 0;
+    entry->setStyleSheet(accepted ? acceptedStyle : rejectedStyle);
+
+    const bool ready = primesReady();
+    ui->generateGPushButton->setEnabled(ready);
+    ui->generatePushButton->setEnabled(ready);
+}
+
+void MainWindow::on_generateGPushButton_clicked()
+{
+    if (state.p == 0 || state.q == 0)
+        return;
+    state.n = wrapMul(state.p, state.q);
+    state.lambda = lcm(wrapAdd(state.p, -1), wrapAdd(state.q, -1));
+    // Seeding once per run lets later clicks continue the same sequence.
+    if (state.g == 0)
+        seedRandom();
+    state.nSquared = wrapMul(state.n, state.n);
+
+    if (drawG())
+        showKeys();
+    else
+        clearKeys();
+}
+
+bool MainWindow::drawG()
+{
+    for (int draw = 0; draw < maxDraws; ++draw) {
+        state.g = drawModulo(state.n);
+        if (gcd(state.g, state.nSquared) != 1)
+            continue;
+        ui->label_13->setText(QString::number(state.g));
+        state.mu = state.computeMu();
+        if (state.mu != state.g)
+            return true;
+    }
+    return false;
+}
+
+void MainWindow::showKeys()
+{
+    ui->openKeyLabel->setText(QStringLiteral("(%1, %2)").arg(state.n).arg(state.g));
+    ui->closeKeyLabel->setText(QStringLiteral("(%1, %2)").arg(state.mu).arg(state.lambda));
+}
+
+// No base exists for such a key: the window shows none rather than a key
+// that breaks its own rules, and g = 0 keeps the sender from encrypting.
+void MainWindow::clearKeys()
+{
+    state.g = 0;
+    state.mu = 0;
+    ui->label_13->setText(QString());
+    ui->openKeyLabel->setText(QString());
+    ui->closeKeyLabel->setText(QString());
+}
+
+void MainWindow::on_generatePushButton_clicked()
+{
+    if ((state.p == 0 && state.q == 0) || state.n == 0)
+        return;
+    if (drawK()) {
+        ui->resultKLabel->setText(QString::number(state.k));
+    } else {
+        state.k = 0;
+        ui->resultKLabel->setText(QString());
+    }
+}
+
+bool MainWindow::drawK()
+{
+    for (int draw = 0; draw < maxDraws; ++draw) {
+        state.k = drawModulo(state.n);
+        if (state.k != 0 && gcd(state.k, state.n) == 1)
+            return true;
+    }
+    return false;
+}
+
+void MainWindow::on_messageMLineEdit_textChanged(const QString &arg1)
+{
+    if (state.g == 0)
+        return;
+    installMessageValidator();
+    state.m = arg1.toInt();
+
+    // Powers with a negative exponent have no value in this arithmetic, so
+    // a negative message or a key with negative n gets no cipher text.
+    if (state.m < 0 || state.n < 0) {
+        state.c = 0;
+        ui->resultCryptLineEdit->setText(QString());
+        return;
+    }
+    const int32_t messagePower = powMod(state.g, state.m, state.nSquared);
+    const int32_t blindingPower = powMod(state.k, state.n, state.nSquared);
+    state.c = low32(mulMod(widen(messagePower), widen(blindingPower), widen(state.nSquared)));
+    ui->resultCryptLineEdit->setText(QString::number(state.c));
+}
+
+// The validator installed now governs the next edit, with the n of this
+// moment. The one it replaces goes, so that a long session does not keep an
+// object for every keystroke.
+void MainWindow::installMessageValidator()
+{
+    const QValidator *previous = ui->messageMLineEdit->validator();
+    ui->messageMLineEdit->setValidator(new QIntValidator(0, state.n, this));
+    if (previous)
+        const_cast<QValidator *>(previous)->deleteLater();
+}
+
+void MainWindow::on_cryptedPLineEdit_textChanged(const QString &arg1)
+{
+    if (state.n == 0)
+        return;
+    const int32_t decrypted = decrypt(arg1.toInt());
+    ui->decryptedLabel->setText(QString::number(decrypted));
+    if (decrypted == state.m)
+        ui->tabWidget->setTabEnabled(homomorphicTab, true);
+}
+
+void MainWindow::on_rLineEdit_textChanged(const QString &arg1)
+{
+    state.r = arg1.toInt();
+    showFirstProperty(state.pm);
+}
+
+void MainWindow::on_pMlineEdit_textChanged(const QString &arg1)
+{
+    state.pm = arg1.toInt();
+    showFirstProperty(state.r);
+}
+
+// A 0 in the partner entry means that entry has not been filled in yet.
+void MainWindow::showFirstProperty(int32_t partner)
+{
+    if (partner == 0) {
+        ui->first2resultLabel->setText(QString());
+        return;
+    }
+    if (state.lambda == 0 || state.nSquared == 0 || state.mu == 0)
+        return;
+
+    // A negative r is no exponent of the scheme: the left side has no value.
+    const QString left = state.r < 0
+            ? QString()
+            : QString::number(decrypt(powMod(state.pm, state.r, state.nSquared)));
+    ui->first2resultLabel->setText(left);
+    ui->first3resultLabel->setText(
+            QString::number(remainder64(int64_t(state.r) * state.m, state.n)));
+}
+
+void MainWindow::on_pM1LineEdit_textChanged(const QString &arg1)
+{
+    state.pm1 = arg1.toInt();
+    showSecondProperty();
+}
+
+void MainWindow::on_pM2LineEdit_textChanged(const QString &arg1)
+{
+    state.pm2 = arg1.toInt();
+    showSecondProperty();
+}
+
+void MainWindow::showSecondProperty()
+{
+    if (state.pm1 == 0 || state.pm2 == 0) {
+        ui->label_47->setText(QString());
+        ui->label_49->setText(QString());
+        return;
+    }
+    const int32_t product = low32(mulMod(widen(state.pm1), widen(state.pm2), widen(state.nSquared)));
+    const int32_t left = decrypt(product);
+    // Two decryptions of a key whose n is near 2^31 could overflow a 32-bit
+    // sum; for every real key the 64-bit sum is the same number.
+    const int32_t right = remainder64(int64_t(decrypt(state.pm1)) + decrypt(state.pm2), state.n);
+    ui->label_47->setText(QString::number(left));
+    ui->label_49->setText(QString::number(right));
+}

@@ -1,0 +1,46 @@
+#ifndef MAINWINDOW_H
+#define MAINWINDOW_H
+
+#include <QMainWindow>
+
+#include <cstdint>
+
+QT_BEGIN_NAMESPACE
+class QLineEdit;
+namespace Ui { class MainWindowUi; }
+QT_END_NAMESPACE
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+private slots:
+    void on_pLineEdit_textChanged(const QString &arg1);
+    void on_qLineEdit_textChanged(const QString &arg1);
+    void on_generateGPushButton_clicked();
+    void on_generatePushButton_clicked();
+    void on_messageMLineEdit_textChanged(const QString &arg1);
+    void on_cryptedPLineEdit_textChanged(const QString &arg1);
+    void on_rLineEdit_textChanged(const QString &arg1);
+    void on_pMlineEdit_textChanged(const QString &arg1);
+    void on_pM1LineEdit_textChanged(const QString &arg1);
+    void on_pM2LineEdit_textChanged(const QString &arg1);
+
+private:
+    void acceptPrime(QLineEdit *entry, const QString &text, int32_t &prime);
+    bool drawG();
+    bool drawK();
+    void showKeys();
+    void clearKeys();
+    void installMessageValidator();
+    void showFirstProperty(int32_t partner);
+    void showSecondProperty();
+
+    Ui::MainWindowUi *ui;
+};
+
+#endif // MAINWINDOW_H

@@ -1,0 +1,353 @@
+#include "paillier.h"
+
+#include <QtTest>
+
+#include <climits>
+
+class ArithmeticTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void freshRecord();
+    void isPrimeVerdict_data();
+    void isPrimeVerdict();
+    void gcdValue_data();
+    void gcdValue();
+    void lcmValue_data();
+    void lcmValue();
+    void powModValue_data();
+    void powModValue();
+    void mulModValue_data();
+    void mulModValue();
+    void inverseModValue_data();
+    void inverseModValue();
+    void integerRules_data();
+    void integerRules();
+    void computeMuForBase_data();
+    void computeMuForBase();
+    void decryptWithKey_data();
+    void decryptWithKey();
+    void lFunctionForms();
+    void negativeQKey();
+    void outsideDomainsReturn();
+};
+
+namespace {
+
+// The key of the worked classroom example: p = 7, q = 11, g = 2.
+void setExampleKey()
+{
+    state.p = 7;
+    state.q = 11;
+    state.n = 77;
+    state.nSquared = 5929;
+    state.lambda = 30;
+    state.g = 2;
+    state.mu = state.computeMu();
+}
+
+} // namespace
+
+void ArithmeticTest::init()
+{
+    state = PaillierState();
+}
+
+void ArithmeticTest::freshRecord()
+{
+    const PaillierState fresh;
+    const int32_t fields[] = { fresh.q, fresh.p, fresh.n, fresh.nSquared, fresh.lambda,
+                               fresh.g, fresh.mu, fresh.k, fresh.m, fresh.c,
+                               fresh.r, fresh.pm, fresh.pm1, fresh.pm2 };
+    for (int32_t field : fields)
+        QCOMPARE(field, 0);
+    QCOMPARE(sizeof(PaillierState), 14 * sizeof(int32_t));
+    QVERIFY(!primesReady());
+    state.p = 7;
+    QVERIFY(!primesReady());
+    state.q = -5;
+    QVERIFY(primesReady());
+}
+
+void ArithmeticTest::isPrimeVerdict_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<bool>("prime");
+    const struct { int a; bool prime; } cases[] = {
+        { 1, false }, { 2, false }, { 3, true }, { 4, false }, { 5, true }, { 9, false },
+        { 25, false }, { 49, false }, { 91, false }, { 97, true }, { 100, false },
+        { 0, true }, { -1, true }, { -8, true }, { INT_MIN, true },
+        { 2147483647, true }, { 2147483645, false }, { 46327 * 46337, false },
+        { 65537, true }, { 65537 * 3, false }, { 10007 * 10009, false },
+    };
+    for (const auto &c : cases)
+        QTest::addRow("%d", c.a) << c.a << c.prime;
+}
+
+void ArithmeticTest::isPrimeVerdict()
+{
+    QFETCH(int, a);
+    QFETCH(bool, prime);
+    QCOMPARE(isPrime(a), prime);
+}
+
+void ArithmeticTest::gcdValue_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("12,18") << 12 << 18 << 6;
+    QTest::newRow("0,5") << 0 << 5 << 5;
+    QTest::newRow("5,0") << 5 << 0 << 5;
+    QTest::newRow("0,0") << 0 << 0 << 0;
+    QTest::newRow("negative b gives a negative result") << 2 << -35 << -1;
+    QTest::newRow("4,-6") << 4 << -6 << -2;
+    QTest::newRow("-4,6") << -4 << 6 << 2;
+    QTest::newRow("1,-35") << 1 << -35 << 1;
+    QTest::newRow("2 against 5929") << 2 << 5929 << 1;
+    QTest::newRow("INT_MIN meets -1 without trapping") << INT_MIN << -1 << -1;
+    QTest::newRow("-1 meets INT_MIN") << -1 << INT_MIN << -1;
+}
+
+void ArithmeticTest::gcdValue()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, expected);
+    QCOMPARE(gcd(a, b), expected);
+}
+
+void ArithmeticTest::lcmValue_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("6,10") << 6 << 10 << 30;
+    QTest::newRow("4,6") << 4 << 6 << 12;
+    QTest::newRow("96,96") << 96 << 96 << 96;
+    QTest::newRow("6,-6") << 6 << -6 << 6;
+    QTest::newRow("start is the larger argument") << -6 << 4 << 12;
+    QTest::newRow("both negative stops at the first multiple above") << -6 << -4 << 0;
+    QTest::newRow("96,88") << 96 << 88 << 1056;
+    // Past INT32_MAX the upward count wraps to INT32_MIN and goes on.
+    QTest::newRow("wraps to INT_MIN") << 16 << INT_MIN << INT_MIN;
+    QTest::newRow("no common multiple in range ends at 0") << 2147483646 << 2147483645 << 0;
+    QTest::newRow("equal negatives") << -6 << -6 << -6;
+    QTest::newRow("out of domain: zero") << 0 << 5 << 0;
+}
+
+void ArithmeticTest::lcmValue()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, expected);
+    QCOMPARE(lcm(a, b), expected);
+}
+
+void ArithmeticTest::powModValue_data()
+{
+    QTest::addColumn<int>("base");
+    QTest::addColumn<int>("exponent");
+    QTest::addColumn<int>("modulus");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("3^4 mod 7") << 3 << 4 << 7 << 4;
+    QTest::newRow("2^10 mod 1000") << 2 << 10 << 1000 << 24;
+    QTest::newRow("exponent 0 is not reduced") << 5 << 0 << 1 << 1;
+    QTest::newRow("exponent 0 with modulus 0") << 5 << 0 << 0 << 1;
+    QTest::newRow("negative r counts as r + 2^32") << -2 << 3 << 25 << 1;
+    QTest::newRow("negative modulus") << 3 << 4 << -7 << 4;
+    QTest::newRow("g^lambda of the example") << 2 << 30 << 5929 << 5853;
+    QTest::newRow("2^31 mod INT_MAX") << 2 << 31 << INT_MAX << 1;
+    QTest::newRow("INT_MIN squared mod 1000") << INT_MIN << 2 << 1000 << 904;
+    QTest::newRow("largest operands") << INT_MAX << INT_MAX << INT_MAX << 0;
+    QTest::newRow("out of domain: negative exponent") << 2 << -1 << 7 << 0;
+    QTest::newRow("out of domain: INT_MIN exponent") << 2 << INT_MIN << 7 << 0;
+    QTest::newRow("out of domain: zero modulus") << 2 << 5 << 0 << 0;
+}
+
+void ArithmeticTest::powModValue()
+{
+    QFETCH(int, base);
+    QFETCH(int, exponent);
+    QFETCH(int, modulus);
+    QFETCH(int, expected);
+    QCOMPARE(powMod(base, exponent, modulus), expected);
+}
+
+void ArithmeticTest::mulModValue_data()
+{
+    QTest::addColumn<quint64>("a");
+    QTest::addColumn<quint64>("b");
+    QTest::addColumn<quint64>("m");
+    QTest::addColumn<quint64>("expected");
+    QTest::newRow("a = 0 divides by nothing") << quint64(0) << quint64(5) << quint64(0) << quint64(0);
+    QTest::newRow("7*9 mod 10") << quint64(7) << quint64(9) << quint64(10) << quint64(3);
+    QTest::newRow("123*456 mod 1000") << quint64(123) << quint64(456) << quint64(1000) << quint64(88);
+    QTest::newRow("cipher product of the example") << quint64(167) << quint64(381) << quint64(5929) << quint64(4337);
+    QTest::newRow("widened -1 is 2^64 - 1") << quint64(-1) << quint64(1) << quint64(10) << quint64(5);
+    QTest::newRow("out of domain: zero modulus") << quint64(3) << quint64(4) << quint64(0) << quint64(0);
+}
+
+void ArithmeticTest::mulModValue()
+{
+    QFETCH(quint64, a);
+    QFETCH(quint64, b);
+    QFETCH(quint64, m);
+    QFETCH(quint64, expected);
+    QCOMPARE(quint64(mulMod(a, b, m)), expected);
+}
+
+void ArithmeticTest::inverseModValue_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("m");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("3 mod 7") << 3 << 7 << 5;
+    QTest::newRow("10 mod 7") << 10 << 7 << 5;
+    QTest::newRow("no inverse") << 6 << 9 << 0;
+    QTest::newRow("zero") << 0 << 7 << 0;
+    QTest::newRow("negative a never finds one") << -1 << 5 << 0;
+    QTest::newRow("modulus below 2") << 5 << 1 << 0;
+    QTest::newRow("negative modulus") << 3 << -7 << 0;
+    QTest::newRow("remainder 1") << 8 << 7 << 1;
+    QTest::newRow("inverse of m - 1") << 76 << 77 << 76;
+    QTest::newRow("largest prime modulus") << 2 << INT_MAX << 1073741824;
+}
+
+void ArithmeticTest::inverseModValue()
+{
+    QFETCH(int, a);
+    QFETCH(int, m);
+    QFETCH(int, expected);
+    QCOMPARE(inverseMod(a, m), expected);
+}
+
+void ArithmeticTest::integerRules_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("quotient");
+    QTest::addColumn<int>("remainder");
+    QTest::addColumn<int>("viaFmod");
+    QTest::newRow("-7, 5") << -7 << 5 << -1 << -2 << -2;
+    QTest::newRow("7, -5") << 7 << -5 << -1 << 2 << 2;
+    QTest::newRow("-7, -5") << -7 << -5 << 1 << -2 << -2;
+    QTest::newRow("INT_MIN, -1 wraps") << INT_MIN << -1 << INT_MIN << 0 << 0;
+    QTest::newRow("INT_MAX, 77") << INT_MAX << 77 << 27889398 << 1 << 1;
+    QTest::newRow("zero divisor") << 5 << 0 << 0 << 0 << 0;
+}
+
+void ArithmeticTest::integerRules()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, quotient);
+    QFETCH(int, remainder);
+    QFETCH(int, viaFmod);
+    QCOMPARE(truncDiv(a, b), quotient);
+    QCOMPARE(truncRem(a, b), remainder);
+    QCOMPARE(fmodReduce(a, b), viaFmod);
+    QCOMPARE(wrapAdd(INT_MAX, 1), INT_MIN);
+    QCOMPARE(wrapMul(65536, 65536), 0);
+    QCOMPARE(wrapMul(3, -1431655765), 1);
+}
+
+void ArithmeticTest::computeMuForBase_data()
+{
+    QTest::addColumn<int>("g");
+    QTest::addColumn<int>("mu");
+    QTest::newRow("g = 2") << 2 << 76;
+    QTest::newRow("g = 3 has no inverse") << 3 << 0;
+    QTest::newRow("g = 1 gives L = 0") << 1 << 0;
+    QTest::newRow("g = 15 gives mu = g") << 15 << 15;
+}
+
+void ArithmeticTest::computeMuForBase()
+{
+    QFETCH(int, g);
+    QFETCH(int, mu);
+    setExampleKey();
+    state.g = g;
+    QCOMPARE(state.computeMu(), mu);
+}
+
+void ArithmeticTest::decryptWithKey_data()
+{
+    QTest::addColumn<int>("cipher");
+    QTest::addColumn<int>("message");
+    QTest::newRow("167") << 167 << 5;
+    QTest::newRow("381") << 381 << 1;
+    QTest::newRow("5344") << 5344 << 10;
+    QTest::newRow("906") << 906 << 76;
+    QTest::newRow("3155 (empty message)") << 3155 << 0;
+    QTest::newRow("1812 (message n)") << 1812 << 0;
+    QTest::newRow("16") << 16 << 4;
+    QTest::newRow("1") << 1 << 0;
+    QTest::newRow("0") << 0 << 0;
+    QTest::newRow("negative cipher text") << -5 << 52;
+}
+
+void ArithmeticTest::decryptWithKey()
+{
+    QFETCH(int, cipher);
+    QFETCH(int, message);
+    setExampleKey();
+    QCOMPARE(state.mu, 76);
+    QCOMPARE(decrypt(cipher), message);
+}
+
+void ArithmeticTest::lFunctionForms()
+{
+    PaillierState other;
+    other.n = 10;
+    state.n = 7;
+    QCOMPARE(other.lFunction(71), 7);
+    QCOMPARE(lFunction(71), 10);
+    QCOMPARE(lFunction(-6), -1);
+    state.n = 1;
+    QCOMPARE(lFunction(INT_MIN), INT_MAX);
+}
+
+void ArithmeticTest::negativeQKey()
+{
+    state.p = 7;
+    state.q = -5;
+    state.n = wrapMul(state.p, state.q);
+    state.nSquared = wrapMul(state.n, state.n);
+    state.lambda = lcm(state.p - 1, state.q - 1);
+    QCOMPARE(state.n, -35);
+    QCOMPARE(state.nSquared, 1225);
+    QCOMPARE(state.lambda, 6);
+    for (state.g = 0; state.g < 35; ++state.g)
+        QCOMPARE(state.computeMu(), 0);
+}
+
+// Keys whose products wrapped leave the functions outside their domains;
+// each must still come back with a value.
+void ArithmeticTest::outsideDomainsReturn()
+{
+    QCOMPARE(decrypt(167), 0);  // no key: n = 0
+    QCOMPARE(lFunction(5), 0);
+
+    state.n = -1;
+    state.nSquared = 1;
+    state.lambda = INT_MIN;
+    state.mu = 3;
+    QCOMPARE(decrypt(INT_MIN), 0);
+    QCOMPARE(decrypt(INT_MAX), 0);
+    state.lambda = 2;
+    QCOMPARE(decrypt(INT_MIN), 0);
+
+    state.n = -196608;  // n² wraps to 0
+    state.nSquared = wrapMul(state.n, state.n);
+    QCOMPARE(state.nSquared, 0);
+    state.g = 5;
+    QCOMPARE(state.computeMu(), 0);
+    QCOMPARE(decrypt(12345), 0);
+}
+
+QTEST_APPLESS_MAIN(ArithmeticTest)
+#include "tst_arithmetic.moc"
