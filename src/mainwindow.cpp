@@ -2,9 +2,9 @@
 #include "ui_mainwindow.h"
 
 #include "paillier.h"
+#include "rangevalidator.h"
 
 #include <QDateTime>
-#include <QIntValidator>
 #include <QtGlobal>
 
 namespace {
@@ -56,10 +56,13 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::MainWindowUi)
 {
     ui->setupUi(this);
-    ui->pLineEdit->setValidator(new QIntValidator(0, 100, this));
+    ui->pLineEdit->setValidator(new RangeValidator(0, 100, this));
     ui->generateGPushButton->setEnabled(false);
     ui->generatePushButton->setEnabled(false);
     ui->tabWidget->setTabEnabled(homomorphicTab, false);
+    // Disabling the current last tab moves the tab bar to its neighbour; the
+    // exercise starts on the receiver's tab.
+    ui->tabWidget->setCurrentIndex(0);
 }
 
 MainWindow::~MainWindow()
@@ -185,7 +188,7 @@ void MainWindow::on_messageMLineEdit_textChanged(const QString &arg1)
 void MainWindow::installMessageValidator()
 {
     const QValidator *previous = ui->messageMLineEdit->validator();
-    ui->messageMLineEdit->setValidator(new QIntValidator(0, state.n, this));
+    ui->messageMLineEdit->setValidator(new RangeValidator(0, state.n, this));
     if (previous)
         const_cast<QValidator *>(previous)->deleteLater();
 }
