@@ -56,6 +56,12 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::MainWindowUi)
 {
     ui->setupUi(this);
+    // The form sizes its captions to the pixel for a compact face; PT Sans,
+    // drawn for Cyrillic, fits them, where the usual wide sans-serif faces
+    // would cut off the ends of the steps' texts.
+    QFont face = font();
+    face.setFamily(QStringLiteral("PT Sans"));
+    setFont(face);
     ui->pLineEdit->setValidator(new RangeValidator(0, 100, this));
     ui->generateGPushButton->setEnabled(false);
     ui->generatePushButton->setEnabled(false);
