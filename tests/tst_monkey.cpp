@@ -1,0 +1,273 @@
+#include "mainwindow.h"
+#include "paillier.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+#include <climits>
+#include <memory>
+#include <random>
+
+// Seeded random sessions of keystrokes, pastes, button clicks and tab
+// switches, as a restless student would make them, with the window's
+// invariants checked after every step. PAILLIER_MONKEY_STEPS sets the steps
+// of each session (default 5000); PAILLIER_MONKEY_SEED runs that one seed
+// instead of the default ones.
+class MonkeyTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void randomSession_data();
+    void randomSession();
+};
+
+namespace {
+
+const char *const entries[3][4] = {
+    { "pLineEdit", "qLineEdit", "cryptedPLineEdit", nullptr },
+    { "messageMLineEdit", "resultCryptLineEdit", nullptr, nullptr },
+    { "rLineEdit", "pMlineEdit", "pM1LineEdit", "pM2LineEdit" },
+};
+const char *const buttons[2] = { "generateGPushButton", "generatePushButton" };
+const char *const numberLabels[] = { "label_13", "resultKLabel", "decryptedLabel",
+                                     "first2resultLabel", "first3resultLabel", "label_47",
+                                     "label_49" };
+
+// Texts that a student pastes or types whole: primes of the exercise, the
+// hostile values, numbers past the 32-bit range and things that are no
+// number at all.
+const char *const pool[] = {
+    "3", "5", "7", "11", "13", "53", "89", "97", "100", "0", "1", "2", "4", "-5", "-1",
+    "2147483647", "-2147483648", "2147483648", "-2147483649", "-1431655765", "-678152731",
+    "1056139499", "-65536", "-2147483647", "46349", "167", "381", "906", "5344",
+    "99999999999999999999", "abc", " 7", "7 ", "+7", "0x1F", "1e3", "--5", "12-3", "",
+    "\xd9\xa3", "\xef\xbc\x97", "3.0", "\t",
+};
+
+class Monkey
+{
+public:
+    Monkey(MainWindow &window, unsigned seed) : window(window), engine(seed) {}
+
+    QString step();
+    void verify();
+
+private:
+    int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(engine); }
+    bool chance(int percent) { return below(100) < percent; }
+    QString randomText();
+    QLineEdit *randomEntry();
+    QString key(QLineEdit *edit);
+    QString paste(QLineEdit *edit);
+    QString click(const char *name);
+    QString switchTab();
+    QTabWidget *tabs() const { return window.findChild<QTabWidget *>("tabWidget"); }
+
+    MainWindow &window;
+    std::mt19937 engine;
+    bool thirdTabSeen = false;
+};
+
+QString Monkey::randomText()
+{
+    switch (below(4)) {
+    case 0:
+        return QString::number(int32_t(engine()));
+    case 1:
+        return QString::number(below(200));
+    default:
+        return QString::fromUtf8(pool[below(std::size(pool))]);
+    }
+}
+
+QLineEdit *Monkey::randomEntry()
+{
+    const int tab = tabs()->currentIndex();
+    int count = 0;
+    while (count < 4 && entries[tab][count])
+        ++count;
+    return window.findChild<QLineEdit *>(entries[tab][below(count)]);
+}
+
+QString Monkey::key(QLineEdit *edit)
+{
+    static const struct { Qt::Key key; Qt::KeyboardModifiers modifiers; const char *name; } keys[] = {
+        { Qt::Key_Minus, Qt::NoModifier, "-" }, { Qt::Key_Plus, Qt::NoModifier, "+" },
+        { Qt::Key_Space, Qt::NoModifier, "space" }, { Qt::Key_X, Qt::NoModifier, "x" },
+        { Qt::Key_Backspace, Qt::NoModifier, "Backspace" },
+        { Qt::Key_Delete, Qt::NoModifier, "Delete" }, { Qt::Key_Left, Qt::NoModifier, "Left" },
+        { Qt::Key_Right, Qt::NoModifier, "Right" }, { Qt::Key_Home, Qt::NoModifier, "Home" },
+        { Qt::Key_End, Qt::ShiftModifier, "Shift+End" },
+        { Qt::Key_A, Qt::ControlModifier, "Ctrl+A" }, { Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z" },
+        { Qt::Key_Y, Qt::ControlModifier, "Ctrl+Y" }, { Qt::Key_X, Qt::ControlModifier, "Ctrl+X" },
+        { Qt::Key_C, Qt::ControlModifier, "Ctrl+C" }, { Qt::Key_V, Qt::ControlModifier, "Ctrl+V" },
+    };
+    if (chance(60)) {
+        const char digit = char('0' + below(10));
+        QTest::keyClick(edit, digit);
+        return QString(QLatin1Char(digit));
+    }
+    const auto &pick = keys[below(std::size(keys))];
+    QTest::keyClick(edit, pick.key, pick.modifiers);
+    return QLatin1String(pick.name);
+}
+
+QString Monkey::paste(QLineEdit *edit)
+{
+    // Now and then the clipboard still holds what the student copied (the
+    // cipher text, say) rather than something new.
+    if (chance(70))
+        QGuiApplication::clipboard()->setText(randomText());
+    const QString text = QGuiApplication::clipboard()->text();
+    if (chance(50))
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    // paste() itself ignores read-only, which a student's paste never does.
+    if (edit->isReadOnly() || chance(50))
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    else
+        edit->paste();
+    return QStringLiteral("paste \"%1\"").arg(text);
+}
+
+// Seeding before each click keeps a session reproducible, except where the
+// handler itself seeds from the clock (its first key of the run).
+QString Monkey::click(const char *name)
+{
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    qsrand(engine());
+    QT_WARNING_POP
+    QTest::mouseClick(window.findChild<QPushButton *>(name), Qt::LeftButton);
+    return QLatin1String(name);
+}
+
+QString Monkey::switchTab()
+{
+    const int index = below(3);
+    QTabBar *bar = tabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    return QStringLiteral("tab %1").arg(index);
+}
+
+QString Monkey::step()
+{
+    const int tab = tabs()->currentIndex();
+    const int action = below(100);
+    if (action < 10)
+        return switchTab();
+    if (action < 18 && tab < 2)
+        return click(buttons[tab]);
+    QLineEdit *edit = randomEntry();
+    const QString where = edit->objectName() + QLatin1String(": ");
+    if (action < 30)
+        return where + paste(edit);
+    if (action < 40) {
+        // Only what a keyboard types key by key: printable ASCII.
+        QString text;
+        for (QChar c : randomText()) {
+            if (c.unicode() >= ' ' && c.unicode() < 127)
+                text += c;
+        }
+        QTest::keyClicks(edit, text);
+        return where + QStringLiteral("type \"%1\"").arg(text);
+    }
+    return where + key(edit);
+}
+
+bool isNumber(const QString &text)
+{
+    bool ok = false;
+    text.toInt(&ok);
+    return ok && text == QString::number(text.toInt());
+}
+
+bool isKeyText(const QString &text, int32_t first, int32_t second)
+{
+    return text == QStringLiteral("(%1, %2)").arg(first).arg(second);
+}
+
+void Monkey::verify()
+{
+    auto label = [&](const char *name) { return window.findChild<QLabel *>(name)->text(); };
+    auto entry = [&](const char *name) { return window.findChild<QLineEdit *>(name); };
+
+    for (const char *prime : { "pLineEdit", "qLineEdit" }) {
+        const int32_t value = entry(prime)->text().toInt();
+        const int32_t stored = prime[0] == 'p' ? state.p : state.q;
+        QVERIFY2(stored == (isPrime(value) ? value : 0), prime);
+    }
+    const bool ready = state.p != 0 && state.q != 0;
+    for (const char *button : buttons)
+        QVERIFY2(window.findChild<QPushButton *>(button)->isEnabled() == ready, button);
+
+    const bool thirdTab = tabs()->isTabEnabled(2);
+    QVERIFY2(thirdTab || !thirdTabSeen, "the third tab was disabled again");
+    thirdTabSeen = thirdTab;
+    QVERIFY(tabs()->isTabEnabled(tabs()->currentIndex()));
+
+    QVERIFY2(label("label_47").isEmpty() == label("label_49").isEmpty(),
+             qPrintable(label("label_47") + QLatin1String(" / ") + label("label_49")));
+
+    for (const char *name : numberLabels)
+        QVERIFY2(label(name).isEmpty() || isNumber(label(name)), qPrintable(label(name)));
+    const QString cipher = entry("resultCryptLineEdit")->text();
+    QVERIFY2(cipher.isEmpty() || cipher == QString::number(state.c), qPrintable(cipher));
+
+    // A key on screen is the one in the record.
+    const QString publicKey = label("openKeyLabel");
+    const QString privateKey = label("closeKeyLabel");
+    QCOMPARE(publicKey.isEmpty(), privateKey.isEmpty());
+    if (!publicKey.isEmpty()) {
+        QVERIFY2(isKeyText(publicKey, state.n, state.g), qPrintable(publicKey));
+        QVERIFY2(isKeyText(privateKey, state.mu, state.lambda), qPrintable(privateKey));
+        QCOMPARE(label("label_13"), QString::number(state.g));
+    }
+}
+
+int stepsPerSession()
+{
+    const int steps = qEnvironmentVariableIntValue("PAILLIER_MONKEY_STEPS");
+    return steps > 0 ? steps : 5000;
+}
+
+} // namespace
+
+void MonkeyTest::randomSession_data()
+{
+    QTest::addColumn<unsigned>("seed");
+    bool single = false;
+    const unsigned chosen = unsigned(qEnvironmentVariableIntValue("PAILLIER_MONKEY_SEED", &single));
+    if (single) {
+        QTest::addRow("seed %u", chosen) << chosen;
+        return;
+    }
+    for (unsigned seed = 1; seed <= 16; ++seed)
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+void MonkeyTest::randomSession()
+{
+    QFETCH(unsigned, seed);
+    state = PaillierState();
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    Monkey monkey(*window, seed);
+    QStringList recent;
+    const int steps = stepsPerSession();
+    for (int i = 0; i < steps; ++i) {
+        recent.append(QStringLiteral("%1 %2").arg(i).arg(monkey.step()));
+        if (recent.size() > 25)
+            recent.removeFirst();
+        monkey.verify();
+        if (QTest::currentTestFailed()) {
+            qInfo("last steps of seed %u:\n  %s", seed, qPrintable(recent.join(QLatin1String("\n  "))));
+            return;
+        }
+    }
+}
+
+QTEST_MAIN(MonkeyTest)
+#include "tst_monkey.moc"
