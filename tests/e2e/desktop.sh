@@ -18,6 +18,10 @@ window_height=0
 desktop_fail()
 {
     echo "$desktop_me: $*" >&2
+    if [ -s "$desktop_dir/program.log" ]; then
+        echo "$desktop_me: the program's output ended with:" >&2
+        tail -n 40 "$desktop_dir/program.log" >&2
+    fi
     exit 1
 }
 
