@@ -39,7 +39,8 @@ private slots:
     void negativeMessageBeforeKey();
 
 private:
-    template <typename T> T *widget(const char *name) const;
+    template <typename T>
+    T *widget(const char *name) const;
     QLineEdit *entry(const char *name) const { return widget<QLineEdit>(name); }
     QString text(const char *label) const { return widget<QLabel>(label)->text(); }
     void type(const char *name, const QString &keys);
@@ -132,7 +133,8 @@ struct Model
 
     int32_t decrypt(int32_t cipher) const
     {
-        const int32_t t = lambda == 0 ? 0 : wrapped(int64_t(powModel(cipher, lambda, nSquared)) - 1);
+        const int32_t t =
+                lambda == 0 ? 0 : wrapped(int64_t(powModel(cipher, lambda, nSquared)) - 1);
         const int32_t product = wrapped(int64_t(divModel(t, n)) * mu);
         return int32_t(std::fmod(double(product), double(n)));
     }
@@ -233,7 +235,8 @@ struct Model
             secondRight.clear();
             return;
         }
-        secondLeft = number(decrypt(wrapped(int64_t(mulModel(widen(pm1), widen(pm2), widen(nSquared))))));
+        secondLeft = number(
+                decrypt(wrapped(int64_t(mulModel(widen(pm1), widen(pm2), widen(nSquared))))));
         secondRight = number((int64_t(decrypt(pm1)) + decrypt(pm2)) % n);
     }
 };
@@ -418,7 +421,8 @@ void AdversarialTest::hostileKeys_data()
     // n, n^2 and lambda as the classroom algorithms give them, wrapped.
     QTest::newRow("control: 97, 97") << 97 << "97" << 9409 << 88529281 << 96;
     QTest::newRow("q = INT32_MAX") << 3 << "2147483647" << 2147483645 << 9 << 2147483646;
-    QTest::newRow("q = INT32_MAX, lambda wraps to 0") << 97 << "2147483647" << 2147483551 << 9409 << 0;
+    QTest::newRow("q = INT32_MAX, lambda wraps to 0")
+            << 97 << "2147483647" << 2147483551 << 9409 << 0;
     QTest::newRow("q = INT32_MAX, p = 5") << 5 << "2147483647" << 2147483643 << 25 << 0;
     QTest::newRow("q = 2147483629") << 3 << "2147483629" << 2147483591 << 3249 << 2147483628;
     QTest::newRow("n^2 past 2^31") << 97 << "46349" << 4495853 << 578102633 << 1112352;
@@ -428,7 +432,8 @@ void AdversarialTest::hostileKeys_data()
     QTest::newRow("n wraps to -1") << 19 << "-678152731" << -1 << 1 << 0;
     QTest::newRow("n wraps to -1, positive q") << 61 << "1056139499" << -1 << 1 << 0;
     QTest::newRow("n^2 wraps to 0") << 3 << "-65536" << -196608 << 0 << 131074;
-    QTest::newRow("lambda wraps to INT32_MIN") << 17 << "-2147483647" << -2147483631 << 289 << INT_MIN;
+    QTest::newRow("lambda wraps to INT32_MIN")
+            << 17 << "-2147483647" << -2147483631 << 289 << INT_MIN;
     QTest::newRow("q = INT32_MIN") << 3 << "-2147483648" << INT_MIN << 0 << 0;
 }
 
@@ -454,20 +459,30 @@ void AdversarialTest::hostileKeys()
 
     showTab(0);
     const QString cipher = model->cipherText.isEmpty() ? QStringLiteral("5") : model->cipherText;
-    for (const QString &text : { cipher, QStringLiteral("-2147483648"), QStringLiteral("2147483647"),
-                                 QStringLiteral("2147483648") })
+    for (const QString &text : { cipher, QStringLiteral("-2147483648"),
+                                 QStringLiteral("2147483647"), QStringLiteral("2147483648") })
         retype("cryptedPLineEdit", text);
 
     // The third tab stays open from the road; every entry gets both ends
     // of the range, a negative r and a text past the range.
     showTab(2);
-    const struct { const char *entry; const char *text; } edits[] = {
-        { "rLineEdit", "3" }, { "pMlineEdit", "167" },
-        { "rLineEdit", "-2147483648" }, { "pMlineEdit", "2147483647" },
-        { "rLineEdit", "2147483647" }, { "pMlineEdit", "-2147483648" },
-        { "rLineEdit", "-1" }, { "pMlineEdit", "99999999999" },
-        { "pM1LineEdit", "-2147483648" }, { "pM2LineEdit", "2147483647" },
-        { "pM1LineEdit", "2147483647" }, { "pM2LineEdit", "-2147483648" },
+    const struct
+    {
+        const char *entry;
+        const char *text;
+    } edits[] = {
+        { "rLineEdit", "3" },
+        { "pMlineEdit", "167" },
+        { "rLineEdit", "-2147483648" },
+        { "pMlineEdit", "2147483647" },
+        { "rLineEdit", "2147483647" },
+        { "pMlineEdit", "-2147483648" },
+        { "rLineEdit", "-1" },
+        { "pMlineEdit", "99999999999" },
+        { "pM1LineEdit", "-2147483648" },
+        { "pM2LineEdit", "2147483647" },
+        { "pM1LineEdit", "2147483647" },
+        { "pM2LineEdit", "-2147483648" },
         { "pM2LineEdit", "-2147483649" },
     };
     for (const auto &edit : edits)
@@ -498,7 +513,8 @@ void AdversarialTest::qEntryWithoutPrime()
     type("pLineEdit", "7");
     type("qLineEdit", q);
     QCOMPARE(entry("qLineEdit")->styleSheet(),
-             accepted ? QStringLiteral("color: rgb(50, 205, 50)") : QStringLiteral("color: rgb(250, 0, 0)"));
+             accepted ? QStringLiteral("color: rgb(50, 205, 50)")
+                      : QStringLiteral("color: rgb(250, 0, 0)"));
     QCOMPARE(state.q, 0);
     QTest::mouseClick(widget<QPushButton>("generateGPushButton"), Qt::LeftButton);
     showTab(1);

@@ -50,12 +50,13 @@ const unsigned seed = 20240601;
 class Values
 {
 public:
-    explicit Values(unsigned salt) : engine(seed + salt) {}
+    explicit Values(unsigned salt) : engine(seed + salt) { }
 
     int32_t any()
     {
-        static const int32_t edges[] = { INT_MIN, INT_MIN + 1, -65536, -2, -1, 0, 1, 2, 3,
-                                         46340, 46341, 65536, INT_MAX - 1, INT_MAX };
+        static const int32_t edges[] = { INT_MIN, INT_MIN + 1, -65536,      -2,     -1,
+                                         0,       1,           2,           3,      46340,
+                                         46341,   65536,       INT_MAX - 1, INT_MAX };
         if (between(0, 9) == 0)
             return edges[between(0, std::size(edges) - 1)];
         return int32_t(engine());
@@ -78,12 +79,12 @@ QString mismatch(const QString &call, T ours, T reference)
 }
 
 // Loops compare many cases; a failure names the call that differed.
-#define COMPARE_CALL(call, ours, reference)                                          \
-    do {                                                                             \
-        const auto ours_ = (ours);                                                   \
-        const auto reference_ = (reference);                                         \
-        if (ours_ != reference_)                                                     \
-            QFAIL(qPrintable(mismatch(call, ours_, reference_)));                   \
+#define COMPARE_CALL(call, ours, reference)                       \
+    do {                                                          \
+        const auto ours_ = (ours);                                \
+        const auto reference_ = (reference);                      \
+        if (ours_ != reference_)                                  \
+            QFAIL(qPrintable(mismatch(call, ours_, reference_))); \
     } while (false)
 
 QString call(const char *name, qint64 a, qint64 b)
@@ -369,8 +370,8 @@ void DifferentialTest::mulModAgrees()
         const uint64_t m = widened ? uint64_t(int64_t(values.any())) : values.any64();
         if (m == 0 && a != 0)
             continue;
-        COMPARE_CALL(QStringLiteral("mulMod(%1, %2, %3)").arg(a).arg(b).arg(m),
-                     mulMod(a, b, m), literal::mulMod(a, b, m));
+        COMPARE_CALL(QStringLiteral("mulMod(%1, %2, %3)").arg(a).arg(b).arg(m), mulMod(a, b, m),
+                     literal::mulMod(a, b, m));
     }
 }
 
@@ -441,10 +442,13 @@ void DifferentialTest::muAndDecryptionForSmallPrimes()
                              state.computeMu(), key.mu);
                 state.mu = key.mu;
                 for (int j = 0; j < 8; ++j) {
-                    const int32_t c = j < 4 ? int32_t(values.between(0, key.nSquared - 1))
-                                            : values.any();
+                    const int32_t c =
+                            j < 4 ? int32_t(values.between(0, key.nSquared - 1)) : values.any();
                     COMPARE_CALL(QStringLiteral("decrypt(%1) for p=%2 q=%3 g=%4")
-                                         .arg(c).arg(p).arg(q).arg(key.g),
+                                         .arg(c)
+                                         .arg(p)
+                                         .arg(q)
+                                         .arg(key.g),
                                  decrypt(c), literal::decrypt(key, c));
                 }
             }
@@ -474,7 +478,11 @@ void DifferentialTest::decryptRandomKeys()
         state.lambda = key.lambda;
         state.mu = key.mu;
         COMPARE_CALL(QStringLiteral("decrypt(%1) with n=%2 n^2=%3 lambda=%4 mu=%5")
-                             .arg(c).arg(key.n).arg(key.nSquared).arg(key.lambda).arg(key.mu),
+                             .arg(c)
+                             .arg(key.n)
+                             .arg(key.nSquared)
+                             .arg(key.lambda)
+                             .arg(key.mu),
                      decrypt(c), literal::decrypt(key, c));
     }
 }
@@ -526,7 +534,8 @@ void DifferentialTest::everyPrimePairThroughTheWindow()
             QVERIFY2(state.g == key.g, qPrintable(pair));
             QCOMPARE(label("label_13"), QString::number(key.g));
             QCOMPARE(label("openKeyLabel"), QStringLiteral("(%1, %2)").arg(key.n).arg(key.g));
-            QCOMPARE(label("closeKeyLabel"), QStringLiteral("(%1, %2)").arg(key.mu).arg(key.lambda));
+            QCOMPARE(label("closeKeyLabel"),
+                     QStringLiteral("(%1, %2)").arg(key.mu).arg(key.lambda));
 
             tabs->setCurrentIndex(1);
             const uint kSeed = uint(values.between(1, UINT_MAX));

@@ -30,7 +30,7 @@ const char *const entries[3][4] = {
     { "rLineEdit", "pMlineEdit", "pM1LineEdit", "pM2LineEdit" },
 };
 const char *const buttons[2] = { "generateGPushButton", "generatePushButton" };
-const char *const numberLabels[] = { "label_13", "resultKLabel", "decryptedLabel",
+const char *const numberLabels[] = { "label_13",          "resultKLabel",      "decryptedLabel",
                                      "first2resultLabel", "first3resultLabel", "label_47",
                                      "label_49" };
 
@@ -38,17 +38,55 @@ const char *const numberLabels[] = { "label_13", "resultKLabel", "decryptedLabel
 // hostile values, numbers past the 32-bit range and things that are no
 // number at all.
 const char *const pool[] = {
-    "3", "5", "7", "11", "13", "53", "89", "97", "100", "0", "1", "2", "4", "-5", "-1",
-    "2147483647", "-2147483648", "2147483648", "-2147483649", "-1431655765", "-678152731",
-    "1056139499", "-65536", "-2147483647", "46349", "167", "381", "906", "5344",
-    "99999999999999999999", "abc", " 7", "7 ", "+7", "0x1F", "1e3", "--5", "12-3", "",
-    "\xd9\xa3", "\xef\xbc\x97", "3.0", "\t",
+    "3",
+    "5",
+    "7",
+    "11",
+    "13",
+    "53",
+    "89",
+    "97",
+    "100",
+    "0",
+    "1",
+    "2",
+    "4",
+    "-5",
+    "-1",
+    "2147483647",
+    "-2147483648",
+    "2147483648",
+    "-2147483649",
+    "-1431655765",
+    "-678152731",
+    "1056139499",
+    "-65536",
+    "-2147483647",
+    "46349",
+    "167",
+    "381",
+    "906",
+    "5344",
+    "99999999999999999999",
+    "abc",
+    " 7",
+    "7 ",
+    "+7",
+    "0x1F",
+    "1e3",
+    "--5",
+    "12-3",
+    "",
+    "\xd9\xa3",
+    "\xef\xbc\x97",
+    "3.0",
+    "\t",
 };
 
 class Monkey
 {
 public:
-    Monkey(MainWindow &window, unsigned seed) : window(window), engine(seed) {}
+    Monkey(MainWindow &window, unsigned seed) : window(window), engine(seed) { }
 
     QString step();
     void verify();
@@ -92,16 +130,28 @@ QLineEdit *Monkey::randomEntry()
 
 QString Monkey::key(QLineEdit *edit)
 {
-    static const struct { Qt::Key key; Qt::KeyboardModifiers modifiers; const char *name; } keys[] = {
-        { Qt::Key_Minus, Qt::NoModifier, "-" }, { Qt::Key_Plus, Qt::NoModifier, "+" },
-        { Qt::Key_Space, Qt::NoModifier, "space" }, { Qt::Key_X, Qt::NoModifier, "x" },
+    static const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char *name;
+    } keys[] = {
+        { Qt::Key_Minus, Qt::NoModifier, "-" },
+        { Qt::Key_Plus, Qt::NoModifier, "+" },
+        { Qt::Key_Space, Qt::NoModifier, "space" },
+        { Qt::Key_X, Qt::NoModifier, "x" },
         { Qt::Key_Backspace, Qt::NoModifier, "Backspace" },
-        { Qt::Key_Delete, Qt::NoModifier, "Delete" }, { Qt::Key_Left, Qt::NoModifier, "Left" },
-        { Qt::Key_Right, Qt::NoModifier, "Right" }, { Qt::Key_Home, Qt::NoModifier, "Home" },
+        { Qt::Key_Delete, Qt::NoModifier, "Delete" },
+        { Qt::Key_Left, Qt::NoModifier, "Left" },
+        { Qt::Key_Right, Qt::NoModifier, "Right" },
+        { Qt::Key_Home, Qt::NoModifier, "Home" },
         { Qt::Key_End, Qt::ShiftModifier, "Shift+End" },
-        { Qt::Key_A, Qt::ControlModifier, "Ctrl+A" }, { Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z" },
-        { Qt::Key_Y, Qt::ControlModifier, "Ctrl+Y" }, { Qt::Key_X, Qt::ControlModifier, "Ctrl+X" },
-        { Qt::Key_C, Qt::ControlModifier, "Ctrl+C" }, { Qt::Key_V, Qt::ControlModifier, "Ctrl+V" },
+        { Qt::Key_A, Qt::ControlModifier, "Ctrl+A" },
+        { Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z" },
+        { Qt::Key_Y, Qt::ControlModifier, "Ctrl+Y" },
+        { Qt::Key_X, Qt::ControlModifier, "Ctrl+X" },
+        { Qt::Key_C, Qt::ControlModifier, "Ctrl+C" },
+        { Qt::Key_V, Qt::ControlModifier, "Ctrl+V" },
     };
     if (chance(60)) {
         const char digit = char('0' + below(10));
@@ -263,7 +313,8 @@ void MonkeyTest::randomSession()
             recent.removeFirst();
         monkey.verify();
         if (QTest::currentTestFailed()) {
-            qInfo("last steps of seed %u:\n  %s", seed, qPrintable(recent.join(QLatin1String("\n  "))));
+            qInfo("last steps of seed %u:\n  %s", seed,
+                  qPrintable(recent.join(QLatin1String("\n  "))));
             return;
         }
     }
