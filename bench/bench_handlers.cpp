@@ -1,0 +1,482 @@
+#include "literal.h"
+#include "mainwindow.h"
+#include "paillier.h"
+
+#include <QtWidgets>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+// Each handler of the window on its worst input among all keys built from
+// primes below 100, and on the hostile inputs (wrapping keys, extreme
+// entries), side by side with the classroom algorithms that the handler
+// would run on the same input. The handlers are invoked as the form's
+// signals invoke them, on a window that is not shown; repeated calls on one
+// input leave the labels' texts unchanged after the first, which the labels
+// then skip (about a microsecond per label that really changes). The
+// classroom side is the bare arithmetic, without any widget. Where the
+// classroom algorithm never ends or traps on an input it is not run, and the
+// table says so.
+namespace {
+
+MainWindow *window = nullptr;
+
+void seedRandom(uint seed)
+{
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    qsrand(seed);
+    QT_WARNING_POP
+}
+
+int nextRandom()
+{
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    return qrand();
+    QT_WARNING_POP
+}
+
+void invoke(const char *slot, const QString &text)
+{
+    QMetaObject::invokeMethod(window, slot, Qt::DirectConnection, Q_ARG(QString, text));
+}
+
+void invoke(const char *slot)
+{
+    QMetaObject::invokeMethod(window, slot, Qt::DirectConnection);
+}
+
+// The message handler replaces its validator on every call; the old ones
+// go with the event loop, which a benchmark does not run.
+void dropOldValidators()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+struct Key
+{
+    int32_t p, q;
+    uint seed;
+};
+
+// The record as the road leaves it for the key (p, q): n, lambda, n^2 from
+// the program, then g, mu and k from draws seeded with seed. g is kept
+// nonzero so that no click seeds from the clock.
+literal::Key useKey(const Key &key)
+{
+    state = PaillierState();
+    state.p = key.p;
+    state.q = key.q;
+    state.g = 1;
+    seedRandom(key.seed);
+    invoke("on_generateGPushButton_clicked");
+    state.g = state.g == 0 ? 1 : state.g;
+    seedRandom(key.seed + 1);
+    invoke("on_generatePushButton_clicked");
+    literal::Key record;
+    record.n = state.n;
+    record.nSquared = state.nSquared;
+    record.lambda = state.lambda;
+    record.g = state.g;
+    record.mu = state.mu;
+    return record;
+}
+
+// The first seed from which the key (p, q) gets a mu and a k, so that the
+// entries' handlers run all their steps instead of stopping at a missing
+// key field.
+Key completeKey(int32_t p, int32_t q)
+{
+    for (uint seed = 1;; seed += 2) {
+        useKey({ p, q, seed });
+        if (state.mu != 0 && state.k != 0)
+            return { p, q, seed };
+        if (seed > 1000)
+            return { p, q, 1 };
+    }
+}
+
+std::vector<int32_t> primesBelow100()
+{
+    std::vector<int32_t> primes;
+    for (int32_t a = 3; a < 100; ++a) {
+        if (literal::isPrime(a))
+            primes.push_back(a);
+    }
+    return primes;
+}
+
+// One handler on one input: how to prepare the record, the handler call,
+// and the classroom computation for the same input (empty when it never
+// ends or traps, with the reason in note).
+struct Case
+{
+    std::string handler;
+    std::string input;
+    std::function<void()> setup;
+    std::function<void()> ours;
+    std::function<void()> literal;
+    std::string note;
+    // Over a set of inputs each side is measured on its own worst one.
+    std::function<void()> literalSetup = {};
+    std::string detail = {};
+};
+
+double secondsOf(const std::function<void()> &run, int repeats)
+{
+    double best = 1e9;
+    for (int i = 0; i < repeats; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        best = std::min(best, spent.count());
+    }
+    return best;
+}
+
+size_t slowestOf(const std::vector<Case> &candidates, std::function<void()> Case::*run)
+{
+    size_t worst = 0;
+    double worstTime = -1;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        candidates[i].setup();
+        const double time = secondsOf(candidates[i].*run, 5);
+        if (time > worstTime) {
+            worst = i;
+            worstTime = time;
+        }
+    }
+    return worst;
+}
+
+// The handler on the input of the set where it takes longest, against the
+// classroom computation on the input where that takes longest.
+Case slowest(const std::vector<Case> &candidates, const std::string &set)
+{
+    const Case &ours = candidates[slowestOf(candidates, &Case::ours)];
+    const Case &literal = candidates[slowestOf(candidates, &Case::literal)];
+    Case worst = ours;
+    worst.input = set;
+    worst.detail = "handler's worst: " + ours.input + "; classroom's worst: " + literal.input;
+    worst.literal = literal.literal;
+    worst.literalSetup = literal.setup;
+    return worst;
+}
+
+std::string keyName(const Key &key)
+{
+    return "p=" + std::to_string(key.p) + " q=" + std::to_string(key.q);
+}
+
+const Key hostileKeys[] = {
+    { 3, 2147483647, 7 },   { 97, 2147483647, 7 }, { 3, 2147483629, 7 },  { 97, 46349, 7 },
+    { 7, -5, 7 },           { 3, -1431655765, 7 }, { 19, -678152731, 7 }, { 3, -65536, 7 },
+    { 17, -2147483647, 7 }, { 3, INT_MIN, 7 },
+};
+
+// Why the classroom key generation does not finish on a hostile key, if it
+// does not: n of 1 or -1 leaves no acceptable base, n^2 = 0 divides by zero,
+// a negative lambda never shifts down to 0.
+std::string keyGenerationFate(const Key &key)
+{
+    const int32_t n = int32_t(uint32_t(key.p) * uint32_t(key.q));
+    const int32_t nSquared = int32_t(uint32_t(n) * uint32_t(n));
+    if (n == 1 || n == -1)
+        return "never ends: no base is ever accepted";
+    if (nSquared == 0)
+        return "never ends or divides by zero: gcd(g, 0) = g, and powMod by 0 traps";
+    if (key.q == -2147483647)
+        return "never ends: lambda is negative";
+    return {};
+}
+
+void addPrimeEntryCases(std::vector<Case> &cases)
+{
+    std::vector<Case> p;
+    for (int value = 0; value <= 100; ++value) {
+        const QString text = QString::number(value);
+        p.push_back({ "pLineEdit",
+                      "p=" + std::to_string(value),
+                      [] {},
+                      [text] { invoke("on_pLineEdit_textChanged", text); },
+                      [text] { benchmark::DoNotOptimize(literal::isPrime(text.toInt())); },
+                      {} });
+    }
+    cases.push_back(slowest(p, "p from 0 to 100"));
+
+    for (const char *text :
+         { "2147483647", "2147483629", "1056139499", "2147483645", "-2147483648" }) {
+        const QString q = QString::fromLatin1(text);
+        cases.push_back({ "qLineEdit",
+                          std::string("q=") + text,
+                          [] {},
+                          [q] { invoke("on_qLineEdit_textChanged", q); },
+                          [q] { benchmark::DoNotOptimize(literal::isPrime(q.toInt())); },
+                          {} });
+    }
+}
+
+Case keyGenerationCase(const Key &key, std::string note)
+{
+    return { "generateGPushButton",
+             keyName(key),
+             [key] {
+                 state = PaillierState();
+                 state.p = key.p;
+                 state.q = key.q;
+             },
+             [key] {
+                 state.g = 1;
+                 seedRandom(key.seed);
+                 invoke("on_generateGPushButton_clicked");
+             },
+             note.empty() ? std::function<void()>([key] {
+                 seedRandom(key.seed);
+                 literal::Key record = literal::keyFor(key.p, key.q);
+                 literal::drawG(record, nextRandom);
+                 benchmark::DoNotOptimize(record);
+             })
+                          : std::function<void()>(),
+             note };
+}
+
+Case kGenerationCase(const Key &key, std::string note)
+{
+    return { "generatePushButton",
+             keyName(key),
+             [key] { useKey(key); },
+             [key] {
+                 seedRandom(key.seed + 1);
+                 invoke("on_generatePushButton_clicked");
+             },
+             note.empty() ? std::function<void()>([key] {
+                 const int32_t n = int32_t(uint32_t(key.p) * uint32_t(key.q));
+                 seedRandom(key.seed + 1);
+                 benchmark::DoNotOptimize(literal::drawK(n, nextRandom));
+             })
+                          : std::function<void()>(),
+             note };
+}
+
+void addGenerationCases(std::vector<Case> &cases)
+{
+    const std::vector<int32_t> primes = primesBelow100();
+    std::vector<Case> g, k;
+    for (int32_t p : primes) {
+        for (int32_t q : primes) {
+            for (uint seed = 1; seed <= 3; ++seed) {
+                g.push_back(keyGenerationCase({ p, q, seed }, {}));
+                k.push_back(kGenerationCase({ p, q, seed }, {}));
+            }
+        }
+    }
+    cases.push_back(slowest(g, "all keys from primes below 100"));
+    cases.push_back(slowest(k, "all keys from primes below 100"));
+    for (const Key &key : hostileKeys) {
+        const std::string fate = keyGenerationFate(key);
+        cases.push_back(keyGenerationCase(key, fate));
+        const int32_t n = int32_t(uint32_t(key.p) * uint32_t(key.q));
+        std::string kFate;
+        if (n == 1 || n == -1)
+            kFate = "never ends: every k is 0";
+        cases.push_back(kGenerationCase(key, kFate));
+    }
+}
+
+// The last six handlers on the largest key from primes below 100 and on two
+// hostile keys (which have no mu, so the first property stops early), each
+// with the extreme entries.
+void addEntryCases(std::vector<Case> &cases)
+{
+    const Key keys[] = { completeKey(97, 97), completeKey(3, 2147483647),
+                         completeKey(17, -2147483647) };
+    const char *const extremes[] = { "2147483647", "-2147483648" };
+    for (const Key &key : keys) {
+        const bool negativeLambda = key.q == -2147483647;
+        const std::string name = keyName(key);
+        for (const char *text : extremes) {
+            const QString value = QString::fromLatin1(text);
+            const int32_t number = value.toInt();
+            auto record = std::make_shared<literal::Key>();
+            auto prepare = [key, record] { *record = useKey(key); };
+            const std::string input = name + " text=" + text;
+            const std::string negativeExponent = "never ends: negative exponent";
+
+            // A negative message, and the negative n of the last key, make
+            // negative exponents of the classroom power.
+            const bool encryptFinishes = number >= 0 && !negativeLambda;
+            cases.push_back({ "messageMLineEdit", input, prepare,
+                              [value] {
+                                  invoke("on_messageMLineEdit_textChanged", value);
+                                  dropOldValidators();
+                              },
+                              encryptFinishes ? std::function<void()>([record, number] {
+                                  benchmark::DoNotOptimize(
+                                          literal::encrypt(*record, state.k, number));
+                              })
+                                              : std::function<void()>(),
+                              encryptFinishes ? std::string() : negativeExponent });
+
+            auto decryptLiteral = [record, number] {
+                benchmark::DoNotOptimize(literal::decrypt(*record, number));
+            };
+            cases.push_back({ "cryptedPLineEdit", input, prepare,
+                              [value] { invoke("on_cryptedPLineEdit_textChanged", value); },
+                              negativeLambda ? std::function<void()>() : decryptLiteral,
+                              negativeLambda ? negativeExponent : std::string() });
+
+            // r against P(m) = 167, then P(m) against r = 3.
+            auto firstLiteral = [record](int32_t r, int32_t pm) {
+                const int32_t left =
+                        literal::decrypt(*record, literal::powMod(pm, r, record->nSquared));
+                benchmark::DoNotOptimize(left);
+                benchmark::DoNotOptimize(int64_t(r) * state.m % record->n);
+            };
+            const bool rFinishes = number >= 0 && !negativeLambda;
+            cases.push_back({ "rLineEdit", input,
+                              [prepare] {
+                                  prepare();
+                                  state.pm = 167;
+                              },
+                              [value] { invoke("on_rLineEdit_textChanged", value); },
+                              rFinishes ? std::function<void()>([firstLiteral, number] {
+                                  firstLiteral(number, 167);
+                              })
+                                        : std::function<void()>(),
+                              rFinishes ? std::string() : negativeExponent });
+            cases.push_back({ "pMlineEdit", input,
+                              [prepare] {
+                                  prepare();
+                                  state.r = 3;
+                              },
+                              [value] { invoke("on_pMlineEdit_textChanged", value); },
+                              negativeLambda ? std::function<void()>()
+                                             : [firstLiteral, number] { firstLiteral(3, number); },
+                              negativeLambda ? negativeExponent : std::string() });
+
+            auto secondLiteral = [record](int32_t a, int32_t b) {
+                const uint64_t product = literal::mulMod(uint64_t(int64_t(a)), uint64_t(int64_t(b)),
+                                                         uint64_t(int64_t(record->nSquared)));
+                benchmark::DoNotOptimize(literal::decrypt(*record, int32_t(uint32_t(product))));
+                benchmark::DoNotOptimize(
+                        (int64_t(literal::decrypt(*record, a)) + literal::decrypt(*record, b))
+                        % record->n);
+            };
+            for (const char *slot :
+                 { "on_pM1LineEdit_textChanged", "on_pM2LineEdit_textChanged" }) {
+                const bool first = slot[5] == '1';
+                cases.push_back({ first ? "pM1LineEdit" : "pM2LineEdit", input,
+                                  [prepare] {
+                                      prepare();
+                                      state.pm1 = 167;
+                                      state.pm2 = 381;
+                                  },
+                                  [slot, value] { invoke(slot, value); },
+                                  negativeLambda ? std::function<void()>()
+                                                 : [secondLiteral, number, first] {
+                                                       secondLiteral(first ? number : 167, first ? 381 : number);
+                                                   },
+                                  negativeLambda ? negativeExponent : std::string() });
+            }
+        }
+    }
+}
+
+// Collects every run's mean time, then prints the handler / classroom pairs
+// with their ratio.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs)
+            seconds[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
+    }
+
+    void printRatios(const std::vector<Case> &cases) const
+    {
+        std::printf("\n%-22s %-58s %12s %14s %12s\n", "handler", "input", "handler", "classroom",
+                    "ratio");
+        double worst = 0;
+        for (const Case &c : cases) {
+            const auto ours = seconds.find(c.handler + "/ours/" + c.input);
+            if (ours == seconds.end())
+                continue;
+            worst = std::max(worst, ours->second);
+            const auto literal = seconds.find(c.handler + "/literal/" + c.input);
+            if (literal == seconds.end()) {
+                std::printf("%-22s %-58s %10.1f us  %s\n", c.handler.c_str(), c.input.c_str(),
+                            ours->second * 1e6, c.note.empty() ? "(not run)" : c.note.c_str());
+                continue;
+            }
+            std::printf("%-22s %-58s %10.1f us %11.1f us %11.3gx\n", c.handler.c_str(),
+                        c.input.c_str(), ours->second * 1e6, literal->second * 1e6,
+                        literal->second / ours->second);
+            if (!c.detail.empty())
+                std::printf("%-22s   %s\n", "", c.detail.c_str());
+        }
+        std::printf("\nslowest handler call: %.1f us", worst * 1e6);
+        std::printf("\n");
+    }
+
+private:
+    std::map<std::string, double> seconds;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    MainWindow mainWindow;
+    window = &mainWindow;
+
+    std::vector<Case> cases;
+    addPrimeEntryCases(cases);
+    addGenerationCases(cases);
+    addEntryCases(cases);
+
+    for (const Case &c : cases) {
+        const auto setup = c.setup;
+        const auto ours = c.ours;
+        benchmark::RegisterBenchmark((c.handler + "/ours/" + c.input).c_str(),
+                                     [setup, ours](benchmark::State &run) {
+                                         setup();
+                                         for (auto _ : run)
+                                             ours();
+                                     })
+                ->Unit(benchmark::kMicrosecond);
+        if (c.literal) {
+            const auto setup = c.literalSetup ? c.literalSetup : c.setup;
+            const auto literal = c.literal;
+            benchmark::RegisterBenchmark((c.handler + "/literal/" + c.input).c_str(),
+                                         [setup, literal](benchmark::State &run) {
+                                             setup();
+                                             for (auto _ : run)
+                                                 literal();
+                                         })
+                    ->Unit(benchmark::kMicrosecond);
+        }
+    }
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios(cases);
+    benchmark::Shutdown();
+    return 0;
+}
