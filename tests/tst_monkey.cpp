@@ -34,54 +34,20 @@ const char *const numberLabels[] = { "label_13",          "resultKLabel",      "
                                      "first2resultLabel", "first3resultLabel", "label_47",
                                      "label_49" };
 
-// Texts that a student pastes or types whole: primes of the exercise, the
-// hostile values, numbers past the 32-bit range and things that are no
-// number at all.
-const char *const pool[] = {
-    "3",
-    "5",
-    "7",
-    "11",
-    "13",
-    "53",
-    "89",
-    "97",
-    "100",
-    "0",
-    "1",
-    "2",
-    "4",
-    "-5",
-    "-1",
-    "2147483647",
-    "-2147483648",
-    "2147483648",
-    "-2147483649",
-    "-1431655765",
-    "-678152731",
-    "1056139499",
-    "-65536",
-    "-2147483647",
-    "46349",
-    "167",
-    "381",
-    "906",
-    "5344",
-    "99999999999999999999",
-    "abc",
-    " 7",
-    "7 ",
-    "+7",
-    "0x1F",
-    "1e3",
-    "--5",
-    "12-3",
-    "",
-    "\xd9\xa3",
-    "\xef\xbc\x97",
-    "3.0",
-    "\t",
-};
+// Texts that a student pastes or types whole, one between each pair of
+// bars: primes of the exercise, the hostile values, numbers past the 32-bit
+// range and things that are no number at all, the empty text included.
+QStringList pool()
+{
+    static const QStringList texts =
+            QString::fromUtf8("3|5|7|11|13|53|89|97|100|0|1|2|4|-5|-1|"
+                              "2147483647|-2147483648|2147483648|-2147483649|"
+                              "-1431655765|-678152731|1056139499|-65536|-2147483647|"
+                              "46349|167|381|906|5344|99999999999999999999|"
+                              "abc| 7|7 |+7|0x1F|1e3|--5|12-3||\xd9\xa3|\xef\xbc\x97|3.0|\t")
+                    .split(QLatin1Char('|'));
+    return texts;
+}
 
 class Monkey
 {
@@ -115,7 +81,7 @@ QString Monkey::randomText()
     case 1:
         return QString::number(below(200));
     default:
-        return QString::fromUtf8(pool[below(std::size(pool))]);
+        return pool().at(below(pool().size()));
     }
 }
 
