@@ -291,101 +291,96 @@ void addGenerationCases(std::vector<Case> &cases)
     }
 }
 
+// A case of the entries' handlers, whose classroom side is run only when it
+// finishes: a negative exponent never shifts down to 0.
+void addEntryCase(std::vector<Case> &cases, const char *handler, const std::string &input,
+                  std::function<void()> setup, std::function<void()> ours, bool finishes,
+                  std::function<void()> literal)
+{
+    cases.push_back({ handler, input, std::move(setup), std::move(ours),
+                      finishes ? std::move(literal) : std::function<void()>(),
+                      finishes ? std::string() : std::string("never ends: negative exponent") });
+}
+
 // The last six handlers on the largest key from primes below 100 and on two
 // hostile keys (which have no mu, so the first property stops early), each
-// with the extreme entries.
+// with the extreme entries. The last key's n and lambda are negative.
 void addEntryCases(std::vector<Case> &cases)
 {
     const Key keys[] = { completeKey(97, 97), completeKey(3, 2147483647),
                          completeKey(17, -2147483647) };
-    const char *const extremes[] = { "2147483647", "-2147483648" };
     for (const Key &key : keys) {
-        const bool negativeLambda = key.q == -2147483647;
-        const std::string name = keyName(key);
-        for (const char *text : extremes) {
+        const bool negativeKey = key.q == -2147483647;
+        for (const char *text : { "2147483647", "-2147483648" }) {
             const QString value = QString::fromLatin1(text);
             const int32_t number = value.toInt();
+            const std::string input = keyName(key) + " text=" + text;
             auto record = std::make_shared<literal::Key>();
             auto prepare = [key, record] { *record = useKey(key); };
-            const std::string input = name + " text=" + text;
-            const std::string negativeExponent = "never ends: negative exponent";
 
-            // A negative message, and the negative n of the last key, make
-            // negative exponents of the classroom power.
-            const bool encryptFinishes = number >= 0 && !negativeLambda;
-            cases.push_back({ "messageMLineEdit", input, prepare,
-                              [value] {
-                                  invoke("on_messageMLineEdit_textChanged", value);
-                                  dropOldValidators();
-                              },
-                              encryptFinishes ? std::function<void()>([record, number] {
-                                  benchmark::DoNotOptimize(
-                                          literal::encrypt(*record, state.k, number));
-                              })
-                                              : std::function<void()>(),
-                              encryptFinishes ? std::string() : negativeExponent });
+            addEntryCase(
+                    cases, "messageMLineEdit", input, prepare,
+                    [value] {
+                        invoke("on_messageMLineEdit_textChanged", value);
+                        dropOldValidators();
+                    },
+                    number >= 0 && !negativeKey,
+                    [record, number] {
+                        benchmark::DoNotOptimize(literal::encrypt(*record, state.k, number));
+                    });
 
-            auto decryptLiteral = [record, number] {
-                benchmark::DoNotOptimize(literal::decrypt(*record, number));
-            };
-            cases.push_back({ "cryptedPLineEdit", input, prepare,
-                              [value] { invoke("on_cryptedPLineEdit_textChanged", value); },
-                              negativeLambda ? std::function<void()>() : decryptLiteral,
-                              negativeLambda ? negativeExponent : std::string() });
+            addEntryCase(
+                    cases, "cryptedPLineEdit", input, prepare,
+                    [value] { invoke("on_cryptedPLineEdit_textChanged", value); }, !negativeKey,
+                    [record, number] {
+                        benchmark::DoNotOptimize(literal::decrypt(*record, number));
+                    });
 
             // r against P(m) = 167, then P(m) against r = 3.
-            auto firstLiteral = [record](int32_t r, int32_t pm) {
-                const int32_t left =
-                        literal::decrypt(*record, literal::powMod(pm, r, record->nSquared));
-                benchmark::DoNotOptimize(left);
+            auto first = [record](int32_t r, int32_t pm) {
+                const int32_t power = literal::powMod(pm, r, record->nSquared);
+                benchmark::DoNotOptimize(literal::decrypt(*record, power));
                 benchmark::DoNotOptimize(int64_t(r) * state.m % record->n);
             };
-            const bool rFinishes = number >= 0 && !negativeLambda;
-            cases.push_back({ "rLineEdit", input,
-                              [prepare] {
-                                  prepare();
-                                  state.pm = 167;
-                              },
-                              [value] { invoke("on_rLineEdit_textChanged", value); },
-                              rFinishes ? std::function<void()>([firstLiteral, number] {
-                                  firstLiteral(number, 167);
-                              })
-                                        : std::function<void()>(),
-                              rFinishes ? std::string() : negativeExponent });
-            cases.push_back({ "pMlineEdit", input,
-                              [prepare] {
-                                  prepare();
-                                  state.r = 3;
-                              },
-                              [value] { invoke("on_pMlineEdit_textChanged", value); },
-                              negativeLambda ? std::function<void()>()
-                                             : [firstLiteral, number] { firstLiteral(3, number); },
-                              negativeLambda ? negativeExponent : std::string() });
+            addEntryCase(
+                    cases, "rLineEdit", input,
+                    [prepare] {
+                        prepare();
+                        state.pm = 167;
+                    },
+                    [value] { invoke("on_rLineEdit_textChanged", value); },
+                    number >= 0 && !negativeKey, [first, number] { first(number, 167); });
+            addEntryCase(
+                    cases, "pMlineEdit", input,
+                    [prepare] {
+                        prepare();
+                        state.r = 3;
+                    },
+                    [value] { invoke("on_pMlineEdit_textChanged", value); }, !negativeKey,
+                    [first, number] { first(3, number); });
 
-            auto secondLiteral = [record](int32_t a, int32_t b) {
+            // P(m1) against P(m2) = 381, then P(m2) against P(m1) = 167.
+            auto second = [record](int32_t a, int32_t b) {
                 const uint64_t product = literal::mulMod(uint64_t(int64_t(a)), uint64_t(int64_t(b)),
                                                          uint64_t(int64_t(record->nSquared)));
                 benchmark::DoNotOptimize(literal::decrypt(*record, int32_t(uint32_t(product))));
-                benchmark::DoNotOptimize(
-                        (int64_t(literal::decrypt(*record, a)) + literal::decrypt(*record, b))
-                        % record->n);
+                const int64_t sum =
+                        int64_t(literal::decrypt(*record, a)) + literal::decrypt(*record, b);
+                benchmark::DoNotOptimize(sum % record->n);
             };
-            for (const char *slot :
-                 { "on_pM1LineEdit_textChanged", "on_pM2LineEdit_textChanged" }) {
-                const bool first = slot[5] == '1';
-                cases.push_back({ first ? "pM1LineEdit" : "pM2LineEdit", input,
-                                  [prepare] {
-                                      prepare();
-                                      state.pm1 = 167;
-                                      state.pm2 = 381;
-                                  },
-                                  [slot, value] { invoke(slot, value); },
-                                  negativeLambda ? std::function<void()>()
-                                                 : [secondLiteral, number, first] {
-                                                       secondLiteral(first ? number : 167, first ? 381 : number);
-                                                   },
-                                  negativeLambda ? negativeExponent : std::string() });
-            }
+            auto both = [prepare] {
+                prepare();
+                state.pm1 = 167;
+                state.pm2 = 381;
+            };
+            addEntryCase(
+                    cases, "pM1LineEdit", input, both,
+                    [value] { invoke("on_pM1LineEdit_textChanged", value); }, !negativeKey,
+                    [second, number] { second(number, 381); });
+            addEntryCase(
+                    cases, "pM2LineEdit", input, both,
+                    [value] { invoke("on_pM2LineEdit_textChanged", value); }, !negativeKey,
+                    [second, number] { second(167, number); });
         }
     }
 }
