@@ -52,8 +52,7 @@ int32_t remainder64(int64_t value, int32_t modulus)
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent), ui(new Ui::MainWindowUi)
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWindowUi)
 {
     ui->setupUi(this);
     // The form sizes its captions to the pixel for a compact face; PT Sans,
@@ -259,7 +258,8 @@ void MainWindow::showSecondProperty()
         ui->label_49->setText(QString());
         return;
     }
-    const int32_t product = low32(mulMod(widen(state.pm1), widen(state.pm2), widen(state.nSquared)));
+    const int32_t product =
+            low32(mulMod(widen(state.pm1), widen(state.pm2), widen(state.nSquared)));
     const int32_t left = decrypt(product);
     // Two decryptions of a key whose n is near 2^31 could overflow a 32-bit
     // sum; for every real key the 64-bit sum is the same number.

@@ -7,7 +7,9 @@
 
 QT_BEGIN_NAMESPACE
 class QLineEdit;
-namespace Ui { class MainWindowUi; }
+namespace Ui {
+class MainWindowUi;
+}
 QT_END_NAMESPACE
 
 class MainWindow : public QMainWindow

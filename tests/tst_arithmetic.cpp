@@ -59,8 +59,8 @@ void ArithmeticTest::init()
 void ArithmeticTest::freshRecord()
 {
     const PaillierState fresh;
-    const int32_t fields[] = { fresh.q, fresh.p, fresh.n, fresh.nSquared, fresh.lambda,
-                               fresh.g, fresh.mu, fresh.k, fresh.m, fresh.c,
+    const int32_t fields[] = { fresh.q, fresh.p,  fresh.n,   fresh.nSquared, fresh.lambda,
+                               fresh.g, fresh.mu, fresh.k,   fresh.m,        fresh.c,
                                fresh.r, fresh.pm, fresh.pm1, fresh.pm2 };
     for (int32_t field : fields)
         QCOMPARE(field, 0);
@@ -76,12 +76,18 @@ void ArithmeticTest::isPrimeVerdict_data()
 {
     QTest::addColumn<int>("a");
     QTest::addColumn<bool>("prime");
-    const struct { int a; bool prime; } cases[] = {
-        { 1, false }, { 2, false }, { 3, true }, { 4, false }, { 5, true }, { 9, false },
-        { 25, false }, { 49, false }, { 91, false }, { 97, true }, { 100, false },
-        { 0, true }, { -1, true }, { -8, true }, { INT_MIN, true },
+    const struct
+    {
+        int a;
+        bool prime;
+    } cases[] = {
+        { 1, false },         { 2, false },          { 3, true },
+        { 4, false },         { 5, true },           { 9, false },
+        { 25, false },        { 49, false },         { 91, false },
+        { 97, true },         { 100, false },        { 0, true },
+        { -1, true },         { -8, true },          { INT_MIN, true },
         { 2147483647, true }, { 2147483645, false }, { 46327 * 46337, false },
-        { 65537, true }, { 65537 * 3, false }, { 10007 * 10009, false },
+        { 65537, true },      { 65537 * 3, false },  { 10007 * 10009, false },
     };
     for (const auto &c : cases)
         QTest::addRow("%d", c.a) << c.a << c.prime;
@@ -183,12 +189,17 @@ void ArithmeticTest::mulModValue_data()
     QTest::addColumn<quint64>("b");
     QTest::addColumn<quint64>("m");
     QTest::addColumn<quint64>("expected");
-    QTest::newRow("a = 0 divides by nothing") << quint64(0) << quint64(5) << quint64(0) << quint64(0);
+    QTest::newRow("a = 0 divides by nothing")
+            << quint64(0) << quint64(5) << quint64(0) << quint64(0);
     QTest::newRow("7*9 mod 10") << quint64(7) << quint64(9) << quint64(10) << quint64(3);
-    QTest::newRow("123*456 mod 1000") << quint64(123) << quint64(456) << quint64(1000) << quint64(88);
-    QTest::newRow("cipher product of the example") << quint64(167) << quint64(381) << quint64(5929) << quint64(4337);
-    QTest::newRow("widened -1 is 2^64 - 1") << quint64(-1) << quint64(1) << quint64(10) << quint64(5);
-    QTest::newRow("out of domain: zero modulus") << quint64(3) << quint64(4) << quint64(0) << quint64(0);
+    QTest::newRow("123*456 mod 1000")
+            << quint64(123) << quint64(456) << quint64(1000) << quint64(88);
+    QTest::newRow("cipher product of the example")
+            << quint64(167) << quint64(381) << quint64(5929) << quint64(4337);
+    QTest::newRow("widened -1 is 2^64 - 1")
+            << quint64(-1) << quint64(1) << quint64(10) << quint64(5);
+    QTest::newRow("out of domain: zero modulus")
+            << quint64(3) << quint64(4) << quint64(0) << quint64(0);
 }
 
 void ArithmeticTest::mulModValue()
@@ -329,7 +340,7 @@ void ArithmeticTest::negativeQKey()
 // each must still come back with a value.
 void ArithmeticTest::outsideDomainsReturn()
 {
-    QCOMPARE(decrypt(167), 0);  // no key: n = 0
+    QCOMPARE(decrypt(167), 0); // no key: n = 0
     QCOMPARE(lFunction(5), 0);
 
     state.n = -1;
@@ -341,7 +352,7 @@ void ArithmeticTest::outsideDomainsReturn()
     state.lambda = 2;
     QCOMPARE(decrypt(INT_MIN), 0);
 
-    state.n = -196608;  // n² wraps to 0
+    state.n = -196608; // n² wraps to 0
     state.nSquared = wrapMul(state.n, state.n);
     QCOMPARE(state.nSquared, 0);
     state.g = 5;

@@ -29,7 +29,7 @@ QString markedForWindow(const QString &text)
 class RecordingTranslator : public QTranslator
 {
 public:
-    explicit RecordingTranslator(QVector<Lookup> *lookups) : lookups(lookups) {}
+    explicit RecordingTranslator(QVector<Lookup> *lookups) : lookups(lookups) { }
 
     bool isEmpty() const override { return false; }
 
@@ -38,7 +38,7 @@ public:
     {
         const QString contextText = QString::fromUtf8(context);
         const QString source = QString::fromUtf8(sourceText);
-        lookups->append({contextText, source, disambiguation != nullptr, n});
+        lookups->append({ contextText, source, disambiguation != nullptr, n });
         return marked(contextText, source);
     }
 
@@ -97,13 +97,15 @@ QString describeItem(QLayout *layout, int index)
         const QSizePolicy policy = spacer->sizePolicy();
         QChar kind = QLatin1Char('?');
         if (policy.horizontalPolicy() == QSizePolicy::Minimum
-                && policy.verticalPolicy() == QSizePolicy::Expanding)
+            && policy.verticalPolicy() == QSizePolicy::Expanding)
             kind = QLatin1Char('v');
         else if (policy.horizontalPolicy() == QSizePolicy::Expanding
                  && policy.verticalPolicy() == QSizePolicy::Minimum)
             kind = QLatin1Char('h');
-        text += QStringLiteral("%1%2x%3").arg(kind).arg(spacer->sizeHint().width())
-                    .arg(spacer->sizeHint().height());
+        text += QStringLiteral("%1%2x%3")
+                        .arg(kind)
+                        .arg(spacer->sizeHint().width())
+                        .arg(spacer->sizeHint().height());
     }
     return text;
 }
@@ -179,9 +181,10 @@ void TstForm::tabs()
 {
     auto tabWidget = window->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
     QVERIFY(tabWidget);
-    const QStringList pages = {QStringLiteral("tab_1"), QStringLiteral("tab_2"), QStringLiteral("tab")};
-    const QStringList titles = {QStringLiteral("Получатель"), QStringLiteral("Отправитель"),
-                                QStringLiteral("Гомоморфность")};
+    const QStringList pages = { QStringLiteral("tab_1"), QStringLiteral("tab_2"),
+                                QStringLiteral("tab") };
+    const QStringList titles = { QStringLiteral("Получатель"), QStringLiteral("Отправитель"),
+                                 QStringLiteral("Гомоморфность") };
     QCOMPARE(tabWidget->count(), pages.size());
     for (int i = 0; i < pages.size(); ++i) {
         QCOMPARE(tabWidget->widget(i)->objectName(), pages.at(i));
@@ -236,7 +239,8 @@ void TstForm::widgets_data()
         QStringLiteral("8. Введите полученную криптограмму P(M):"));
     row("label_58", "QLabel", "tab_1", "fixed 51x31", "12", QStringLiteral("P(M) = "));
     row("cryptedPLineEdit", "QLineEdit", "tab_1", "fixed 170x25", "12", none);
-    row("label_12", "QLabel", "tab_1", "min 0x31", "12", QStringLiteral("9. Расшифровка криптограммы:"));
+    row("label_12", "QLabel", "tab_1", "min 0x31", "12",
+        QStringLiteral("9. Расшифровка криптограммы:"));
     row("decryptedLabel", "QLabel", "tab_1", "fixed 131x25", "12", none);
 
     // Sender page
@@ -246,8 +250,10 @@ void TstForm::widgets_data()
         QStringLiteral("Генерировать"));
     row("resultKLabel_3", "QLabel", "tab_2", "fixed 31x31", "12 kerning", QStringLiteral("k = "));
     row("resultKLabel", "QLabel", "tab_2", "fixed 61x25", "12 kerning", none);
-    row("label_17", "QLabel", "tab_2", "", "12 kerning", QStringLiteral("7. Вычисление криптограммы P(M):"));
-    row("resultKLabel_5", "QLabel", "tab_2", "min 31x31 max 51x31", "12 kerning", QStringLiteral("P(M) = "));
+    row("label_17", "QLabel", "tab_2", "", "12 kerning",
+        QStringLiteral("7. Вычисление криптограммы P(M):"));
+    row("resultKLabel_5", "QLabel", "tab_2", "min 31x31 max 51x31", "12 kerning",
+        QStringLiteral("P(M) = "));
     row("resultCryptLineEdit", "QLineEdit", "tab_2", "fixed 170x25", "12", none);
     row("label_19", "QLabel", "tab_2", "", "12 bold kerning",
         QStringLiteral("Для продолжения перейдите на вкладку Получатель."));
@@ -256,36 +262,45 @@ void TstForm::widgets_data()
     row("messageMLineEdit", "QLineEdit", "tab_2", "fixed 61x25", "12", none);
 
     // Homomorphic page
-    row("label_15", "QLabel", "tab", "", "12 bold kerning", QStringLiteral("Проверка свойств гомоморфности:"));
+    row("label_15", "QLabel", "tab", "", "12 bold kerning",
+        QStringLiteral("Проверка свойств гомоморфности:"));
     row("groupBox", "QGroupBox", "tab", "", "", none);
     row("firstHomoLabel", "QLabel", "groupBox", "", "12 bold kerning", none);
-    row("label_18", "QLabel", "groupBox", "", "12 weight50 kerning", QStringLiteral("1. Введите значение r:"));
-    row("label_59", "QLabel", "groupBox", "fixed 31x31", "12 weight50 kerning", QStringLiteral("r = "));
+    row("label_18", "QLabel", "groupBox", "", "12 weight50 kerning",
+        QStringLiteral("1. Введите значение r:"));
+    row("label_59", "QLabel", "groupBox", "fixed 31x31", "12 weight50 kerning",
+        QStringLiteral("r = "));
     row("rLineEdit", "QLineEdit", "groupBox", "fixed 170x25", "12", none);
     row("label_39", "QLabel", "groupBox", "", "12 weight50 kerning",
         QStringLiteral("    Введите значение P(m):"));
-    row("label_60", "QLabel", "groupBox", "max 51x31", "12 weight50 kerning", QStringLiteral("P(m) = "));
+    row("label_60", "QLabel", "groupBox", "max 51x31", "12 weight50 kerning",
+        QStringLiteral("P(m) = "));
     row("pMlineEdit", "QLineEdit", "groupBox", "fixed 140x25", "12", none);
-    row("label_42", "QLabel", "groupBox", "fixed 19x29", "12 weight50 kerning", QStringLiteral("2. "));
+    row("label_42", "QLabel", "groupBox", "fixed 19x29", "12 weight50 kerning",
+        QStringLiteral("2. "));
     row("firstHomoLabel_5", "QLabel", "groupBox", "fixed 202x29", "12 bold kerning", none);
     row("first2resultLabel", "QLabel", "groupBox", "min 140x25", "12 weight50 kerning", none);
-    row("label_44", "QLabel", "groupBox", "fixed 19x25", "12 weight50 kerning", QStringLiteral("3. "));
+    row("label_44", "QLabel", "groupBox", "fixed 19x25", "12 weight50 kerning",
+        QStringLiteral("3. "));
     row("firstHomoLabel_7", "QLabel", "groupBox", "fixed 162x25", "12 bold kerning", none);
     row("first3resultLabel", "QLabel", "groupBox", "min 140x25", "12 weight50 kerning", none);
     row("groupBox_2", "QGroupBox", "tab", "", "", none);
     row("firstHomoLabel_2", "QLabel", "groupBox_2", "min 473x29", "12 bold kerning", none);
     row("label_40", "QLabel", "groupBox_2", "min 0x31", "12 weight50 kerning",
         QStringLiteral("1. Введите значение P(m1):"));
-    row("label_46", "QLabel", "groupBox_2", "fixed 66x19", "12 weight50 kerning", QStringLiteral("P(m1) = "));
+    row("label_46", "QLabel", "groupBox_2", "fixed 66x19", "12 weight50 kerning",
+        QStringLiteral("P(m1) = "));
     row("pM1LineEdit", "QLineEdit", "groupBox_2", "min 140x25", "12", none);
     row("label_41", "QLabel", "groupBox_2", "min 0x31", "12 weight50 kerning",
         QStringLiteral("    Введите значение P(m2):"));
     row("label_48", "QLabel", "groupBox_2", "", "12 weight50 kerning", QStringLiteral("P(m2) = "));
     row("pM2LineEdit", "QLineEdit", "groupBox_2", "min 140x25", "12", none);
-    row("label_43", "QLabel", "groupBox_2", "fixed 19x29", "12 weight50 kerning", QStringLiteral("2. "));
+    row("label_43", "QLabel", "groupBox_2", "fixed 19x29", "12 weight50 kerning",
+        QStringLiteral("2. "));
     row("firstHomoLabel_6", "QLabel", "groupBox_2", "fixed 292x29", "12 bold kerning", none);
     row("label_47", "QLabel", "groupBox_2", "min 140x29", "12 weight50 kerning", none);
-    row("label_45", "QLabel", "groupBox_2", "fixed 19x25", "12 weight50 kerning", QStringLiteral("3. "));
+    row("label_45", "QLabel", "groupBox_2", "fixed 19x25", "12 weight50 kerning",
+        QStringLiteral("3. "));
     row("firstHomoLabel_8", "QLabel", "groupBox_2", "fixed 200x25", "12 bold kerning", none);
     row("label_49", "QLabel", "groupBox_2", "min 140x25", "12 weight50 kerning", none);
 }
@@ -430,8 +445,8 @@ void TstForm::properties_data()
     QTest::addColumn<QVariant>("value");
 
     auto row = [](const char *object, const char *property, const QVariant &value) {
-        QTest::addRow("%s %s", object, property) << QString::fromLatin1(object) << QByteArray(property)
-                                                  << value;
+        QTest::addRow("%s %s", object, property)
+                << QString::fromLatin1(object) << QByteArray(property) << value;
     };
 
     row("tabWidget", "enabled", true);
@@ -516,7 +531,8 @@ void TstForm::translatedTexts()
 {
     QFETCH(QString, text);
 
-    auto widget = translatedWindow->findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
+    auto widget =
+            translatedWindow->findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(widget);
     // Empty texts are set as they are, without a lookup that could fill them.
     QCOMPARE(textOf(widget), text.isEmpty() ? text : markedForWindow(text));
@@ -540,7 +556,8 @@ void TstForm::translationCalls()
 
     auto tabWidget = translatedWindow->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
     QVERIFY(tabWidget);
-    QCOMPARE(translatedWindow->windowTitle(), markedForWindow(QStringLiteral("Криптосистема Пэйе")));
+    QCOMPARE(translatedWindow->windowTitle(),
+             markedForWindow(QStringLiteral("Криптосистема Пэйе")));
     QCOMPARE(tabWidget->tabText(0), markedForWindow(QStringLiteral("Получатель")));
     QCOMPARE(tabWidget->tabText(1), markedForWindow(QStringLiteral("Отправитель")));
     QCOMPARE(tabWidget->tabText(2), markedForWindow(QStringLiteral("Гомоморфность")));
@@ -548,7 +565,7 @@ void TstForm::translationCalls()
     // One lookup per shown text, in the form's order: the window title, then
     // each page's texts in creation order followed by its tab title.
     const int prefix = markedForWindow(QString()).size();
-    QStringList expected = {translatedWindow->windowTitle().mid(prefix)};
+    QStringList expected = { translatedWindow->windowTitle().mid(prefix) };
     for (int i = 0; i < tabWidget->count(); ++i) {
         const QList<QWidget *> children = tabWidget->widget(i)->findChildren<QWidget *>();
         for (const QWidget *child : children) {

@@ -49,7 +49,8 @@ private slots:
     void closingEndsWithStatusZero();
 
 private:
-    template <typename T> T *widget(const char *name) const;
+    template <typename T>
+    T *widget(const char *name) const;
     QLineEdit *entry(const char *name) const { return widget<QLineEdit>(name); }
     QString text(const char *label) const { return widget<QLabel>(label)->text(); }
     void type(const char *name, const QString &keys);
@@ -211,9 +212,9 @@ void MainWindowTest::initialState()
     QCOMPARE(validator->bottom(), 0);
     QCOMPARE(validator->top(), 100);
 
-    for (const char *label : { "label_13", "openKeyLabel", "closeKeyLabel", "decryptedLabel",
-                               "resultKLabel", "first2resultLabel", "first3resultLabel",
-                               "label_47", "label_49" })
+    for (const char *label :
+         { "label_13", "openKeyLabel", "closeKeyLabel", "decryptedLabel", "resultKLabel",
+           "first2resultLabel", "first3resultLabel", "label_47", "label_49" })
         QVERIFY2(text(label).isEmpty(), label);
     QVERIFY(window->statusBar()->currentMessage().isEmpty());
 
@@ -253,11 +254,21 @@ void MainWindowTest::everySlotIsWiredByName_data()
     QTest::addColumn<QString>("object");
     QTest::addColumn<QByteArray>("signal");
     QTest::addColumn<QByteArray>("slot");
-    const struct { const char *object; bool text; } wiring[] = {
-        { "pLineEdit", true }, { "qLineEdit", true }, { "generateGPushButton", false },
-        { "generatePushButton", false }, { "messageMLineEdit", true },
-        { "cryptedPLineEdit", true }, { "rLineEdit", true }, { "pMlineEdit", true },
-        { "pM1LineEdit", true }, { "pM2LineEdit", true },
+    const struct
+    {
+        const char *object;
+        bool text;
+    } wiring[] = {
+        { "pLineEdit", true },
+        { "qLineEdit", true },
+        { "generateGPushButton", false },
+        { "generatePushButton", false },
+        { "messageMLineEdit", true },
+        { "cryptedPLineEdit", true },
+        { "rLineEdit", true },
+        { "pMlineEdit", true },
+        { "pM1LineEdit", true },
+        { "pM2LineEdit", true },
     };
     for (const auto &w : wiring) {
         const QByteArray signal = w.text ? "textChanged(QString)" : "clicked()";
@@ -293,18 +304,32 @@ void MainWindowTest::primeEntryColours_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<bool>("green");
     QTest::addColumn<int>("stored");
-    const struct { const char *entry; const char *keys; bool green; int stored; } cases[] = {
-        { "pLineEdit", "1", false, 0 }, { "pLineEdit", "2", false, 0 },
-        { "pLineEdit", "4", false, 0 }, { "pLineEdit", "9", false, 0 },
-        { "pLineEdit", "100", false, 0 }, { "pLineEdit", "3", true, 3 },
-        { "pLineEdit", "5", true, 5 }, { "pLineEdit", "97", true, 97 },
-        { "pLineEdit", "13", true, 13 }, { "pLineEdit", "0", true, 0 },
-        { "qLineEdit", "-5", true, -5 }, { "qLineEdit", "abc", true, 0 },
-        { "qLineEdit", "2147483647", true, 2147483647 }, { "qLineEdit", "91", false, 0 },
+    const struct
+    {
+        const char *entry;
+        const char *keys;
+        bool green;
+        int stored;
+    } cases[] = {
+        { "pLineEdit", "1", false, 0 },
+        { "pLineEdit", "2", false, 0 },
+        { "pLineEdit", "4", false, 0 },
+        { "pLineEdit", "9", false, 0 },
+        { "pLineEdit", "100", false, 0 },
+        { "pLineEdit", "3", true, 3 },
+        { "pLineEdit", "5", true, 5 },
+        { "pLineEdit", "97", true, 97 },
+        { "pLineEdit", "13", true, 13 },
+        { "pLineEdit", "0", true, 0 },
+        { "qLineEdit", "-5", true, -5 },
+        { "qLineEdit", "abc", true, 0 },
+        { "qLineEdit", "2147483647", true, 2147483647 },
+        { "qLineEdit", "91", false, 0 },
         { "qLineEdit", "99999999999", true, 0 },
     };
     for (const auto &c : cases)
-        QTest::addRow("%s %s", c.entry, c.keys) << QByteArray(c.entry) << c.keys << c.green << c.stored;
+        QTest::addRow("%s %s", c.entry, c.keys)
+                << QByteArray(c.entry) << c.keys << c.green << c.stored;
 }
 
 void MainWindowTest::primeEntryColours()
@@ -331,7 +356,7 @@ void MainWindowTest::buttonsFollowThePrimes()
 
     type("pLineEdit", "1");
     QCOMPARE(entry("pLineEdit")->styleSheet(), QString("color: rgb(250, 0, 0)"));
-    type("pLineEdit", "3");  // 13: red after the 1, green after the 3
+    type("pLineEdit", "3"); // 13: red after the 1, green after the 3
     QCOMPARE(entry("pLineEdit")->styleSheet(), QString("color: rgb(50, 205, 50)"));
     QVERIFY(!generateG->isEnabled());
     type("qLineEdit", "11");
@@ -345,7 +370,7 @@ void MainWindowTest::buttonsFollowThePrimes()
     QVERIFY(!generateG->isEnabled() && !generateK->isEnabled());
     QCOMPARE(text("openKeyLabel"), publicKey);
     QCOMPARE(state.n, 143);
-    type("qLineEdit", "12");  // 1 is not prime, nor is 12
+    type("qLineEdit", "12"); // 1 is not prime, nor is 12
     QVERIFY(!generateG->isEnabled() && !generateK->isEnabled());
     clear("pLineEdit");
     type("pLineEdit", "7");
@@ -486,8 +511,15 @@ void MainWindowTest::messageValidatorTopIsInclusive()
     QVERIFY(!homomorphicTabEnabled());
 
     // Cipher texts of the example message: the empty text stands for 0.
-    const struct { const char *message; const char *cipher; } examples[] = {
-        { "1", "381" }, { "10", "5344" }, { "76", "906" }, { "", "3155" },
+    const struct
+    {
+        const char *message;
+        const char *cipher;
+    } examples[] = {
+        { "1", "381" },
+        { "10", "5344" },
+        { "76", "906" },
+        { "", "3155" },
     };
     showTab(1);
     for (const auto &example : examples) {
@@ -501,7 +533,7 @@ void MainWindowTest::messageValidatorLagsOneEdit()
 {
     enterPrimes("7", "11");
     showTab(1);
-    type("messageMLineEdit", "80");  // no key yet: nothing happens
+    type("messageMLineEdit", "80"); // no key yet: nothing happens
     generateKey(77, { 2 });
     generateK(77, 3);
 
@@ -542,7 +574,8 @@ void MainWindowTest::messageValidatorsDoNotPileUp()
         clear("messageMLineEdit");
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(window->findChildren<QIntValidator *>(QString(), Qt::FindDirectChildrenOnly).size(), 2);
+    QCOMPARE(window->findChildren<QIntValidator *>(QString(), Qt::FindDirectChildrenOnly).size(),
+             2);
 }
 
 void MainWindowTest::unsetMessageMatchesEmptyCipherText_data()
@@ -577,7 +610,7 @@ void MainWindowTest::homomorphicTabStaysEnabled()
     enterPrimes("7", "11");
     openHomomorphicTab(77, 2, 3, "5");
     showTab(0);
-    type("cryptedPLineEdit", "1");  // 1671 decrypts to something else
+    type("cryptedPLineEdit", "1"); // 1671 decrypts to something else
     QVERIFY(text("decryptedLabel") != QLatin1String("5"));
     showTab(1);
     type("messageMLineEdit", "1");
@@ -621,7 +654,7 @@ void MainWindowTest::firstPropertyZeroEntries()
     openHomomorphicTab(77, 2, 3, "5");
     type("rLineEdit", "3");
     type("pMlineEdit", "167");
-    clear("rLineEdit");  // r = 0: P(m)^0 = 1 decrypts to 0
+    clear("rLineEdit"); // r = 0: P(m)^0 = 1 decrypts to 0
     QCOMPARE(text("first2resultLabel"), QString("0"));
     QCOMPARE(text("first3resultLabel"), QString("0"));
 

@@ -45,8 +45,7 @@ quint32 bigEndian32(const QByteArray &data, int offset)
 
 // Walks the chunks of a PNG file: their types in file order and the data
 // of the first chunk of each type.
-void readChunks(const QByteArray &file, QByteArrayList *order,
-                QMap<QByteArray, QByteArray> *chunks)
+void readChunks(const QByteArray &file, QByteArrayList *order, QMap<QByteArray, QByteArray> *chunks)
 {
     int offset = pngSignature.size();
     while (offset + 12 <= file.size()) {
@@ -137,8 +136,8 @@ void PicturesTest::headerAndChunks()
     QCOMPARE(ihdr.size(), 13);
     QCOMPARE(int(bigEndian32(ihdr, 0)), width);
     QCOMPARE(int(bigEndian32(ihdr, 4)), height);
-    QCOMPARE(int(quint8(ihdr.at(8))), 8);  // bit depth
-    QCOMPARE(int(quint8(ihdr.at(9))), 4);  // grey with alpha
+    QCOMPARE(int(quint8(ihdr.at(8))), 8); // bit depth
+    QCOMPARE(int(quint8(ihdr.at(9))), 4); // grey with alpha
     QCOMPARE(int(quint8(ihdr.at(12))), 0); // not interlaced
 
     const QByteArray gama = chunks.value("gAMA");
@@ -183,9 +182,9 @@ void PicturesTest::inkMargins()
 
     const InkBox box = inkBox(image);
     QVERIFY(!box.isEmpty());
-    const int margins[] = {box.left, box.top, visibleWidth - 1 - box.right,
-                           image.height() - 1 - box.bottom};
-    const char *sides[] = {"left", "top", "right", "bottom"};
+    const int margins[] = { box.left, box.top, visibleWidth - 1 - box.right,
+                            image.height() - 1 - box.bottom };
+    const char *sides[] = { "left", "top", "right", "bottom" };
     for (int i = 0; i < 4; ++i) {
         QVERIFY2(margins[i] >= 2 && margins[i] <= 5,
                  qPrintable(QString("%1 margin %2").arg(sides[i]).arg(margins[i])));

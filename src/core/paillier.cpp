@@ -9,8 +9,8 @@
 PaillierState state;
 
 PaillierState::PaillierState()
-    : q(0), p(0), n(0), nSquared(0), lambda(0), g(0), mu(0), k(0), m(0), c(0),
-      r(0), pm(0), pm1(0), pm2(0)
+    : q(0), p(0), n(0), nSquared(0), lambda(0), g(0), mu(0), k(0), m(0), c(0), r(0), pm(0), pm1(0),
+      pm2(0)
 {
 }
 
@@ -175,8 +175,7 @@ int32_t inverseMod(int32_t a, int32_t m)
 
 int32_t decrypt(int32_t c)
 {
-    const int32_t t = state.lambda == 0
-            ? 0 : wrapAdd(powMod(c, state.lambda, state.nSquared), -1);
+    const int32_t t = state.lambda == 0 ? 0 : wrapAdd(powMod(c, state.lambda, state.nSquared), -1);
     const int32_t product = wrapMul(truncDiv(t, state.n), state.mu);
     return fmodReduce(product, state.n);
 }
