@@ -1,6 +1,7 @@
 #include "literal.h"
 #include "mainwindow.h"
 #include "paillier.h"
+#include "seededdraws.h"
 
 #include <QtWidgets>
 
@@ -27,22 +28,6 @@
 namespace {
 
 MainWindow *window = nullptr;
-
-void seedRandom(uint seed)
-{
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    qsrand(seed);
-    QT_WARNING_POP
-}
-
-int nextRandom()
-{
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    return qrand();
-    QT_WARNING_POP
-}
 
 void invoke(const char *slot, const QString &text)
 {

@@ -1,6 +1,7 @@
 #include "literal.h"
 #include "mainwindow.h"
 #include "paillier.h"
+#include "seededdraws.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -58,32 +59,6 @@ private:
 namespace {
 
 const int maxDraws = 1000;
-
-void seedRandom(uint seed)
-{
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    qsrand(seed);
-    QT_WARNING_POP
-}
-
-int32_t drawModulo(int32_t modulus)
-{
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    return int32_t(std::fmod(double(qrand()), double(modulus)));
-    QT_WARNING_POP
-}
-
-// The first seed whose first draw modulo n is the given value.
-uint seedFor(int32_t n, int32_t value)
-{
-    for (uint seed = 1;; ++seed) {
-        seedRandom(seed);
-        if (drawModulo(n) == value)
-            return seed;
-    }
-}
 
 int32_t wrapped(int64_t value)
 {
@@ -401,9 +376,9 @@ void AdversarialTest::walkExampleRoad()
     type("pLineEdit", "7");
     type("qLineEdit", "11");
     generateKey(std::nullopt, 30);
-    generateKey(seedFor(77, 2), 30);
+    generateKey(seedFor(77, { 2 }), 30);
     showTab(1);
-    generateK(seedFor(77, 3));
+    generateK(seedFor(77, { 3 }));
     type("messageMLineEdit", "5");
     QCOMPARE(entry("resultCryptLineEdit")->text(), QStringLiteral("167"));
     showTab(0);
@@ -538,9 +513,9 @@ void AdversarialTest::negativeMessageBeforeKey()
     type("pLineEdit", "7");
     type("qLineEdit", "11");
     generateKey(std::nullopt, 30);
-    generateKey(seedFor(77, 2), 30);
+    generateKey(seedFor(77, { 2 }), 30);
     showTab(1);
-    generateK(seedFor(77, 3));
+    generateK(seedFor(77, { 3 }));
 
     // The first edit after the key is still unchecked and encrypts nothing.
     type("messageMLineEdit", "0");

@@ -1,6 +1,7 @@
 #include "literal.h"
 #include "mainwindow.h"
 #include "paillier.h"
+#include "seededdraws.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -150,22 +151,6 @@ std::vector<int32_t> primesBelow100()
             primes.push_back(a);
     }
     return primes;
-}
-
-void seedRandom(uint value)
-{
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    qsrand(value);
-    QT_WARNING_POP
-}
-
-int nextRandom()
-{
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    return qrand();
-    QT_WARNING_POP
 }
 
 } // namespace

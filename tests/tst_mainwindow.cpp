@@ -1,10 +1,10 @@
 #include "mainwindow.h"
 #include "paillier.h"
+#include "seededdraws.h"
 
 #include <QtTest>
 #include <QtWidgets>
 
-#include <cmath>
 #include <initializer_list>
 #include <memory>
 
@@ -65,43 +65,6 @@ private:
 
     std::unique_ptr<MainWindow> window;
 };
-
-namespace {
-
-void seedRandom(uint seed)
-{
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    qsrand(seed);
-    QT_WARNING_POP
-}
-
-int nextRandom()
-{
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    return qrand();
-    QT_WARNING_POP
-}
-
-// The first seed whose draws, reduced modulo n, come out as the given values.
-uint seedFor(int32_t n, std::initializer_list<int32_t> draws)
-{
-    for (uint seed = 1;; ++seed) {
-        seedRandom(seed);
-        bool matches = true;
-        for (int32_t draw : draws) {
-            if (int32_t(std::fmod(nextRandom(), n)) != draw) {
-                matches = false;
-                break;
-            }
-        }
-        if (matches)
-            return seed;
-    }
-}
-
-} // namespace
 
 template <typename T>
 T *MainWindowTest::widget(const char *name) const
