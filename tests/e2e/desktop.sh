@@ -7,6 +7,10 @@
 # Source it from bash; it sets an EXIT trap that stops the program and the
 # X server on every way out.
 
+# A user's session speaks UTF-8. Without it (a bare CI shell has no LANG)
+# xdotool cannot read the window's Russian title and would never find it.
+export LC_ALL=C.UTF-8
+
 desktop_me=${0##*/}
 desktop_dir=$(mktemp -d "${TMPDIR:-/tmp}/paillier-desktop.XXXXXX")
 desktop_xvfb_pid=""
