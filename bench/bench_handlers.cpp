@@ -89,16 +89,6 @@ Key completeKey(int32_t p, int32_t q)
     }
 }
 
-std::vector<int32_t> primesBelow100()
-{
-    std::vector<int32_t> primes;
-    for (int32_t a = 3; a < 100; ++a) {
-        if (literal::isPrime(a))
-            primes.push_back(a);
-    }
-    return primes;
-}
-
 // One handler on one input: how to prepare the record, the handler call,
 // and the classroom computation for the same input (empty when it never
 // ends or traps, with the reason in note).
@@ -253,7 +243,7 @@ Case kGenerationCase(const Key &key, std::string note)
 
 void addGenerationCases(std::vector<Case> &cases)
 {
-    const std::vector<int32_t> primes = primesBelow100();
+    const std::vector<int32_t> primes = literal::primesBelow100();
     std::vector<Case> g, k;
     for (int32_t p : primes) {
         for (int32_t q : primes) {

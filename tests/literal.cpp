@@ -47,6 +47,16 @@ bool isPrime(int32_t a)
     return true;
 }
 
+std::vector<int32_t> primesBelow100()
+{
+    std::vector<int32_t> primes;
+    for (int32_t a = 3; a < 100; ++a) {
+        if (isPrime(a))
+            primes.push_back(a);
+    }
+    return primes;
+}
+
 int32_t gcd(int32_t a, int32_t b)
 {
     while (b != 0) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 // The classroom algorithms exactly as the exercise describes them: every
 // search linear, every bound the naive one, every 32-bit sum and product
@@ -13,6 +14,9 @@ namespace literal {
 
 // Defined for every a; divides by every integer from 3 up to a / 2.
 bool isPrime(int32_t a);
+
+// The primes a student can enter for p: those below 100 that isPrime passes.
+std::vector<int32_t> primesBelow100();
 
 // Defined for every pair.
 int32_t gcd(int32_t a, int32_t b);

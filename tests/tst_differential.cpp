@@ -143,16 +143,6 @@ literal::Key coreKey(int32_t p, int32_t q)
     return key;
 }
 
-std::vector<int32_t> primesBelow100()
-{
-    std::vector<int32_t> primes;
-    for (int32_t a = 3; a < 100; ++a) {
-        if (literal::isPrime(a))
-            primes.push_back(a);
-    }
-    return primes;
-}
-
 } // namespace
 
 void DifferentialTest::init()
@@ -414,7 +404,7 @@ void DifferentialTest::inverseModRandom()
 void DifferentialTest::muAndDecryptionForSmallPrimes()
 {
     Values values(9);
-    const std::vector<int32_t> primes = primesBelow100();
+    const std::vector<int32_t> primes = literal::primesBelow100();
     for (int32_t p : primes) {
         for (int32_t q : primes) {
             literal::Key key = coreKey(p, q);
@@ -499,7 +489,7 @@ void DifferentialTest::everyPrimePairThroughTheWindow()
     };
 
     Values values(11);
-    const std::vector<int32_t> primes = primesBelow100();
+    const std::vector<int32_t> primes = literal::primesBelow100();
     for (int32_t p : primes) {
         for (int32_t q : primes) {
             const QString pair = QStringLiteral("p=%1 q=%2").arg(p).arg(q);
