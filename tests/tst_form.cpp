@@ -56,11 +56,11 @@ QSize parseSize(const QString &text)
 }
 
 // "fixed WxH", "min WxH", "max WxH" or both of the last two; empty means no bound.
-void parseBounds(const QString &spec, QSize *minimum, QSize *maximum)
+void parseBounds(const QString &bounds, QSize *minimum, QSize *maximum)
 {
     *minimum = NoMinimum;
     *maximum = NoMaximum;
-    const QStringList words = spec.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList words = bounds.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (int i = 0; i + 1 < words.size(); i += 2) {
         const QSize size = parseSize(words.at(i + 1));
         if (words.at(i) != QLatin1String("max"))
