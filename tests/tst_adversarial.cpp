@@ -49,6 +49,7 @@ private:
     void generateKey(std::optional<uint> seed, int32_t lambda);
     void generateK(uint seed);
     void showTab(int index);
+    void makeExampleKey();
     void walkExampleRoad();
     void verifyWindow() const;
 
@@ -368,9 +369,9 @@ void AdversarialTest::generateK(uint seed)
     verifyWindow();
 }
 
-// The classroom road with p = 7 and q = 11 up to the open third tab, so that
-// the hostile key that follows reaches every handler.
-void AdversarialTest::walkExampleRoad()
+// The classroom key p = 7, q = 11 with g = 2 and k = 3, left on the
+// sender's tab.
+void AdversarialTest::makeExampleKey()
 {
     showTab(0);
     type("pLineEdit", "7");
@@ -379,6 +380,13 @@ void AdversarialTest::walkExampleRoad()
     generateKey(seedFor(77, { 2 }), 30);
     showTab(1);
     generateK(seedFor(77, { 3 }));
+}
+
+// The classroom road with p = 7 and q = 11 up to the open third tab, so that
+// the hostile key that follows reaches every handler.
+void AdversarialTest::walkExampleRoad()
+{
+    makeExampleKey();
     type("messageMLineEdit", "5");
     QCOMPARE(entry("resultCryptLineEdit")->text(), QStringLiteral("167"));
     showTab(0);
@@ -509,13 +517,7 @@ void AdversarialTest::negativeMessageBeforeKey()
     type("messageMLineEdit", "-5");
     QVERIFY(!entry("messageMLineEdit")->validator());
 
-    showTab(0);
-    type("pLineEdit", "7");
-    type("qLineEdit", "11");
-    generateKey(std::nullopt, 30);
-    generateKey(seedFor(77, { 2 }), 30);
-    showTab(1);
-    generateK(seedFor(77, { 3 }));
+    makeExampleKey();
 
     // The first edit after the key is still unchecked and encrypts nothing.
     type("messageMLineEdit", "0");
