@@ -5,7 +5,10 @@
 #include "rangevalidator.h"
 
 #include <QDateTime>
+#include <QStatusBar>
 #include <QtGlobal>
+
+#include <climits>
 
 namespace {
 
@@ -50,6 +53,13 @@ int32_t remainder64(int64_t value, int32_t modulus)
     return modulus == 0 ? 0 : static_cast<int32_t>(value % modulus);
 }
 
+// A key that can decrypt: every accepted key has μ ≠ 0, and a refused one
+// leaves all of n, n², λ, g and μ at 0.
+bool keyExists()
+{
+    return state.n != 0 && state.mu != 0;
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWindowUi)
@@ -62,6 +72,12 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     face.setFamily(QStringLiteral("PT Sans"));
     setFont(face);
     ui->pLineEdit->setValidator(new RangeValidator(0, 100, this));
+    ui->qLineEdit->setValidator(new RangeValidator(0, 100, this));
+    // Cipher texts and exponents are read as 32-bit numbers: an entry may
+    // hold only what reads back as the number it shows.
+    for (QLineEdit *entry : { ui->cryptedPLineEdit, ui->rLineEdit, ui->pMlineEdit,
+                              ui->pM1LineEdit, ui->pM2LineEdit })
+        entry->setValidator(new RangeValidator(0, INT_MAX, this));
     ui->generateGPushButton->setEnabled(false);
     ui->generatePushButton->setEnabled(false);
     ui->tabWidget->setTabEnabled(homomorphicTab, false);
@@ -90,7 +106,11 @@ void MainWindow::acceptPrime(QLineEdit *entry, const QString &text, int32_t &pri
     const int32_t value = text.toInt();
     const bool accepted = isPrime(value);
     prime = accepted ? value : 0;
-    entry->setStyleSheet(accepted ? acceptedStyle : rejectedStyle);
+    // Applying a style sheet restyles the entry, the costliest part of a
+    // keystroke; most keystrokes leave the verdict as it was.
+    const QString style = QLatin1String(accepted ? acceptedStyle : rejectedStyle);
+    if (entry->styleSheet() != style)
+        entry->setStyleSheet(style);
 
     const bool ready = primesReady();
     ui->generateGPushButton->setEnabled(ready);
@@ -101,19 +121,49 @@ void MainWindow::on_generateGPushButton_clicked()
 {
     if (state.p == 0 || state.q == 0)
         return;
+    const QString fault = keyPairFault();
+    if (!fault.isEmpty()) {
+        refuseKey(fault);
+        return;
+    }
     state.n = wrapMul(state.p, state.q);
     state.lambda = lcm(wrapAdd(state.p, -1), wrapAdd(state.q, -1));
-    // Seeding once per run lets later clicks continue the same sequence.
+    // g is 0 until a key exists, so the clock seeds the first generation
+    // after start-up or after a refused key; later ones continue its sequence.
     if (state.g == 0)
         seedRandom();
     state.nSquared = wrapMul(state.n, state.n);
 
-    if (drawG())
+    if (drawG()) {
         showKeys();
-    else
-        clearKeys();
+        statusBar()->clearMessage();
+        refreshResults();
+    } else {
+        refuseKey(tr("Ключ не построен: ни одно из %1 случайных g не подошло. "
+                     "Нажмите «Генерировать» ещё раз.")
+                          .arg(maxDraws));
+    }
 }
 
+// Says why no key exists for p and q, or nothing when one does.
+QString MainWindow::keyPairFault() const
+{
+    if (state.p == state.q)
+        return tr("Ключ не построен: p = q = %1, а нужны два разных простых числа. "
+                  "Выберите другие p и q.")
+                .arg(state.p);
+    const int64_t common = keyPairGcd(state.p, state.q);
+    if (common != 1)
+        return tr("Ключ не построен: НОД(p·q, (p − 1)(q − 1)) = НОД(%1, %2) = %3 ≠ 1. "
+                  "Выберите другие простые числа p и q.")
+                .arg(int64_t(state.p) * state.q)
+                .arg((int64_t(state.p) - 1) * (state.q - 1))
+                .arg(common);
+    return QString();
+}
+
+// μ = 0 would make every decryption 0, and μ = g is refused as the exercise
+// asks, so both are drawn again.
 bool MainWindow::drawG()
 {
     for (int draw = 0; draw < maxDraws; ++draw) {
@@ -122,7 +172,7 @@ bool MainWindow::drawG()
             continue;
         ui->label_13->setText(QString::number(state.g));
         state.mu = state.computeMu();
-        if (state.mu != state.g)
+        if (state.mu != 0 && state.mu != state.g)
             return true;
     }
     return false;
@@ -134,15 +184,39 @@ void MainWindow::showKeys()
     ui->closeKeyLabel->setText(QStringLiteral("(%1, %2)").arg(state.mu).arg(state.lambda));
 }
 
-// No base exists for such a key: the window shows none rather than a key
-// that breaks its own rules, and g = 0 keeps the sender from encrypting.
-void MainWindow::clearKeys()
+// Nothing downstream may compute with a key that does not work, nor with the
+// one before it: the record keeps no key at all, and the window says why.
+void MainWindow::refuseKey(const QString &reason)
 {
+    state.n = 0;
+    state.nSquared = 0;
+    state.lambda = 0;
     state.g = 0;
     state.mu = 0;
     ui->label_13->setText(QString());
     ui->openKeyLabel->setText(QString());
     ui->closeKeyLabel->setText(QString());
+    statusBar()->showMessage(reason);
+    refreshResults();
+}
+
+// After a new or refused key every result shows what its entries give under
+// the key now in the record, or nothing; none is left from the key before.
+void MainWindow::refreshResults()
+{
+    if (state.k != 0 && gcd(state.k, state.n) != 1) {
+        state.k = 0;
+        ui->resultKLabel->setText(QString());
+    }
+    showCipherText(ui->messageMLineEdit->text());
+    showDecryption(ui->cryptedPLineEdit->text());
+    if (keyExists() && state.r != 0 && state.pm != 0) {
+        showFirstProperty(state.pm);
+    } else {
+        ui->first2resultLabel->setText(QString());
+        ui->first3resultLabel->setText(QString());
+    }
+    showSecondProperty();
 }
 
 void MainWindow::on_generatePushButton_clicked()
@@ -172,11 +246,30 @@ void MainWindow::on_messageMLineEdit_textChanged(const QString &arg1)
     if (state.g == 0)
         return;
     installMessageValidator();
-    state.m = arg1.toInt();
+    showCipherText(arg1);
+}
 
-    // Powers with a negative exponent have no value in this arithmetic, so
-    // a negative message or a key with negative n gets no cipher text.
-    if (state.m < 0 || state.n < 0) {
+// The validator installed now governs the next edit, with the n of this
+// moment: a message is a residue 0 … n − 1. The one it replaces goes, so
+// that a long session does not keep an object for every keystroke.
+void MainWindow::installMessageValidator()
+{
+    const QValidator *previous = ui->messageMLineEdit->validator();
+    ui->messageMLineEdit->setValidator(new RangeValidator(0, state.n - 1, this));
+    if (previous)
+        const_cast<QValidator *>(previous)->deleteLater();
+}
+
+// Only a residue 0 … n − 1 encrypted with both g and k is a cipher text: a
+// message typed before the key's validator existed may be anything, and
+// without k the blinding power would make every cipher text 0.
+void MainWindow::showCipherText(const QString &message)
+{
+    bool isNumber = false;
+    state.m = message.toInt(&isNumber);
+    const bool encryptable = state.g != 0 && state.k != 0 && state.n > 0
+            && (isNumber || message.isEmpty()) && state.m >= 0 && state.m < state.n;
+    if (!encryptable) {
         state.c = 0;
         ui->resultCryptLineEdit->setText(QString());
         return;
@@ -187,24 +280,22 @@ void MainWindow::on_messageMLineEdit_textChanged(const QString &arg1)
     ui->resultCryptLineEdit->setText(QString::number(state.c));
 }
 
-// The validator installed now governs the next edit, with the n of this
-// moment. The one it replaces goes, so that a long session does not keep an
-// object for every keystroke.
-void MainWindow::installMessageValidator()
-{
-    const QValidator *previous = ui->messageMLineEdit->validator();
-    ui->messageMLineEdit->setValidator(new RangeValidator(0, state.n, this));
-    if (previous)
-        const_cast<QValidator *>(previous)->deleteLater();
-}
-
 void MainWindow::on_cryptedPLineEdit_textChanged(const QString &arg1)
 {
-    if (state.n == 0)
+    showDecryption(arg1);
+}
+
+// The third tab opens for a decryption that equals a message really
+// encrypted under this key (a cipher text is never 0).
+void MainWindow::showDecryption(const QString &cipherText)
+{
+    if (!keyExists() || cipherText.isEmpty()) {
+        ui->decryptedLabel->setText(QString());
         return;
-    const int32_t decrypted = decrypt(arg1.toInt());
+    }
+    const int32_t decrypted = decrypt(cipherText.toInt());
     ui->decryptedLabel->setText(QString::number(decrypted));
-    if (decrypted == state.m)
+    if (state.c != 0 && decrypted == state.m)
         ui->tabWidget->setTabEnabled(homomorphicTab, true);
 }
 
@@ -220,23 +311,21 @@ void MainWindow::on_pMlineEdit_textChanged(const QString &arg1)
     showFirstProperty(state.r);
 }
 
-// A 0 in the partner entry means that entry has not been filled in yet.
+// A 0 in the partner entry means that entry has not been filled in yet. The
+// right side takes m from the typed P(m), as the property states it, so it
+// holds for any cipher text and not only for the sender's last message.
 void MainWindow::showFirstProperty(int32_t partner)
 {
     if (partner == 0) {
         ui->first2resultLabel->setText(QString());
         return;
     }
-    if (state.lambda == 0 || state.nSquared == 0 || state.mu == 0)
+    if (!keyExists())
         return;
-
-    // A negative r is no exponent of the scheme: the left side has no value.
-    const QString left = state.r < 0
-            ? QString()
-            : QString::number(decrypt(powMod(state.pm, state.r, state.nSquared)));
-    ui->first2resultLabel->setText(left);
-    ui->first3resultLabel->setText(
-            QString::number(remainder64(int64_t(state.r) * state.m, state.n)));
+    const int32_t left = decrypt(powMod(state.pm, state.r, state.nSquared));
+    const int32_t right = remainder64(int64_t(state.r) * decrypt(state.pm), state.n);
+    ui->first2resultLabel->setText(QString::number(left));
+    ui->first3resultLabel->setText(QString::number(right));
 }
 
 void MainWindow::on_pM1LineEdit_textChanged(const QString &arg1)
@@ -253,7 +342,7 @@ void MainWindow::on_pM2LineEdit_textChanged(const QString &arg1)
 
 void MainWindow::showSecondProperty()
 {
-    if (state.pm1 == 0 || state.pm2 == 0) {
+    if (state.pm1 == 0 || state.pm2 == 0 || !keyExists()) {
         ui->label_47->setText(QString());
         ui->label_49->setText(QString());
         return;

@@ -34,11 +34,15 @@ private slots:
 
 private:
     void acceptPrime(QLineEdit *entry, const QString &text, int32_t &prime);
+    QString keyPairFault() const;
     bool drawG();
     bool drawK();
     void showKeys();
-    void clearKeys();
+    void refuseKey(const QString &reason);
+    void refreshResults();
     void installMessageValidator();
+    void showCipherText(const QString &message);
+    void showDecryption(const QString &cipherText);
     void showFirstProperty(int32_t partner);
     void showSecondProperty();
 

@@ -3,11 +3,12 @@
 
 #include <QIntValidator>
 
-// An integer validator that refuses every edit whose text would be neither
-// empty nor a number within its range. Qt's own QIntValidator lets a number
-// above the top through as "intermediate" while it has no more digits than
-// the top (101 against 100), so an entry could hold a number it must never
-// hold.
+// An integer validator that lets an entry hold only what the program reads
+// back as the same number: empty, or plain ASCII digits of a number within
+// the range and no more digits than the top has. Qt's own QIntValidator lets
+// a number above the top through as "intermediate" while it has no more
+// digits than the top (101 against 100), and accepts the locale's group
+// separators ("1,000"), which QString::toInt then reads as 0.
 class RangeValidator : public QIntValidator
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <climits>
+#include <vector>
 
 class ArithmeticTest : public QObject
 {
@@ -33,6 +34,9 @@ private slots:
     void lFunctionForms();
     void negativeQKey();
     void outsideDomainsReturn();
+    void keyPairGcdValue_data();
+    void keyPairGcdValue();
+    void everyPrimePairHasAWorkingKeyOrNone();
 };
 
 namespace {
@@ -47,6 +51,53 @@ void setExampleKey()
     state.lambda = 30;
     state.g = 2;
     state.mu = state.computeMu();
+}
+
+std::vector<int32_t> primesBelow100()
+{
+    std::vector<int32_t> primes;
+    for (int32_t a = 0; a < 100; ++a) {
+        if (isPrime(a))
+            primes.push_back(a);
+    }
+    return primes;
+}
+
+// A key as the receiver's button builds it, with the first base its rules
+// accept (gcd(g, n²) = 1, μ ≠ 0, μ ≠ g); false when there is none.
+bool makeKey(int32_t p, int32_t q)
+{
+    state = PaillierState();
+    state.p = p;
+    state.q = q;
+    state.n = p * q;
+    state.nSquared = state.n * state.n;
+    state.lambda = lcm(p - 1, q - 1);
+    for (state.g = 1; state.g < state.n; ++state.g) {
+        if (gcd(state.g, state.nSquared) != 1)
+            continue;
+        state.mu = state.computeMu();
+        if (state.mu != 0 && state.mu != state.g)
+            return true;
+    }
+    return false;
+}
+
+int32_t encrypt(int32_t message, int32_t k)
+{
+    const int32_t a = powMod(state.g, message, state.nSquared);
+    const int32_t b = powMod(k, state.n, state.nSquared);
+    return int32_t(mulMod(uint64_t(a), uint64_t(b), uint64_t(state.nSquared)));
+}
+
+// The first message in 0 … n − 1 that does not decrypt back, or -1.
+int32_t firstFailingMessage(int32_t k)
+{
+    for (int32_t message = 0; message < state.n; ++message) {
+        if (decrypt(encrypt(message, k)) != message)
+            return message;
+    }
+    return -1;
 }
 
 } // namespace
@@ -81,11 +132,11 @@ void ArithmeticTest::isPrimeVerdict_data()
         int a;
         bool prime;
     } cases[] = {
-        { 1, false },         { 2, false },          { 3, true },
+        { 1, false },         { 2, true },           { 3, true },
         { 4, false },         { 5, true },           { 9, false },
         { 25, false },        { 49, false },         { 91, false },
-        { 97, true },         { 100, false },        { 0, true },
-        { -1, true },         { -8, true },          { INT_MIN, true },
+        { 97, true },         { 100, false },        { 0, false },
+        { -1, false },        { -8, false },         { INT_MIN, false },
         { 2147483647, true }, { 2147483645, false }, { 46327 * 46337, false },
         { 65537, true },      { 65537 * 3, false },  { 10007 * 10009, false },
     };
@@ -358,6 +409,65 @@ void ArithmeticTest::outsideDomainsReturn()
     state.g = 5;
     QCOMPARE(state.computeMu(), 0);
     QCOMPARE(decrypt(12345), 0);
+}
+
+void ArithmeticTest::keyPairGcdValue_data()
+{
+    QTest::addColumn<int>("p");
+    QTest::addColumn<int>("q");
+    QTest::addColumn<qint64>("expected");
+    QTest::newRow("7, 11 has a key") << 7 << 11 << qint64(1);
+    QTest::newRow("3, 7 shares 3") << 3 << 7 << qint64(3);
+    QTest::newRow("5, 11 shares 5") << 5 << 11 << qint64(5);
+    QTest::newRow("2 with any odd prime shares 2") << 2 << 11 << qint64(2);
+    QTest::newRow("p = q passes the gcd rule") << 7 << 7 << qint64(1);
+    QTest::newRow("does not wrap") << 46349 << 46351 << qint64(1);
+}
+
+void ArithmeticTest::keyPairGcdValue()
+{
+    QFETCH(int, p);
+    QFETCH(int, q);
+    QFETCH(qint64, expected);
+    QCOMPARE(keyPairGcd(p, q), expected);
+    QCOMPARE(keyPairGcd(q, p), expected);
+}
+
+// Every ordered pair of primes below 100: the pair rule (p ≠ q and
+// gcd(pq, (p − 1)(q − 1)) = 1) admits exactly the pairs whose key decrypts
+// every message back. Refused pairs are shown to have no working base at all
+// where that is cheap to try (n below 1500).
+void ArithmeticTest::everyPrimePairHasAWorkingKeyOrNone()
+{
+    const std::vector<int32_t> primes = primesBelow100();
+    QCOMPARE(primes.size(), size_t(25));
+    int refusedOddPairs = 0;
+    for (int32_t p : primes) {
+        for (int32_t q : primes) {
+            const QByteArray pair = QStringLiteral("p=%1 q=%2").arg(p).arg(q).toLatin1();
+            const bool admitted = p != q && keyPairGcd(p, q) == 1;
+            const bool hasKey = makeKey(p, q);
+            int32_t k = 2;
+            while (gcd(k, state.n) != 1)
+                ++k;
+            if (admitted) {
+                QVERIFY2(hasKey, pair);
+                QVERIFY2(firstFailingMessage(k) == -1, pair);
+                continue;
+            }
+            if (p < q && p != 2)
+                ++refusedOddPairs;
+            if (p * q >= 1500)
+                continue;
+            // No base of the refused pair gives a key that decrypts every message.
+            for (state.g = 1; state.g < state.n; ++state.g) {
+                state.mu = state.computeMu();
+                QVERIFY2(state.mu == 0 || firstFailingMessage(k) != -1,
+                         pair + " g=" + QByteArray::number(state.g));
+            }
+        }
+    }
+    QCOMPARE(refusedOddPairs, 27);
 }
 
 QTEST_APPLESS_MAIN(ArithmeticTest)

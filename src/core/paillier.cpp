@@ -59,9 +59,9 @@ int32_t fmodReduce(double value, int32_t modulus)
 
 bool isPrime(int32_t a)
 {
-    if (a == 1 || a == 2)
+    if (a < 2)
         return false;
-    if (a / 2 <= 1)
+    if (a < 4)
         return true;
     if (a % 2 == 0)
         return false;
@@ -77,6 +77,11 @@ bool isPrime(int32_t a)
 bool primesReady()
 {
     return state.p != 0 && state.q != 0;
+}
+
+int64_t keyPairGcd(int32_t p, int32_t q)
+{
+    return std::gcd(int64_t(p) * q, (int64_t(p) - 1) * (int64_t(q) - 1));
 }
 
 int32_t gcd(int32_t a, int32_t b)

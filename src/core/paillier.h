@@ -34,6 +34,10 @@ extern PaillierState state;
 bool isPrime(int32_t a);
 bool primesReady();
 int32_t gcd(int32_t a, int32_t b);
+// gcd(p·q, (p − 1)(q − 1)), formed without wrapping. Only a pair of distinct
+// primes for which it is 1 has a working key: otherwise no base g has an
+// inverse of L(g^λ mod n²) modulo n, and no cipher text decrypts back.
+int64_t keyPairGcd(int32_t p, int32_t q);
 int32_t lcm(int32_t a, int32_t b);
 int32_t powMod(int32_t base, int32_t exponent, int32_t modulus);
 uint64_t mulMod(uint64_t a, uint64_t b, uint64_t m);
