@@ -46,6 +46,12 @@ private slots:
     void clearingSecondPropertyEmptiesBoth();
     void propertiesWithoutInverse();
     void largeExponentIsExact();
+    void pairsWithoutKey_data();
+    void pairsWithoutKey();
+    void pastesThatReadDifferentlyAreRefused_data();
+    void pastesThatReadDifferentlyAreRefused();
+    void firstPropertyAfterMessageChanges();
+    void newKeyRefreshesResults();
     void closingEndsWithStatusZero();
 
 private:
@@ -54,6 +60,7 @@ private:
     QLineEdit *entry(const char *name) const { return widget<QLineEdit>(name); }
     QString text(const char *label) const { return widget<QLabel>(label)->text(); }
     void type(const char *name, const QString &keys);
+    void paste(const char *name, const QString &text);
     void clear(const char *name);
     void click(const char *button);
     void showTab(int index);
@@ -91,6 +98,12 @@ void MainWindowTest::cleanup()
 void MainWindowTest::type(const char *name, const QString &keys)
 {
     QTest::keyClicks(entry(name), keys);
+}
+
+void MainWindowTest::paste(const char *name, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(entry(name), Qt::Key_V, Qt::ControlModifier);
 }
 
 void MainWindowTest::clear(const char *name)
@@ -164,16 +177,24 @@ void MainWindowTest::initialState()
     QVERIFY(!widget<QPushButton>("generateGPushButton")->isEnabled());
     QVERIFY(!widget<QPushButton>("generatePushButton")->isEnabled());
 
+    // The primes are read up to 100, cipher texts and r as 32-bit numbers;
+    // the message entry gets its range with the first key.
+    const QHash<QString, int> tops = {
+        { "pLineEdit", 100 },     { "qLineEdit", 100 },   { "cryptedPLineEdit", INT_MAX },
+        { "rLineEdit", INT_MAX }, { "pMlineEdit", INT_MAX }, { "pM1LineEdit", INT_MAX },
+        { "pM2LineEdit", INT_MAX },
+    };
     for (QLineEdit *edit : window->findChildren<QLineEdit *>()) {
-        QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
-        QVERIFY2(edit->styleSheet().isEmpty(), qPrintable(edit->objectName()));
-        if (edit->objectName() != QLatin1String("pLineEdit"))
-            QVERIFY2(!edit->validator(), qPrintable(edit->objectName()));
+        const QString name = edit->objectName();
+        QVERIFY2(edit->text().isEmpty(), qPrintable(name));
+        QVERIFY2(edit->styleSheet().isEmpty(), qPrintable(name));
+        auto *validator = qobject_cast<const QIntValidator *>(edit->validator());
+        QVERIFY2(bool(validator) == tops.contains(name), qPrintable(name));
+        if (validator) {
+            QCOMPARE(validator->bottom(), 0);
+            QCOMPARE(validator->top(), tops.value(name));
+        }
     }
-    auto *validator = qobject_cast<const QIntValidator *>(entry("pLineEdit")->validator());
-    QVERIFY(validator);
-    QCOMPARE(validator->bottom(), 0);
-    QCOMPARE(validator->top(), 100);
 
     for (const char *label :
          { "label_13", "openKeyLabel", "closeKeyLabel", "decryptedLabel", "resultKLabel",
@@ -275,7 +296,7 @@ void MainWindowTest::primeEntryColours_data()
         int stored;
     } cases[] = {
         { "pLineEdit", "1", false, 0 },
-        { "pLineEdit", "2", false, 0 },
+        { "pLineEdit", "2", true, 2 },
         { "pLineEdit", "4", false, 0 },
         { "pLineEdit", "9", false, 0 },
         { "pLineEdit", "100", false, 0 },
@@ -283,12 +304,15 @@ void MainWindowTest::primeEntryColours_data()
         { "pLineEdit", "5", true, 5 },
         { "pLineEdit", "97", true, 97 },
         { "pLineEdit", "13", true, 13 },
-        { "pLineEdit", "0", true, 0 },
-        { "qLineEdit", "-5", true, -5 },
-        { "qLineEdit", "abc", true, 0 },
-        { "qLineEdit", "2147483647", true, 2147483647 },
+        { "pLineEdit", "0", false, 0 },
+        // q keeps to its range as p does: the minus sign and the letters are
+        // refused, and so is every digit that would pass 100.
+        { "qLineEdit", "-5", true, 5 },
+        { "qLineEdit", "abc", false, 0 },
+        { "qLineEdit", "2147483647", false, 0 },
         { "qLineEdit", "91", false, 0 },
-        { "qLineEdit", "99999999999", true, 0 },
+        { "qLineEdit", "99999999999", false, 0 },
+        { "qLineEdit", "2", true, 2 },
     };
     for (const auto &c : cases)
         QTest::addRow("%s %s", c.entry, c.keys)
@@ -303,12 +327,16 @@ void MainWindowTest::primeEntryColours()
     QFETCH(int, stored);
     type(entryName, keys);
     const char *expected = green ? "color: rgb(50, 205, 50)" : "color: rgb(250, 0, 0)";
+    // When the validator refused every key, no edit reached the handler.
+    const bool edited = !entry(entryName)->text().isEmpty();
+    if (!edited)
+        expected = "";
     QCOMPARE(entry(entryName)->styleSheet(), QString(expected));
     QCOMPARE(entryName == "pLineEdit" ? state.p : state.q, stored);
 
-    // Emptying the entry counts as accepted but leaves the prime unset.
+    // An empty entry holds no prime.
     clear(entryName);
-    QCOMPARE(entry(entryName)->styleSheet(), QString("color: rgb(50, 205, 50)"));
+    QCOMPARE(entry(entryName)->styleSheet(), QString(edited ? "color: rgb(250, 0, 0)" : ""));
     QCOMPARE(entryName == "pLineEdit" ? state.p : state.q, 0);
 }
 
@@ -384,25 +412,27 @@ void MainWindowTest::workedRoad()
     QCOMPARE(text("label_49"), QString("6"));
 }
 
+// g = 3 has no μ for p = 7, q = 11 (L = 11 shares 11 with n): it is drawn
+// again rather than shown with a key that decrypts everything to 0.
 void MainWindowTest::keyWithoutInverse()
 {
     enterPrimes("7", "11");
-    generateKey(77, { 3 });
-    QCOMPARE(text("openKeyLabel"), QString("(77, 3)"));
-    QCOMPARE(text("closeKeyLabel"), QString("(0, 30)"));
+    generateKey(77, { 3, 2 });
+    QCOMPARE(text("label_13"), QString("2"));
+    QCOMPARE(text("openKeyLabel"), QString("(77, 2)"));
+    QCOMPARE(text("closeKeyLabel"), QString("(76, 30)"));
+    QCOMPARE(state.mu, 76);
 
-    enterPrimes("", "");
+    // The q entry refuses the minus sign, so "-5" is the prime 5.
     clear("pLineEdit");
     clear("qLineEdit");
     enterPrimes("7", "-5");
-    generateKey(-35, { 4 });
-    QCOMPARE(text("openKeyLabel"), QString("(-35, 4)"));
-    QCOMPARE(text("closeKeyLabel"), QString("(0, 6)"));
+    QCOMPARE(entry("qLineEdit")->text(), QString("5"));
+    generateKey(35, { 2 });
+    QCOMPARE(text("openKeyLabel"), QString("(35, 2)"));
     QCOMPARE(state.nSquared, 1225);
-    // gcd(2, -35) is -1, not 1, so k = 2 is drawn again.
-    generateK(-35, 2);
-    QVERIFY(state.k != 2);
-    QCOMPARE(gcd(state.k, -35), 1);
+    QCOMPARE(state.lambda, 12);
+    QVERIFY(state.mu != 0);
 }
 
 void MainWindowTest::firstGenerationSeedsFromTheClock()
@@ -458,18 +488,24 @@ void MainWindowTest::messageValidatorTopIsInclusive()
     enterPrimes("7", "11");
     generateKey(77, { 2 });
     generateK(77, 3);
+    // A message is a residue modulo n: 77 would encrypt to 1812, which
+    // decrypts to 0.
     type("messageMLineEdit", "77");
-    QCOMPARE(entry("messageMLineEdit")->text(), QString("77"));
-    QCOMPARE(entry("resultCryptLineEdit")->text(), QString("1812"));
+    QCOMPARE(entry("messageMLineEdit")->text(), QString("7"));
+    type("messageMLineEdit", "6");
+    QCOMPARE(entry("messageMLineEdit")->text(), QString("76"));
+    QCOMPARE(entry("resultCryptLineEdit")->text(), QString("906"));
     auto *validator = qobject_cast<const QIntValidator *>(entry("messageMLineEdit")->validator());
     QVERIFY(validator);
     QCOMPARE(validator->bottom(), 0);
-    QCOMPARE(validator->top(), 77);
+    QCOMPARE(validator->top(), 76);
     QCOMPARE(validator->parent(), window.get());
 
-    // 1812 decrypts to 0, which differs from M = 77.
+    // 1812 decrypts to 0, which differs from M = 76; pasted whole, since a
+    // prefix of it may decrypt to 76.
     showTab(0);
-    type("cryptedPLineEdit", "1812");
+    QApplication::clipboard()->setText("1812");
+    QTest::keyClick(entry("cryptedPLineEdit"), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(text("decryptedLabel"), QString("0"));
     QVERIFY(!homomorphicTabEnabled());
 
@@ -500,11 +536,12 @@ void MainWindowTest::messageValidatorLagsOneEdit()
     generateKey(77, { 2 });
     generateK(77, 3);
 
-    // The first edit after the key exists meets no validator yet.
+    // The first edit after the key exists meets no validator yet; 800 is no
+    // residue modulo 77, so it gets no cipher text.
     type("messageMLineEdit", "0");
     QCOMPARE(entry("messageMLineEdit")->text(), QString("800"));
     QCOMPARE(state.m, 800);
-    QVERIFY(!entry("resultCryptLineEdit")->text().isEmpty());
+    QCOMPARE(entry("resultCryptLineEdit")->text(), QString());
     // From now on a text above n is refused, shortening it included.
     type("messageMLineEdit", "1");
     QTest::keyClick(entry("messageMLineEdit"), Qt::Key_Backspace);
@@ -513,7 +550,8 @@ void MainWindowTest::messageValidatorLagsOneEdit()
     QCOMPARE(entry("messageMLineEdit")->text(), QString());
     QCOMPARE(entry("resultCryptLineEdit")->text(), QString("3155"));
 
-    // A smaller key: the next edit is still checked against the old n = 77.
+    // A smaller key: the next edit is still checked against the old n = 77,
+    // but 70 is no residue modulo 15 and gets no cipher text.
     clear("pLineEdit");
     clear("qLineEdit");
     enterPrimes("3", "5");
@@ -522,6 +560,7 @@ void MainWindowTest::messageValidatorLagsOneEdit()
     QTest::keyClick(entry("messageMLineEdit"), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(entry("messageMLineEdit")->text(), QString("70"));
     QCOMPARE(state.m, 70);
+    QCOMPARE(entry("resultCryptLineEdit")->text(), QString());
     clear("messageMLineEdit");
     type("messageMLineEdit", "16");
     QCOMPARE(entry("messageMLineEdit")->text(), QString("1"));
@@ -537,22 +576,27 @@ void MainWindowTest::messageValidatorsDoNotPileUp()
         clear("messageMLineEdit");
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The seven entries' own validators and the message's last one.
     QCOMPARE(window->findChildren<QIntValidator *>(QString(), Qt::FindDirectChildrenOnly).size(),
-             2);
+             8);
 }
 
 void MainWindowTest::unsetMessageMatchesEmptyCipherText_data()
 {
     QTest::addColumn<QString>("keys");
-    QTest::newRow("0") << "0";
-    QTest::newRow("1") << "1";
-    QTest::newRow("letters") << "abc";
-    QTest::newRow("cleared") << "";
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("0") << "0" << "0";
+    QTest::newRow("1") << "1" << "0";
+    QTest::newRow("letters are refused") << "abc" << "55";
+    QTest::newRow("cleared shows no decryption") << "" << "";
 }
 
+// Nothing was encrypted under the key yet, so no decryption, not even one
+// equal to the unset M = 0, opens the third tab.
 void MainWindowTest::unsetMessageMatchesEmptyCipherText()
 {
     QFETCH(QString, keys);
+    QFETCH(QString, shown);
     enterPrimes("7", "11");
     generateKey(77, { 2 });
     type("cryptedPLineEdit", "9");
@@ -564,8 +608,8 @@ void MainWindowTest::unsetMessageMatchesEmptyCipherText()
         QTest::keyClick(entry("cryptedPLineEdit"), Qt::Key_Backspace);
     else
         type("cryptedPLineEdit", keys);
-    QCOMPARE(text("decryptedLabel"), QString("0"));
-    QVERIFY(homomorphicTabEnabled());
+    QCOMPARE(text("decryptedLabel"), shown);
+    QVERIFY(!homomorphicTabEnabled());
 }
 
 void MainWindowTest::homomorphicTabStaysEnabled()
@@ -593,8 +637,8 @@ void MainWindowTest::firstProperty_data()
     QTest::newRow("r = 7") << "7" << "167" << "35" << "35";
     QTest::newRow("r = 16 wraps past n") << "16" << "167" << "3" << "3";
     QTest::newRow("r = 0 counts as not entered") << "0" << "167" << "" << "";
-    QTest::newRow("P(m) = 0 is a value") << "3" << "0" << "0" << "15";
-    QTest::newRow("encryption of another message") << "2" << "5344" << "20" << "10";
+    QTest::newRow("P(m) = 0 is a value") << "3" << "0" << "0" << "0";
+    QTest::newRow("encryption of another message") << "2" << "5344" << "20" << "20";
 }
 
 void MainWindowTest::firstProperty()
@@ -624,17 +668,18 @@ void MainWindowTest::firstPropertyZeroEntries()
     type("rLineEdit", "3");
     clear("pMlineEdit");
     type("pMlineEdit", "0");
+    // m = D(0) = 0, so both sides are 0.
     QCOMPARE(text("first2resultLabel"), QString("0"));
-    QCOMPARE(text("first3resultLabel"), QString("15"));
+    QCOMPARE(text("first3resultLabel"), QString("0"));
     // With P(m) = 0 an edit of r treats it as not entered yet.
     type("rLineEdit", "1");
     QCOMPARE(text("first2resultLabel"), QString());
-    QCOMPARE(text("first3resultLabel"), QString("15"));
+    QCOMPARE(text("first3resultLabel"), QString("0"));
 
     clear("rLineEdit");
     type("pMlineEdit", "1");
     QCOMPARE(text("first2resultLabel"), QString());
-    QCOMPARE(text("first3resultLabel"), QString("15"));
+    QCOMPARE(text("first3resultLabel"), QString("0"));
 }
 
 void MainWindowTest::secondProperty_data()
@@ -678,22 +723,30 @@ void MainWindowTest::clearingSecondPropertyEmptiesBoth()
     }
 }
 
-// With mu = 0 every decryption is 0, so an unset message already matches.
+// A pair without a key, chosen after the third tab opened: the tab stays
+// open, but no property is computed with a key that does not exist.
 void MainWindowTest::propertiesWithoutInverse()
 {
     enterPrimes("7", "11");
-    generateKey(77, { 3 });
-    type("cryptedPLineEdit", "5");
-    QVERIFY(homomorphicTabEnabled());
-    showTab(2);
+    openHomomorphicTab(77, 2, 3, "5");
     type("rLineEdit", "3");
     type("pMlineEdit", "167");
-    QCOMPARE(text("first2resultLabel"), QString());
-    QCOMPARE(text("first3resultLabel"), QString());
     type("pM1LineEdit", "167");
     type("pM2LineEdit", "381");
-    QCOMPARE(text("label_47"), QString("0"));
-    QCOMPARE(text("label_49"), QString("0"));
+    QCOMPARE(text("label_47"), QString("6"));
+
+    clear("pLineEdit");
+    clear("qLineEdit");
+    enterPrimes("3", "7"); // 21 and 12 share 3
+    click("generateGPushButton");
+    QVERIFY(homomorphicTabEnabled());
+    for (const char *label : { "first2resultLabel", "first3resultLabel", "label_47", "label_49" })
+        QVERIFY2(text(label).isEmpty(), label);
+    showTab(2);
+    type("rLineEdit", "1");
+    type("pM2LineEdit", "1");
+    for (const char *label : { "first2resultLabel", "first3resultLabel", "label_47", "label_49" })
+        QVERIFY2(text(label).isEmpty(), label);
 }
 
 void MainWindowTest::largeExponentIsExact()
@@ -712,6 +765,140 @@ void MainWindowTest::largeExponentIsExact()
     type("pMlineEdit", cipher);
     QCOMPARE(text("first3resultLabel"), QString("4062"));
     QCOMPARE(text("first2resultLabel"), QString("4062"));
+}
+
+void MainWindowTest::pairsWithoutKey_data()
+{
+    QTest::addColumn<QString>("p");
+    QTest::addColumn<QString>("q");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("3, 7") << "3" << "7" << QString::fromUtf8("НОД(21, 12) = 3 ≠ 1");
+    QTest::newRow("5, 11") << "5" << "11" << QString::fromUtf8("НОД(55, 40) = 5 ≠ 1");
+    QTest::newRow("7, 7") << "7" << "7" << QString::fromUtf8("p = q = 7");
+    QTest::newRow("2, 11") << "2" << "11" << QString::fromUtf8("НОД(22, 10) = 2 ≠ 1");
+}
+
+// A pair without a working key gets none, and the status bar says why; the
+// key of the pair before it does not stay on screen or in the record.
+void MainWindowTest::pairsWithoutKey()
+{
+    QFETCH(QString, p);
+    QFETCH(QString, q);
+    QFETCH(QString, reason);
+    enterPrimes("7", "11");
+    openHomomorphicTab(77, 2, 3, "5");
+
+    showTab(0);
+    clear("pLineEdit");
+    clear("qLineEdit");
+    enterPrimes(p, q);
+    click("generateGPushButton");
+    const QString message = window->statusBar()->currentMessage();
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    QVERIFY2(message.contains(QString::fromUtf8("Выберите другие")), qPrintable(message));
+    for (const char *label : { "label_13", "openKeyLabel", "closeKeyLabel", "decryptedLabel",
+                               "resultKLabel" })
+        QVERIFY2(text(label).isEmpty(), label);
+    QCOMPARE(entry("resultCryptLineEdit")->text(), QString());
+    QCOMPARE(state.n, 0);
+    QCOMPARE(state.nSquared, 0);
+    QCOMPARE(state.lambda, 0);
+    QCOMPARE(state.g, 0);
+    QCOMPARE(state.mu, 0);
+    showTab(1);
+    click("generatePushButton");
+    QCOMPARE(text("resultKLabel"), QString());
+
+    clear("pLineEdit");
+    clear("qLineEdit");
+    enterPrimes("7", "11");
+    generateKey(77, { 2 });
+    QCOMPARE(text("openKeyLabel"), QString("(77, 2)"));
+    QVERIFY(window->statusBar()->currentMessage().isEmpty());
+}
+
+void MainWindowTest::pastesThatReadDifferentlyAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("entryName");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    const QString nbsp = QString(QChar(0x00a0));
+    const QString arabicDigits = QString::fromUtf8("\u0661\u0662");
+    QTest::newRow("q: 101") << QByteArray("qLineEdit") << "101" << "";
+    QTest::newRow("q: minus") << QByteArray("qLineEdit") << "-7" << "";
+    QTest::newRow("q: leading zeros make no room") << QByteArray("qLineEdit") << "0007" << "";
+    QTest::newRow("p: long paste") << QByteArray("pLineEdit") << QString(32767, '7') << "";
+    QTest::newRow("M: n") << QByteArray("messageMLineEdit") << "77" << "";
+    QTest::newRow("M: comma") << QByteArray("messageMLineEdit") << "1,000" << "";
+    QTest::newRow("M: space") << QByteArray("messageMLineEdit") << "1 0" << "";
+    QTest::newRow("M: no-break space") << QByteArray("messageMLineEdit") << "1" + nbsp + "0" << "";
+    QTest::newRow("M: plus") << QByteArray("messageMLineEdit") << "+5" << "";
+    QTest::newRow("M: fits") << QByteArray("messageMLineEdit") << "76" << "76";
+    QTest::newRow("P(M): comma") << QByteArray("cryptedPLineEdit") << "1,000" << "";
+    QTest::newRow("P(M): other digits") << QByteArray("cryptedPLineEdit") << arabicDigits << "";
+    QTest::newRow("P(M): past 32 bits") << QByteArray("cryptedPLineEdit") << "2147483648" << "";
+    QTest::newRow("P(M): largest") << QByteArray("cryptedPLineEdit") << "2147483647"
+                                   << "2147483647";
+    QTest::newRow("r: minus") << QByteArray("rLineEdit") << "-1" << "";
+    QTest::newRow("P(m1): grouped") << QByteArray("pM1LineEdit") << "1.000" << "";
+}
+
+// Every entry holds only what the program reads as the number it shows.
+void MainWindowTest::pastesThatReadDifferentlyAreRefused()
+{
+    QFETCH(QByteArray, entryName);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    enterPrimes("7", "11");
+    openHomomorphicTab(77, 2, 3, "5");
+    clear(entryName);
+    clear(entryName); // the message validator takes effect from the next edit
+    paste(entryName, pasted);
+    QCOMPARE(entry(entryName)->text(), shown);
+}
+
+// The right side takes m from the typed P(m), not from the sender's message,
+// so it still agrees after the sender encrypts another message.
+void MainWindowTest::firstPropertyAfterMessageChanges()
+{
+    enterPrimes("7", "11");
+    openHomomorphicTab(77, 2, 3, "5");
+    showTab(1);
+    clear("messageMLineEdit");
+    type("messageMLineEdit", "1");
+    QCOMPARE(entry("resultCryptLineEdit")->text(), QString("381"));
+    showTab(2);
+    type("rLineEdit", "3");
+    type("pMlineEdit", "167");
+    QCOMPARE(text("first2resultLabel"), QString("15"));
+    QCOMPARE(text("first3resultLabel"), QString("15"));
+}
+
+// A new g for the same p and q: k stays (n is the same), and the cipher text
+// and the decryption shown are those of the new key.
+void MainWindowTest::newKeyRefreshesResults()
+{
+    enterPrimes("7", "11");
+    openHomomorphicTab(77, 2, 3, "5");
+    type("rLineEdit", "3");
+    type("pMlineEdit", "167");
+    showTab(0);
+    generateKey(77, { 4 });
+    QCOMPARE(text("openKeyLabel"), QString("(77, 4)"));
+    QCOMPARE(text("resultKLabel"), QString("3"));
+    // 4^5 · 3^77 mod 5929
+    const QString cipher = entry("resultCryptLineEdit")->text();
+    QCOMPARE(cipher, QString::number(mulMod(powMod(4, 5, 5929), powMod(3, 77, 5929), 5929)));
+    QCOMPARE(state.c, cipher.toInt());
+    // The typed 167 is decrypted with the new key.
+    QCOMPARE(text("decryptedLabel"), QString::number(decrypt(167)));
+    QVERIFY(text("decryptedLabel") != QLatin1String("5"));
+    QCOMPARE(text("first2resultLabel"), QString::number(decrypt(powMod(167, 3, 5929))));
+    QCOMPARE(text("first3resultLabel"), QString::number(3 * decrypt(167) % 77));
+    // The new cipher text decrypts back to the message.
+    clear("cryptedPLineEdit");
+    type("cryptedPLineEdit", cipher);
+    QCOMPARE(text("decryptedLabel"), QString("5"));
 }
 
 void MainWindowTest::closingEndsWithStatusZero()
