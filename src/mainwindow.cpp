@@ -75,8 +75,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     ui->qLineEdit->setValidator(new RangeValidator(0, 100, this));
     // Cipher texts and exponents are read as 32-bit numbers: an entry may
     // hold only what reads back as the number it shows.
-    for (QLineEdit *entry : { ui->cryptedPLineEdit, ui->rLineEdit, ui->pMlineEdit,
-                              ui->pM1LineEdit, ui->pM2LineEdit })
+    for (QLineEdit *entry :
+         { ui->cryptedPLineEdit, ui->rLineEdit, ui->pMlineEdit, ui->pM1LineEdit, ui->pM2LineEdit })
         entry->setValidator(new RangeValidator(0, INT_MAX, this));
     ui->generateGPushButton->setEnabled(false);
     ui->generatePushButton->setEnabled(false);

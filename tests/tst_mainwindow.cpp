@@ -180,8 +180,8 @@ void MainWindowTest::initialState()
     // The primes are read up to 100, cipher texts and r as 32-bit numbers;
     // the message entry gets its range with the first key.
     const QHash<QString, int> tops = {
-        { "pLineEdit", 100 },     { "qLineEdit", 100 },   { "cryptedPLineEdit", INT_MAX },
-        { "rLineEdit", INT_MAX }, { "pMlineEdit", INT_MAX }, { "pM1LineEdit", INT_MAX },
+        { "pLineEdit", 100 },       { "qLineEdit", 100 },      { "cryptedPLineEdit", INT_MAX },
+        { "rLineEdit", INT_MAX },   { "pMlineEdit", INT_MAX }, { "pM1LineEdit", INT_MAX },
         { "pM2LineEdit", INT_MAX },
     };
     for (QLineEdit *edit : window->findChildren<QLineEdit *>()) {
@@ -796,8 +796,8 @@ void MainWindowTest::pairsWithoutKey()
     const QString message = window->statusBar()->currentMessage();
     QVERIFY2(message.contains(reason), qPrintable(message));
     QVERIFY2(message.contains(QString::fromUtf8("Выберите другие")), qPrintable(message));
-    for (const char *label : { "label_13", "openKeyLabel", "closeKeyLabel", "decryptedLabel",
-                               "resultKLabel" })
+    for (const char *label :
+         { "label_13", "openKeyLabel", "closeKeyLabel", "decryptedLabel", "resultKLabel" })
         QVERIFY2(text(label).isEmpty(), label);
     QCOMPARE(entry("resultCryptLineEdit")->text(), QString());
     QCOMPARE(state.n, 0);
