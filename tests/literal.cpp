@@ -33,7 +33,7 @@ int32_t fmodTruncated(int32_t value, int32_t modulus)
 
 bool isPrime(int32_t a)
 {
-    if (a == 1 || a == 2)
+    if (a < 2)
         return false;
     const int32_t s = a / 2;
     if (s <= 1)
@@ -50,7 +50,7 @@ bool isPrime(int32_t a)
 std::vector<int32_t> primesBelow100()
 {
     std::vector<int32_t> primes;
-    for (int32_t a = 3; a < 100; ++a) {
+    for (int32_t a = 2; a < 100; ++a) {
         if (isPrime(a))
             primes.push_back(a);
     }
@@ -138,6 +138,13 @@ int32_t decrypt(const Key &key, int32_t c)
     return fmodTruncated(p, key.n);
 }
 
+bool hasKey(int32_t p, int32_t q)
+{
+    const int32_t n = mul(p, q);
+    const int32_t phi = mul(add(p, -1), add(q, -1));
+    return p != q && gcd(n, phi) == 1;
+}
+
 Key keyFor(int32_t p, int32_t q)
 {
     Key key;
@@ -154,7 +161,7 @@ void drawG(Key &key, const std::function<int()> &draw)
         if (gcd(key.g, key.nSquared) != 1)
             continue;
         key.mu = computeMu(key);
-        if (key.mu != key.g)
+        if (key.mu != 0 && key.mu != key.g)
             return;
     }
 }

@@ -15,7 +15,8 @@ namespace literal {
 // Defined for every a; divides by every integer from 3 up to a / 2.
 bool isPrime(int32_t a);
 
-// The primes a student can enter for p: those below 100 that isPrime passes.
+// The primes a student can enter for p and q: those below 100 that isPrime
+// passes.
 std::vector<int32_t> primesBelow100();
 
 // Defined for every pair.
@@ -54,11 +55,15 @@ int32_t computeMu(const Key &key);
 // Needs key.n != 0 and powMod's domain for (c, lambda, nSquared).
 int32_t decrypt(const Key &key, int32_t c);
 
+// Whether the primes p and q have a working key: p != q and
+// gcd(pq, (p - 1)(q - 1)) = 1; needs both products to fit in 32 bits.
+bool hasKey(int32_t p, int32_t q);
+
 // n, nSquared and lambda of the primes p and q.
 Key keyFor(int32_t p, int32_t q);
 
-// Draws g from the given source until one is accepted, as the receiver's
-// button does; never gives up.
+// Draws g from the given source until one is accepted (gcd(g, n^2) = 1,
+// mu != 0 and mu != g), as the receiver's button does; never gives up.
 void drawG(Key &key, const std::function<int()> &draw);
 
 // Draws k until one is accepted, as the sender's button does.

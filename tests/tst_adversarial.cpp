@@ -11,20 +11,20 @@
 #include <memory>
 #include <optional>
 
-// Hostile input through the real widgets: primes whose products wrap past 32
-// bits, keys without any acceptable base, extreme cipher texts and
-// exponents. Every keystroke is followed by a comparison of the whole window
-// with a model of the documented behaviour, built on the classroom
-// algorithms where they are defined and on these choices where they are not:
+// Hostile input through the real widgets: texts that would make the primes'
+// products wrap past 32 bits, pairs without a working key, extreme cipher
+// texts and exponents. Every keystroke is followed by a comparison of the
+// whole window with a model of the documented behaviour, built on the
+// classroom algorithms where they are defined and on these choices where
+// they are not:
 // - a modular power with a negative exponent or a zero modulus is 0, and so
 //   is a modular product with a zero modulus;
 // - a quotient by -1 wraps (INT32_MIN / -1 = INT32_MIN);
-// - g and k are drawn at most 1000 times; a key with no acceptable g is
-//   shown as no key (g = 0, mu = 0, empty key labels), a key with no
-//   acceptable k as an empty k (k = 0);
-// - a negative message, or a key with a negative n, gives an empty cipher
-//   text (c = 0);
-// - a negative r gives an empty left side of the first property.
+// - a pair without a working key, or one for which 1000 draws find no g, is
+//   shown as no key (n, n^2, lambda, g and mu 0, empty key labels); a key
+//   with no acceptable k as an empty k (k = 0);
+// - a message that is not a number 0 ... n - 1, or one without g and k,
+//   gives an empty cipher text (c = 0).
 class AdversarialTest : public QObject
 {
     Q_OBJECT
@@ -46,7 +46,7 @@ private:
     QString text(const char *label) const { return widget<QLabel>(label)->text(); }
     void type(const char *name, const QString &keys);
     void retype(const char *name, const QString &keys);
-    void generateKey(std::optional<uint> seed, int32_t lambda);
+    void generateKey(std::optional<uint> seed);
     void generateK(uint seed);
     void showTab(int index);
     void makeExampleKey();
@@ -107,6 +107,8 @@ struct Model
     QString cipherText, decrypted, firstLeft, firstRight, secondLeft, secondRight;
     bool homomorphicTab = false;
 
+    bool keyExists() const { return n != 0 && mu != 0; }
+
     int32_t decrypt(int32_t cipher) const
     {
         const int32_t t =
@@ -136,7 +138,8 @@ struct Model
     }
     bool acceptsG(int32_t candidate) const
     {
-        return literal::gcd(candidate, nSquared) == 1 && !isMu(candidate, candidate);
+        return literal::gcd(candidate, nSquared) == 1 && muExists(candidate)
+                && !isMu(candidate, candidate);
     }
 
     // The prime verdicts come from the program's own test, which the
@@ -149,9 +152,10 @@ struct Model
         } else if (name == QLatin1String("qLineEdit")) {
             q = isPrime(value) ? value : 0;
         } else if (name == QLatin1String("messageMLineEdit")) {
-            encrypt(value);
+            if (g != 0)
+                encrypt(text);
         } else if (name == QLatin1String("cryptedPLineEdit")) {
-            receive(value);
+            receive(text);
         } else if (name == QLatin1String("rLineEdit")) {
             r = value;
             firstProperty(pm);
@@ -167,12 +171,11 @@ struct Model
         }
     }
 
-    void encrypt(int32_t message)
+    void encrypt(const QString &message)
     {
-        if (g == 0)
-            return;
-        m = message;
-        if (m < 0 || n < 0) {
+        bool isNumber = false;
+        m = message.toInt(&isNumber);
+        if (g == 0 || k == 0 || n <= 0 || !(isNumber || message.isEmpty()) || m < 0 || m >= n) {
             c = 0;
             cipherText.clear();
             return;
@@ -183,13 +186,32 @@ struct Model
         cipherText = number(c);
     }
 
-    void receive(int32_t cipher)
+    void receive(const QString &cipher)
     {
-        if (n == 0)
+        if (!keyExists() || cipher.isEmpty()) {
+            decrypted.clear();
             return;
-        const int32_t value = decrypt(cipher);
+        }
+        const int32_t value = decrypt(cipher.toInt());
         decrypted = number(value);
-        homomorphicTab = homomorphicTab || value == m;
+        homomorphicTab = homomorphicTab || (c != 0 && value == m);
+    }
+
+    // What a new or refused key leaves: every result recomputed from the
+    // entries as they read now.
+    void refresh(const QString &message, const QString &cipher)
+    {
+        if (k != 0 && literal::gcd(k, n) != 1)
+            k = 0;
+        encrypt(message);
+        receive(cipher);
+        if (keyExists() && r != 0 && pm != 0) {
+            firstProperty(pm);
+        } else {
+            firstLeft.clear();
+            firstRight.clear();
+        }
+        secondProperty();
     }
 
     void firstProperty(int32_t partner)
@@ -198,15 +220,15 @@ struct Model
             firstLeft.clear();
             return;
         }
-        if (lambda == 0 || nSquared == 0 || mu == 0)
+        if (!keyExists())
             return;
-        firstLeft = r < 0 ? QString() : number(decrypt(powModel(pm, r, nSquared)));
-        firstRight = number(int64_t(r) * m % n);
+        firstLeft = number(decrypt(powModel(pm, r, nSquared)));
+        firstRight = number(int64_t(r) * decrypt(pm) % n);
     }
 
     void secondProperty()
     {
-        if (pm1 == 0 || pm2 == 0) {
+        if (pm1 == 0 || pm2 == 0 || !keyExists()) {
             secondLeft.clear();
             secondRight.clear();
             return;
@@ -249,6 +271,11 @@ void AdversarialTest::verifyWindow() const
     QCOMPARE(state.q, model->q);
     QCOMPARE(widget<QPushButton>("generateGPushButton")->isEnabled(), ready);
     QCOMPARE(widget<QPushButton>("generatePushButton")->isEnabled(), ready);
+    QCOMPARE(state.n, model->n);
+    QCOMPARE(state.g, model->g);
+    QCOMPARE(state.mu, model->mu);
+    QCOMPARE(state.k, model->k);
+    QCOMPARE(text("resultKLabel"), model->k != 0 ? number(model->k) : QString());
     QCOMPARE(state.m, model->m);
     QCOMPARE(state.c, model->c);
     QCOMPARE(entry("resultCryptLineEdit")->text(), model->cipherText);
@@ -305,17 +332,24 @@ void AdversarialTest::showTab(int index)
 
 // With a seed the draws are replayed into the model; without one (the
 // handler seeds from the clock) the key is checked against its rules only.
-void AdversarialTest::generateKey(std::optional<uint> seed, int32_t lambda)
+void AdversarialTest::generateKey(std::optional<uint> seed)
 {
     if (QTest::currentTestFailed())
         return;
     Model &key = *model;
-    key.n = wrapped(int64_t(key.p) * key.q);
-    key.nSquared = wrapped(int64_t(key.n) * key.n);
-    key.lambda = lambda;
+    if (key.p == 0 || key.q == 0) {
+        // The button is disabled: nothing happens.
+        QTest::mouseClick(widget<QPushButton>("generateGPushButton"), Qt::LeftButton);
+        verifyWindow();
+        return;
+    }
+    const bool pairHasKey = literal::hasKey(key.p, key.q);
+    key.n = pairHasKey ? key.p * key.q : 0;
+    key.nSquared = key.n * key.n;
+    key.lambda = pairHasKey ? literal::lcm(key.p - 1, key.q - 1) : 0;
 
     std::optional<int32_t> expected;
-    if (seed) {
+    if (seed && pairHasKey) {
         seedRandom(*seed);
         for (int draw = 0; draw < maxDraws && !expected; ++draw) {
             const int32_t candidate = drawModulo(key.n);
@@ -326,16 +360,15 @@ void AdversarialTest::generateKey(std::optional<uint> seed, int32_t lambda)
     }
     QTest::mouseClick(widget<QPushButton>("generateGPushButton"), Qt::LeftButton);
 
-    QCOMPARE(state.n, key.n);
-    QCOMPARE(state.nSquared, key.nSquared);
-    QCOMPARE(state.lambda, key.lambda);
     if (seed)
         QCOMPARE(state.g != 0, expected.has_value());
     if (state.g == 0) {
+        key.n = key.nSquared = key.lambda = 0;
         QCOMPARE(state.mu, 0);
         QCOMPARE(text("label_13"), QString());
         QCOMPARE(text("openKeyLabel"), QString());
         QCOMPARE(text("closeKeyLabel"), QString());
+        QVERIFY(!window->statusBar()->currentMessage().isEmpty());
     } else {
         if (seed)
             QCOMPARE(state.g, *expected);
@@ -344,9 +377,13 @@ void AdversarialTest::generateKey(std::optional<uint> seed, int32_t lambda)
         QCOMPARE(text("label_13"), number(state.g));
         QCOMPARE(text("openKeyLabel"), QStringLiteral("(%1, %2)").arg(key.n).arg(state.g));
         QCOMPARE(text("closeKeyLabel"), QStringLiteral("(%1, %2)").arg(state.mu).arg(key.lambda));
+        QVERIFY(window->statusBar()->currentMessage().isEmpty());
     }
+    QCOMPARE(state.nSquared, key.nSquared);
+    QCOMPARE(state.lambda, key.lambda);
     key.g = state.g;
     key.mu = state.mu;
+    key.refresh(entry("messageMLineEdit")->text(), entry("cryptedPLineEdit")->text());
     verifyWindow();
 }
 
@@ -354,6 +391,12 @@ void AdversarialTest::generateK(uint seed)
 {
     if (QTest::currentTestFailed())
         return;
+    // A disabled button, or no key to draw k for: nothing happens.
+    if (model->n == 0 || model->p == 0 || model->q == 0) {
+        QTest::mouseClick(widget<QPushButton>("generatePushButton"), Qt::LeftButton);
+        verifyWindow();
+        return;
+    }
     std::optional<int32_t> expected;
     seedRandom(seed);
     for (int draw = 0; draw < maxDraws && !expected; ++draw) {
@@ -376,8 +419,8 @@ void AdversarialTest::makeExampleKey()
     showTab(0);
     type("pLineEdit", "7");
     type("qLineEdit", "11");
-    generateKey(std::nullopt, 30);
-    generateKey(seedFor(77, { 2 }), 30);
+    generateKey(std::nullopt);
+    generateKey(seedFor(77, { 2 }));
     showTab(1);
     generateK(seedFor(77, { 3 }));
 }
@@ -398,43 +441,42 @@ void AdversarialTest::hostileKeys_data()
 {
     QTest::addColumn<int>("p");
     QTest::addColumn<QString>("q");
+    QTest::addColumn<QString>("qShown");
     QTest::addColumn<int>("n");
-    QTest::addColumn<int>("nSquared");
-    QTest::addColumn<int>("lambda");
-    // n, n^2 and lambda as the classroom algorithms give them, wrapped.
-    QTest::newRow("control: 97, 97") << 97 << "97" << 9409 << 88529281 << 96;
-    QTest::newRow("q = INT32_MAX") << 3 << "2147483647" << 2147483645 << 9 << 2147483646;
-    QTest::newRow("q = INT32_MAX, lambda wraps to 0")
-            << 97 << "2147483647" << 2147483551 << 9409 << 0;
-    QTest::newRow("q = INT32_MAX, p = 5") << 5 << "2147483647" << 2147483643 << 25 << 0;
-    QTest::newRow("q = 2147483629") << 3 << "2147483629" << 2147483591 << 3249 << 2147483628;
-    QTest::newRow("n^2 past 2^31") << 97 << "46349" << 4495853 << 578102633 << 1112352;
-    QTest::newRow("negative q") << 7 << "-5" << -35 << 1225 << 6;
-    QTest::newRow("q = -1") << 3 << "-1" << -3 << 9 << 2;
-    QTest::newRow("n wraps to 1") << 3 << "-1431655765" << 1 << 1 << 1431655766;
-    QTest::newRow("n wraps to -1") << 19 << "-678152731" << -1 << 1 << 0;
-    QTest::newRow("n wraps to -1, positive q") << 61 << "1056139499" << -1 << 1 << 0;
-    QTest::newRow("n^2 wraps to 0") << 3 << "-65536" << -196608 << 0 << 131074;
-    QTest::newRow("lambda wraps to INT32_MIN")
-            << 17 << "-2147483647" << -2147483631 << 289 << INT_MIN;
-    QTest::newRow("q = INT32_MIN") << 3 << "-2147483648" << INT_MIN << 0 << 0;
+    // Texts that once made the products wrap past 32 bits; the q entry now
+    // keeps only what fits its step, and the pair rule refuses the rest. A q
+    // that is no prime disables the button, and the road's key (n = 77)
+    // stays.
+    QTest::newRow("p = q: 97, 97") << 97 << "97" << "97" << 0;
+    QTest::newRow("q = INT32_MAX") << 3 << "2147483647" << "21" << 77;
+    QTest::newRow("q = INT32_MAX, p = 97") << 97 << "2147483647" << "21" << 77;
+    QTest::newRow("q = 2147483629") << 3 << "2147483629" << "21" << 77;
+    QTest::newRow("n^2 past 2^31") << 97 << "46349" << "46" << 77;
+    QTest::newRow("negative q") << 7 << "-5" << "5" << 35;
+    QTest::newRow("q = -1") << 3 << "-1" << "1" << 77;
+    QTest::newRow("n wraps to 1") << 3 << "-1431655765" << "14" << 77;
+    QTest::newRow("n wraps to -1") << 19 << "-678152731" << "67" << 1273;
+    QTest::newRow("n wraps to -1, positive q") << 61 << "1056139499" << "10" << 77;
+    QTest::newRow("n^2 wraps to 0") << 3 << "-65536" << "65" << 77;
+    QTest::newRow("lambda wraps to INT32_MIN") << 17 << "-2147483647" << "21" << 77;
+    QTest::newRow("q = INT32_MIN") << 3 << "-2147483648" << "21" << 77;
+    QTest::newRow("pair with 2") << 2 << "11" << "11" << 0;
+    QTest::newRow("pair without key") << 5 << "11" << "11" << 0;
 }
 
 void AdversarialTest::hostileKeys()
 {
     QFETCH(int, p);
     QFETCH(QString, q);
+    QFETCH(QString, qShown);
     QFETCH(int, n);
-    QFETCH(int, nSquared);
-    QFETCH(int, lambda);
 
     walkExampleRoad();
     retype("pLineEdit", QString::number(p));
     retype("qLineEdit", q);
-    QCOMPARE(entry("qLineEdit")->styleSheet(), QStringLiteral("color: rgb(50, 205, 50)"));
-    generateKey(3, lambda);
+    QCOMPARE(entry("qLineEdit")->text(), qShown);
+    generateKey(3);
     QCOMPARE(state.n, n);
-    QCOMPARE(state.nSquared, nSquared);
 
     showTab(1);
     generateK(4);
@@ -475,30 +517,32 @@ void AdversarialTest::hostileKeys()
 void AdversarialTest::qEntryWithoutPrime_data()
 {
     QTest::addColumn<QString>("q");
-    QTest::addColumn<bool>("accepted");
-    QTest::newRow("even") << "4" << false;
-    QTest::newRow("2 is no prime of the exercise") << "2" << false;
-    QTest::newRow("1") << "1" << false;
-    QTest::newRow("large composite") << "2147483645" << false;
-    QTest::newRow("letters") << "abc" << true;
-    QTest::newRow("zero") << "0" << true;
-    QTest::newRow("minus zero") << "-0" << true;
-    QTest::newRow("past the range") << "2147483648" << true;
-    QTest::newRow("far past the range") << "-99999999999999999999" << true;
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("stored");
+    const QString red = QStringLiteral("color: rgb(250, 0, 0)");
+    const QString green = QStringLiteral("color: rgb(50, 205, 50)");
+    QTest::newRow("even") << "4" << red << 0;
+    QTest::newRow("2 is prime, but 7 and 2 have no key") << "2" << green << 2;
+    QTest::newRow("1") << "1" << red << 0;
+    QTest::newRow("large composite") << "2147483645" << red << 0;
+    QTest::newRow("letters never reach the handler") << "abc" << QString() << 0;
+    QTest::newRow("zero") << "0" << red << 0;
+    QTest::newRow("minus zero") << "-0" << red << 0;
+    QTest::newRow("past the range") << "2147483648" << red << 0;
+    QTest::newRow("far past the range") << "-99999999999999999999" << red << 0;
 }
 
-// A q that is rejected, or accepted but reads as 0, leaves q unset: both
-// buttons stay disabled and a click on them changes nothing.
+// A q that is no prime leaves q unset, and a q whose pair has no key gets
+// none: either way a click on the buttons leaves no key, g or k.
 void AdversarialTest::qEntryWithoutPrime()
 {
     QFETCH(QString, q);
-    QFETCH(bool, accepted);
+    QFETCH(QString, style);
+    QFETCH(int, stored);
     type("pLineEdit", "7");
     type("qLineEdit", q);
-    QCOMPARE(entry("qLineEdit")->styleSheet(),
-             accepted ? QStringLiteral("color: rgb(50, 205, 50)")
-                      : QStringLiteral("color: rgb(250, 0, 0)"));
-    QCOMPARE(state.q, 0);
+    QCOMPARE(entry("qLineEdit")->styleSheet(), style);
+    QCOMPARE(state.q, stored);
     QTest::mouseClick(widget<QPushButton>("generateGPushButton"), Qt::LeftButton);
     showTab(1);
     QTest::mouseClick(widget<QPushButton>("generatePushButton"), Qt::LeftButton);

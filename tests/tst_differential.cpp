@@ -505,6 +505,12 @@ void DifferentialTest::everyPrimePairThroughTheWindow()
             const uint gSeed = uint(values.between(1, UINT_MAX));
             seedRandom(gSeed);
             click("generateGPushButton");
+            if (!literal::hasKey(p, q)) {
+                QVERIFY2(state.g == 0 && state.n == 0 && state.mu == 0, qPrintable(pair));
+                QCOMPARE(label("openKeyLabel"), QString());
+                QVERIFY2(!window.statusBar()->currentMessage().isEmpty(), qPrintable(pair));
+                continue;
+            }
             literal::drawG(key, drawFrom(gSeed));
             QVERIFY2(state.g == key.g, qPrintable(pair));
             QCOMPARE(label("label_13"), QString::number(key.g));
@@ -519,7 +525,7 @@ void DifferentialTest::everyPrimePairThroughTheWindow()
             const int32_t k = literal::drawK(key.n, drawFrom(kSeed));
             QCOMPARE(label("resultKLabel"), QString::number(k));
 
-            const int32_t message = int32_t(values.between(0, key.n));
+            const int32_t message = int32_t(values.between(0, key.n - 1));
             retype("messageMLineEdit", QString::number(message));
             const int32_t cipher = literal::encrypt(key, k, message);
             QVERIFY2(entry("resultCryptLineEdit")->text() == QString::number(cipher),
