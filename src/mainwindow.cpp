@@ -78,6 +78,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     for (QLineEdit *entry :
          { ui->cryptedPLineEdit, ui->rLineEdit, ui->pMlineEdit, ui->pM1LineEdit, ui->pM2LineEdit })
         entry->setValidator(new RangeValidator(0, INT_MAX, this));
+    // The message gets its range with the first key; until then a 32-bit
+    // number's eleven characters are room enough, and a long paste cannot
+    // make every later keystroke lay out thousands of characters.
+    ui->messageMLineEdit->setMaxLength(11);
     ui->generateGPushButton->setEnabled(false);
     ui->generatePushButton->setEnabled(false);
     ui->tabWidget->setTabEnabled(homomorphicTab, false);

@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <random>
@@ -36,16 +37,23 @@ const char *const numberLabels[] = { "label_13",          "resultKLabel",      "
 
 // Texts that a student pastes or types whole, one between each pair of
 // bars: primes of the exercise, the hostile values, numbers past the 32-bit
-// range and things that are no number at all, the empty text included.
+// range, grouped numbers (with a comma, a space, a no-break space), digits
+// of other scripts, things that are no number at all, the empty text
+// included, and long pastes.
 QStringList pool()
 {
-    static const QStringList texts =
-            QString::fromUtf8("3|5|7|11|13|53|89|97|100|0|1|2|4|-5|-1|"
-                              "2147483647|-2147483648|2147483648|-2147483649|"
-                              "-1431655765|-678152731|1056139499|-65536|-2147483647|"
-                              "46349|167|381|906|5344|99999999999999999999|"
-                              "abc| 7|7 |+7|0x1F|1e3|--5|12-3||\xd9\xa3|\xef\xbc\x97|3.0|\t")
-                    .split(QLatin1Char('|'));
+    static const QStringList texts = [] {
+        QStringList list =
+                QString::fromUtf8("3|5|7|11|13|53|89|97|100|0|1|2|4|-5|-1|"
+                                  "2147483647|-2147483648|2147483648|-2147483649|"
+                                  "-1431655765|-678152731|1056139499|-65536|-2147483647|"
+                                  "46349|167|381|906|5344|99999999999999999999|"
+                                  "abc| 7|7 |+7|0x1F|1e3|--5|12-3||\xd9\xa3|\xef\xbc\x97|3.0|\t|"
+                                  "1,234|1 234|1\xc2\xa0""234|1.234|\xd9\xa1\xd9\xa2|\xe0\xa5\xa7")
+                        .split(QLatin1Char('|'));
+        list << QString(32767, QLatin1Char('7')) << QString(200, QLatin1Char('0')) + "97";
+        return list;
+    }();
     return texts;
 }
 
@@ -198,6 +206,23 @@ bool isNumber(const QString &text)
     return ok && text == QString::number(text.toInt());
 }
 
+// Plain ASCII digits of a 32-bit number, leading zeros allowed.
+bool isDigits(const QString &text)
+{
+    bool ok = false;
+    text.toInt(&ok);
+    return ok && std::all_of(text.begin(), text.end(), [](QChar c) {
+               return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+           });
+}
+
+// What an entry with a record field holds: empty, or plain digits that read
+// back as the very number the record holds.
+bool readsAs(const QString &text, int32_t stored)
+{
+    return text.isEmpty() ? stored == 0 : isDigits(text) && text.toInt() == stored;
+}
+
 bool isKeyText(const QString &text, int32_t first, int32_t second)
 {
     return text == QStringLiteral("(%1, %2)").arg(first).arg(second);
@@ -230,6 +255,34 @@ void Monkey::verify()
     const QString cipher = entry("resultCryptLineEdit")->text();
     QVERIFY2(cipher.isEmpty() || cipher == QString::number(state.c), qPrintable(cipher));
 
+    // Every entry reads as the number the record holds for it; the message
+    // once a key exists (before, its edits wait for one).
+    const struct
+    {
+        const char *name;
+        int32_t stored;
+    } fields[] = { { "rLineEdit", state.r },
+                   { "pMlineEdit", state.pm },
+                   { "pM1LineEdit", state.pm1 },
+                   { "pM2LineEdit", state.pm2 } };
+    for (const auto &field : fields)
+        QVERIFY2(readsAs(entry(field.name)->text(), field.stored), field.name);
+    const QString message = entry("messageMLineEdit")->text();
+    if (state.g != 0)
+        QVERIFY2(message.toInt() == state.m, qPrintable(message));
+    // A cipher text shown is that of a residue the message entry shows.
+    if (!cipher.isEmpty()) {
+        QVERIFY2(readsAs(message, state.m), qPrintable(message));
+        QVERIFY(state.m >= 0 && state.m < state.n && state.k != 0);
+    }
+    const QString received = entry("cryptedPLineEdit")->text();
+    QVERIFY2(received.isEmpty() || isDigits(received), qPrintable(received));
+    const QString decrypted = label("decryptedLabel");
+    if (received.isEmpty() || state.mu == 0)
+        QVERIFY2(decrypted.isEmpty(), qPrintable(decrypted));
+    else
+        QCOMPARE(decrypted, QString::number(decrypt(received.toInt())));
+
     // A key on screen is the one in the record.
     const QString publicKey = label("openKeyLabel");
     const QString privateKey = label("closeKeyLabel");
@@ -249,22 +302,28 @@ int stepsPerSession()
 
 } // namespace
 
+// Half the sessions run in a Russian locale, whose group separator is a
+// no-break space, so that no locale's way of writing numbers slips through.
 void MonkeyTest::randomSession_data()
 {
     QTest::addColumn<unsigned>("seed");
+    QTest::addColumn<QString>("locale");
     bool single = false;
     const unsigned chosen = unsigned(qEnvironmentVariableIntValue("PAILLIER_MONKEY_SEED", &single));
     if (single) {
-        QTest::addRow("seed %u", chosen) << chosen;
+        QTest::addRow("seed %u", chosen) << chosen << "C";
+        QTest::addRow("seed %u ru_RU", chosen) << chosen << "ru_RU";
         return;
     }
     for (unsigned seed = 1; seed <= 16; ++seed)
-        QTest::addRow("seed %u", seed) << seed;
+        QTest::addRow("seed %u", seed) << seed << (seed % 2 ? "C" : "ru_RU");
 }
 
 void MonkeyTest::randomSession()
 {
     QFETCH(unsigned, seed);
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
     state = PaillierState();
     auto window = std::make_unique<MainWindow>();
     window->show();
