@@ -360,6 +360,60 @@ void addEntryCases(std::vector<Case> &cases)
     }
 }
 
+void keystroke(QLineEdit *edit, Qt::Key key, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(edit, &press);
+    QCoreApplication::sendEvent(edit, &release);
+}
+
+// Two keystrokes as a student makes them, into each entry holding its
+// longest allowed text: the last digit deleted and typed again, so that the
+// validator, the handler and the entry's own work all take part. For p and q
+// the verdict flips twice (097, 09, 097).
+void addKeystrokeCases(std::vector<Case> &cases)
+{
+    const Key key = completeKey(97, 89);
+    const struct
+    {
+        const char *entry;
+        QString text;
+    } entries[] = {
+        { "pLineEdit", "097" },
+        { "qLineEdit", "089" },
+        { "messageMLineEdit", QString::number(97 * 89 - 1) },
+        { "cryptedPLineEdit", "2147483647" },
+        { "rLineEdit", "2147483647" },
+        { "pMlineEdit", "2147483647" },
+        { "pM1LineEdit", "2147483647" },
+        { "pM2LineEdit", "2147483647" },
+    };
+    for (const auto &e : entries) {
+        const char *name = e.entry;
+        const QString text = e.text;
+        const QChar last = text.back();
+        cases.push_back({ name,
+                          "Backspace, " + text.toStdString() + " again",
+                          [key, name, text] {
+                              useKey(key);
+                              QLineEdit *edit = window->findChild<QLineEdit *>(name);
+                              edit->setText(text);
+                              edit->setText(text + "x"); // the message's validator comes now
+                              edit->setText(text);
+                              dropOldValidators();
+                          },
+                          [name, last] {
+                              QLineEdit *edit = window->findChild<QLineEdit *>(name);
+                              keystroke(edit, Qt::Key_Backspace, QString());
+                              keystroke(edit, Qt::Key(Qt::Key_0 + last.digitValue()), last);
+                              dropOldValidators();
+                          },
+                          {},
+                          "two keystrokes" });
+    }
+}
+
 // Collects every run's mean time, then prints the handler / classroom pairs
 // with their ratio.
 class RatioReporter : public benchmark::ConsoleReporter
@@ -417,6 +471,7 @@ int main(int argc, char **argv)
     addPrimeEntryCases(cases);
     addGenerationCases(cases);
     addEntryCases(cases);
+    addKeystrokeCases(cases);
 
     for (const Case &c : cases) {
         const auto setup = c.setup;

@@ -49,7 +49,8 @@ QStringList pool()
                                   "-1431655765|-678152731|1056139499|-65536|-2147483647|"
                                   "46349|167|381|906|5344|99999999999999999999|"
                                   "abc| 7|7 |+7|0x1F|1e3|--5|12-3||\xd9\xa3|\xef\xbc\x97|3.0|\t|"
-                                  "1,234|1 234|1\xc2\xa0""234|1.234|\xd9\xa1\xd9\xa2|\xe0\xa5\xa7")
+                                  "1,234|1 234|1\xc2\xa0"
+                                  "234|1.234|\xd9\xa1\xd9\xa2|\xe0\xa5\xa7")
                         .split(QLatin1Char('|'));
         list << QString(32767, QLatin1Char('7')) << QString(200, QLatin1Char('0')) + "97";
         return list;
