@@ -52,9 +52,9 @@ const char *const entries[] = { "pLineEdit",        "qLineEdit",           "cryp
                                 "messageMLineEdit", "resultCryptLineEdit", "rLineEdit",
                                 "pMlineEdit",       "pM1LineEdit",         "pM2LineEdit" };
 const char *const buttons[] = { "generateGPushButton", "generatePushButton" };
-const char *const results[] = { "label_13",          "openKeyLabel",      "closeKeyLabel",
-                                "decryptedLabel",    "resultKLabel",      "first2resultLabel",
-                                "first3resultLabel", "label_47",          "label_49" };
+const char *const results[] = { "label_13",          "openKeyLabel", "closeKeyLabel",
+                                "decryptedLabel",    "resultKLabel", "first2resultLabel",
+                                "first3resultLabel", "label_47",     "label_49" };
 const char *const pictures[] = { "firstHomoLabel",   "firstHomoLabel_2", "firstHomoLabel_5",
                                  "firstHomoLabel_6", "firstHomoLabel_7", "firstHomoLabel_8" };
 
@@ -73,8 +73,7 @@ T *AccessibilityTest::widget(const char *name) const
 
 QAccessibleInterface *AccessibilityTest::accessible(const char *name) const
 {
-    QAccessibleInterface *interface =
-            QAccessible::queryAccessibleInterface(widget<QWidget>(name));
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(widget<QWidget>(name));
     if (!interface)
         qFatal("no accessible interface for %s", name);
     return interface;
@@ -129,8 +128,9 @@ void AccessibilityTest::tabFollowsTheSteps_data()
     QTest::newRow("sender") << 1
                             << QStringList { "generatePushButton", "messageMLineEdit",
                                              "resultCryptLineEdit" };
-    QTest::newRow("homomorphic")
-            << 2 << QStringList { "rLineEdit", "pMlineEdit", "pM1LineEdit", "pM2LineEdit" };
+    QTest::newRow("homomorphic") << 2
+                                 << QStringList { "rLineEdit", "pMlineEdit", "pM1LineEdit",
+                                                  "pM2LineEdit" };
 }
 
 // From the tab bar, Tab walks the steps of the current tab and comes back to
@@ -313,8 +313,7 @@ void AccessibilityTest::resultLabelsKeepTheirNumbersReadable()
              widget<QLabel>("label_13")->text());
 
     // A label that shows no number keeps Qt's own interface.
-    QCOMPARE(accessible("label")->text(QAccessible::Name),
-             widget<QLabel>("label")->text());
+    QCOMPARE(accessible("label")->text(QAccessible::Name), widget<QLabel>("label")->text());
 }
 
 void AccessibilityTest::primeVerdictIsDescribed_data()

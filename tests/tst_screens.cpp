@@ -92,7 +92,8 @@ void ScreensTest::captionsFit()
         if (label->text().isEmpty())
             continue;
         // The space that ends "p = " and its like shows no ink; it may go.
-        const int needed = label->fontMetrics().horizontalAdvance(withoutTrailingSpaces(label->text()));
+        const int needed =
+                label->fontMetrics().horizontalAdvance(withoutTrailingSpaces(label->text()));
         const int room = label->contentsRect().width();
         QVERIFY2(needed <= room,
                  qPrintable(QStringLiteral("\"%1\" needs %2 pixels, has %3")
@@ -106,8 +107,9 @@ void ScreensTest::captionsFit()
         option.initFrom(button);
         option.text = button->text();
         const int needed = button->fontMetrics().horizontalAdvance(button->text());
-        const int room =
-                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+        const int room = button->style()
+                                 ->subElementRect(QStyle::SE_PushButtonContents, &option, button)
+                                 .width();
         QVERIFY2(needed <= room,
                  qPrintable(QStringLiteral("\"%1\" needs %2 pixels, has %3")
                                     .arg(button->text())
