@@ -1,14 +1,20 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "embeddedfont.h"
 #include "paillier.h"
 #include "rangevalidator.h"
+#include "resultlabelaccessible.h"
 
 #include <QDateTime>
+#include <QShortcut>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QtGlobal>
 
 #include <climits>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -60,17 +66,28 @@ bool keyExists()
     return state.n != 0 && state.mu != 0;
 }
 
+// Qt 5's tab widget switches tabs on Ctrl+Tab but not on Ctrl+PgDown, the
+// keys that browsers and editors have taught students; both skip a disabled
+// tab and wrap round, as Ctrl+Tab does.
+void showNeighbourTab(QTabWidget *tabs, int step)
+{
+    const int count = tabs->count();
+    int index = tabs->currentIndex();
+    for (int pass = 1; pass < count; ++pass) {
+        index = (index + step + count) % count;
+        if (tabs->isTabEnabled(index)) {
+            tabs->setCurrentIndex(index);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWindowUi)
 {
+    useEmbeddedFont();
     ui->setupUi(this);
-    // The form sizes its captions to the pixel for a compact face; PT Sans,
-    // drawn for Cyrillic, fits them, where the usual wide sans-serif faces
-    // would cut off the ends of the steps' texts.
-    QFont face = font();
-    face.setFamily(QStringLiteral("PT Sans"));
-    setFont(face);
     ui->pLineEdit->setValidator(new RangeValidator(0, 100, this));
     ui->qLineEdit->setValidator(new RangeValidator(0, 100, this));
     // Cipher texts and exponents are read as 32-bit numbers: an entry may
@@ -88,11 +105,113 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     // Disabling the current last tab moves the tab bar to its neighbour; the
     // exercise starts on the receiver's tab.
     ui->tabWidget->setCurrentIndex(0);
+    useSharpPictures();
+    setUpKeyboard();
+    nameForAssistiveTechnology();
 }
 
 MainWindow::~MainWindow()
 {
     delete ui;
+}
+
+// A label's pixmap comes from its one path, and Qt looks for a name@2x.png
+// only for icons; on a denser screen the window swaps in the pictures drawn
+// at twice the resolution, which keep their logical size and stay sharp.
+void MainWindow::useSharpPictures()
+{
+    if (devicePixelRatioF() <= 1)
+        return;
+    const std::pair<QLabel *, const char *> pictures[] = {
+        { ui->firstHomoLabel, ":/first@2x.png" },   { ui->firstHomoLabel_2, ":/second@2x.png" },
+        { ui->firstHomoLabel_5, ":/thrid@2x.png" }, { ui->firstHomoLabel_6, ":/four@2x.png" },
+        { ui->firstHomoLabel_7, ":/five@2x.png" },  { ui->firstHomoLabel_8, ":/six@2x.png" },
+    };
+    for (const auto &[label, path] : pictures)
+        label->setPixmap(QPixmap(QLatin1String(path)));
+}
+
+// The focus starts where the exercise does and then follows the numbered
+// steps; the tab bar closes the round, so that Tab from the last step of a
+// tab reaches the tabs themselves.
+void MainWindow::setUpKeyboard()
+{
+    ui->pLineEdit->setFocus();
+    QWidget *const steps[] = {
+        ui->tabWidget->tabBar(), ui->pLineEdit,           ui->qLineEdit,
+        ui->generateGPushButton, ui->cryptedPLineEdit,    ui->generatePushButton,
+        ui->messageMLineEdit,    ui->resultCryptLineEdit, ui->rLineEdit,
+        ui->pMlineEdit,          ui->pM1LineEdit,         ui->pM2LineEdit,
+    };
+    for (size_t i = 1; i < std::size(steps); ++i)
+        setTabOrder(steps[i - 1], steps[i]);
+
+    // Outside a dialog a focused button answers only Space; students press
+    // Return as well.
+    ui->generateGPushButton->setAutoDefault(true);
+    ui->generatePushButton->setAutoDefault(true);
+
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this), &QShortcut::activated,
+            this, [this] { showNeighbourTab(ui->tabWidget, 1); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this), &QShortcut::activated,
+            this, [this] { showNeighbourTab(ui->tabWidget, -1); });
+}
+
+// A screen reader otherwise announces every entry as "editable text", both
+// buttons by their one caption, and the pictures not at all. The "x = "
+// captions become their entries' buddies, the Qt way of tying a caption to
+// what it captions; the names say more than those captions can.
+void MainWindow::nameForAssistiveTechnology()
+{
+    const std::pair<QLabel *, QWidget *> captions[] = {
+        { ui->label_2, ui->pLineEdit },
+        { ui->label_3, ui->qLineEdit },
+        { ui->label_58, ui->cryptedPLineEdit },
+        { ui->resultKLabel_4, ui->messageMLineEdit },
+        { ui->resultKLabel_5, ui->resultCryptLineEdit },
+        { ui->label_59, ui->rLineEdit },
+        { ui->label_60, ui->pMlineEdit },
+        { ui->label_46, ui->pM1LineEdit },
+        { ui->label_48, ui->pM2LineEdit },
+    };
+    for (const auto &[caption, entry] : captions)
+        caption->setBuddy(entry);
+
+    for (QLabel *result :
+         { ui->label_13, ui->openKeyLabel, ui->closeKeyLabel, ui->decryptedLabel, ui->resultKLabel,
+           ui->first2resultLabel, ui->first3resultLabel, ui->label_47, ui->label_49 })
+        ResultLabelAccessible::showValueOf(result);
+
+    const std::pair<QWidget *, const char *> names[] = {
+        { ui->pLineEdit, QT_TR_NOOP("Простое число p") },
+        { ui->qLineEdit, QT_TR_NOOP("Простое число q") },
+        { ui->generateGPushButton, QT_TR_NOOP("Генерировать g") },
+        { ui->label_13, QT_TR_NOOP("Случайное число g") },
+        { ui->openKeyLabel, QT_TR_NOOP("Открытый ключ (n, g)") },
+        { ui->closeKeyLabel, QT_TR_NOOP("Закрытый ключ (μ, λ)") },
+        { ui->cryptedPLineEdit, QT_TR_NOOP("Полученная криптограмма P(M)") },
+        { ui->decryptedLabel, QT_TR_NOOP("Расшифровка криптограммы") },
+        { ui->generatePushButton, QT_TR_NOOP("Генерировать k") },
+        { ui->resultKLabel, QT_TR_NOOP("Случайное число k") },
+        { ui->messageMLineEdit, QT_TR_NOOP("Сообщение M") },
+        { ui->resultCryptLineEdit, QT_TR_NOOP("Криптограмма P(M)") },
+        { ui->firstHomoLabel, QT_TR_NOOP("D(P(m)^r mod n²) = (r · m) mod n") },
+        { ui->rLineEdit, QT_TR_NOOP("Число r") },
+        { ui->pMlineEdit, QT_TR_NOOP("Криптограмма P(m)") },
+        { ui->firstHomoLabel_5, QT_TR_NOOP("D(P(m)^r mod n²) =") },
+        { ui->first2resultLabel, QT_TR_NOOP("Левая часть D(P(m)^r mod n²)") },
+        { ui->firstHomoLabel_7, QT_TR_NOOP("(r · m) mod n =") },
+        { ui->first3resultLabel, QT_TR_NOOP("Правая часть (r · m) mod n") },
+        { ui->firstHomoLabel_2, QT_TR_NOOP("D(P(m1) · P(m2) mod n²) = (m1 + m2) mod n") },
+        { ui->pM1LineEdit, QT_TR_NOOP("Криптограмма P(m1)") },
+        { ui->pM2LineEdit, QT_TR_NOOP("Криптограмма P(m2)") },
+        { ui->firstHomoLabel_6, QT_TR_NOOP("D(P(m1) · P(m2) mod n²) =") },
+        { ui->label_47, QT_TR_NOOP("Левая часть D(P(m1) · P(m2) mod n²)") },
+        { ui->firstHomoLabel_8, QT_TR_NOOP("(m1 + m2) mod n =") },
+        { ui->label_49, QT_TR_NOOP("Правая часть (m1 + m2) mod n") },
+    };
+    for (const auto &[widget, name] : names)
+        widget->setAccessibleName(tr(name));
 }
 
 void MainWindow::on_pLineEdit_textChanged(const QString &arg1)
@@ -113,8 +232,10 @@ void MainWindow::acceptPrime(QLineEdit *entry, const QString &text, int32_t &pri
     // Applying a style sheet restyles the entry, the costliest part of a
     // keystroke; most keystrokes leave the verdict as it was.
     const QString style = QLatin1String(accepted ? acceptedStyle : rejectedStyle);
-    if (entry->styleSheet() != style)
+    if (entry->styleSheet() != style) {
         entry->setStyleSheet(style);
+        entry->setAccessibleDescription(accepted ? tr("простое") : tr("не простое"));
+    }
 
     const bool ready = primesReady();
     ui->generateGPushButton->setEnabled(ready);

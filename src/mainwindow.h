@@ -33,6 +33,9 @@ private slots:
     void on_pM2LineEdit_textChanged(const QString &arg1);
 
 private:
+    void useSharpPictures();
+    void setUpKeyboard();
+    void nameForAssistiveTechnology();
     void acceptPrime(QLineEdit *entry, const QString &text, int32_t &prime);
     QString keyPairFault() const;
     bool drawG();

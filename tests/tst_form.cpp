@@ -3,6 +3,8 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include <algorithm>
+
 namespace {
 
 struct Lookup
@@ -575,7 +577,20 @@ void TstForm::translationCalls()
         }
         expected << tabWidget->tabText(i).mid(prefix);
     }
-    QCOMPARE(formSources, expected);
+    QCOMPARE(formSources.mid(0, expected.size()), expected);
+
+    // After the form, the window looks up the names that it gives its
+    // widgets for assistive technology, and nothing else.
+    QStringList names;
+    for (const QWidget *child : translatedWindow->findChildren<QWidget *>()) {
+        if (child->accessibleName().startsWith(markedForWindow(QString())))
+            names << child->accessibleName().mid(prefix);
+    }
+    QVERIFY(!names.isEmpty());
+    QStringList windowSources = formSources.mid(expected.size());
+    std::sort(names.begin(), names.end());
+    std::sort(windowSources.begin(), windowSources.end());
+    QCOMPARE(windowSources, names);
 }
 
 QTEST_MAIN(TstForm)

@@ -74,13 +74,16 @@ desktop_display_ready()
     grep -q '^[0-9][0-9]*$' "$desktop_dir/display"
 }
 
-# Starts Xvfb on a display number that it picks itself, so that several runs
-# can share a machine, and points DISPLAY at it.
+# start_xvfb [WIDTHxHEIGHT]: starts Xvfb, with a screen of 1280x1024 unless
+# told otherwise, on a display number that it picks itself, so that several
+# runs can share a machine, and points DISPLAY at it.
 start_xvfb()
 {
     local fd
     exec {fd}>"$desktop_dir/display"
-    Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp \
+    # -noreset: the root window's properties, Xft.dpi among them, outlive the
+    # last client, as they do on a desktop.
+    Xvfb -displayfd "$fd" -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset \
         >"$desktop_dir/xvfb.log" 2>&1 &
     desktop_xvfb_pid=$!
     exec {fd}>&-
@@ -129,6 +132,13 @@ find_window()
     info=$(xwininfo -id "$desktop_window")
     window_width=$(awk '/^ *Width:/ { print $2 }' <<<"$info")
     window_height=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
+}
+
+# set_font_dpi DPI: the font resolution that a desktop's settings announce to
+# the programs started after it, as Xft.dpi among the X resources.
+set_font_dpi()
+{
+    xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$1"
 }
 
 # Focuses the window as a click-to-focus window manager does on a click.

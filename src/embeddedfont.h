@@ -1,0 +1,6 @@
+#ifndef EMBEDDEDFONT_H
+#define EMBEDDEDFONT_H
+
+void useEmbeddedFont();
+
+#endif // EMBEDDEDFONT_H

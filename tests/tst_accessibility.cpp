@@ -1,0 +1,359 @@
+#include "mainwindow.h"
+#include "paillier.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+#include <memory>
+
+// The window as a student reaches it without a mouse or without sight: the
+// focus and the keys that move it, and what assistive technology is told
+// about each control, read through the same accessibility interfaces that a
+// screen reader's bridge reads.
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void focusStartsInP();
+    void tabFollowsTheSteps_data();
+    void tabFollowsTheSteps();
+    void returnPressesAButton_data();
+    void returnPressesAButton();
+    void switchingTabs_data();
+    void switchingTabs();
+    void namesSayWhatEachControlIs();
+    void givenNames_data();
+    void givenNames();
+    void captionsAreBuddies();
+    void resultLabelsKeepTheirNumbersReadable();
+    void primeVerdictIsDescribed_data();
+    void primeVerdictIsDescribed();
+
+private:
+    template <typename T>
+    T *widget(const char *name) const;
+    QTabWidget *tabs() const { return widget<QTabWidget>("tabWidget"); }
+    QAccessibleInterface *accessible(const char *name) const;
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void enableEveryControl();
+
+    std::unique_ptr<MainWindow> window;
+};
+
+namespace {
+
+// The controls that a student types into or presses, the labels that show a
+// computed number, and the formula pictures.
+const char *const entries[] = { "pLineEdit",        "qLineEdit",           "cryptedPLineEdit",
+                                "messageMLineEdit", "resultCryptLineEdit", "rLineEdit",
+                                "pMlineEdit",       "pM1LineEdit",         "pM2LineEdit" };
+const char *const buttons[] = { "generateGPushButton", "generatePushButton" };
+const char *const results[] = { "label_13",          "openKeyLabel", "closeKeyLabel",
+                                "decryptedLabel",    "resultKLabel", "first2resultLabel",
+                                "first3resultLabel", "label_47",     "label_49" };
+const char *const pictures[] = { "firstHomoLabel",   "firstHomoLabel_2", "firstHomoLabel_5",
+                                 "firstHomoLabel_6", "firstHomoLabel_7", "firstHomoLabel_8" };
+
+const char green[] = "color: rgb(50, 205, 50)";
+
+} // namespace
+
+template <typename T>
+T *AccessibilityTest::widget(const char *name) const
+{
+    T *found = window->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no widget %s", name);
+    return found;
+}
+
+QAccessibleInterface *AccessibilityTest::accessible(const char *name) const
+{
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(widget<QWidget>(name));
+    if (!interface)
+        qFatal("no accessible interface for %s", name);
+    return interface;
+}
+
+void AccessibilityTest::init()
+{
+    state = PaillierState();
+    window = std::make_unique<MainWindow>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+void AccessibilityTest::cleanup()
+{
+    window.reset();
+}
+
+// Keys go where the keyboard sends them: to the widget with the focus.
+void AccessibilityTest::press(int key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, Qt::Key(key), modifiers);
+}
+
+// Both buttons open with a pair of primes; the third tab would need a whole
+// worked road, which the tests of the handlers walk, so it is opened here
+// directly.
+void AccessibilityTest::enableEveryControl()
+{
+    QTest::keyClicks(widget<QLineEdit>("pLineEdit"), QStringLiteral("7"));
+    QTest::keyClicks(widget<QLineEdit>("qLineEdit"), QStringLiteral("11"));
+    QVERIFY(widget<QPushButton>("generateGPushButton")->isEnabled());
+    tabs()->setTabEnabled(2, true);
+}
+
+void AccessibilityTest::focusStartsInP()
+{
+    QCOMPARE(QApplication::focusWidget(), widget<QWidget>("pLineEdit"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    QCOMPARE(widget<QLineEdit>("pLineEdit")->text(), QStringLiteral("7"));
+}
+
+void AccessibilityTest::tabFollowsTheSteps_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("receiver") << 0
+                              << QStringList { "pLineEdit", "qLineEdit", "generateGPushButton",
+                                               "cryptedPLineEdit" };
+    QTest::newRow("sender") << 1
+                            << QStringList { "generatePushButton", "messageMLineEdit",
+                                             "resultCryptLineEdit" };
+    QTest::newRow("homomorphic") << 2
+                                 << QStringList { "rLineEdit", "pMlineEdit", "pM1LineEdit",
+                                                  "pM2LineEdit" };
+}
+
+// From the tab bar, Tab walks the steps of the current tab and comes back to
+// the tab bar; Shift+Tab walks the same round backwards.
+void AccessibilityTest::tabFollowsTheSteps()
+{
+    QFETCH(int, tab);
+    QFETCH(QStringList, steps);
+    enableEveryControl();
+    tabs()->setCurrentIndex(tab);
+    tabs()->tabBar()->setFocus();
+    const QString tabBar = QStringLiteral("tab bar");
+    auto focused = [&] {
+        QWidget *focus = QApplication::focusWidget();
+        return focus == tabs()->tabBar() ? tabBar : focus ? focus->objectName() : QString();
+    };
+
+    QStringList forward;
+    for (int i = 0; i <= steps.size(); ++i) {
+        press(Qt::Key_Tab);
+        forward << focused();
+    }
+    QCOMPARE(forward, QStringList(steps) << tabBar);
+
+    QStringList backward;
+    for (int i = 0; i <= steps.size(); ++i) {
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        backward << focused();
+    }
+    std::reverse(steps.begin(), steps.end());
+    QCOMPARE(backward, steps << tabBar);
+}
+
+void AccessibilityTest::returnPressesAButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void AccessibilityTest::returnPressesAButton()
+{
+    QFETCH(int, key);
+    enableEveryControl();
+
+    widget<QWidget>("generateGPushButton")->setFocus();
+    press(key);
+    QVERIFY(!widget<QLabel>("label_13")->text().isEmpty());
+    QVERIFY(!widget<QLabel>("openKeyLabel")->text().isEmpty());
+
+    tabs()->setCurrentIndex(1);
+    widget<QWidget>("generatePushButton")->setFocus();
+    press(key);
+    QVERIFY(!widget<QLabel>("resultKLabel")->text().isEmpty());
+}
+
+void AccessibilityTest::switchingTabs_data()
+{
+    QTest::addColumn<bool>("thirdOpen");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("to");
+
+    const int ctrl = Qt::ControlModifier;
+    const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    QTest::newRow("Ctrl+Tab") << false << 0 << int(Qt::Key_Tab) << ctrl << 1;
+    QTest::newRow("Ctrl+Tab skips the closed tab") << false << 1 << int(Qt::Key_Tab) << ctrl << 0;
+    QTest::newRow("Ctrl+Shift+Tab wraps past the closed tab")
+            << false << 0 << int(Qt::Key_Backtab) << ctrlShift << 1;
+    QTest::newRow("Ctrl+PgDown") << false << 0 << int(Qt::Key_PageDown) << ctrl << 1;
+    QTest::newRow("Ctrl+PgDown skips the closed tab")
+            << false << 1 << int(Qt::Key_PageDown) << ctrl << 0;
+    QTest::newRow("Ctrl+PgUp") << false << 1 << int(Qt::Key_PageUp) << ctrl << 0;
+    QTest::newRow("Ctrl+PgUp wraps past the closed tab")
+            << false << 0 << int(Qt::Key_PageUp) << ctrl << 1;
+    QTest::newRow("Ctrl+Tab, third open") << true << 1 << int(Qt::Key_Tab) << ctrl << 2;
+    QTest::newRow("Ctrl+PgDown, third open") << true << 1 << int(Qt::Key_PageDown) << ctrl << 2;
+    QTest::newRow("Ctrl+PgDown wraps") << true << 2 << int(Qt::Key_PageDown) << ctrl << 0;
+    QTest::newRow("Ctrl+PgUp wraps, third open") << true << 0 << int(Qt::Key_PageUp) << ctrl << 2;
+}
+
+// The keys act from wherever the focus is inside the window, here the first
+// control of the tab, and the focus follows onto the new tab.
+void AccessibilityTest::switchingTabs()
+{
+    QFETCH(bool, thirdOpen);
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, to);
+    enableEveryControl();
+    tabs()->setTabEnabled(2, thirdOpen);
+    tabs()->setCurrentIndex(from);
+    tabs()->currentWidget()->nextInFocusChain()->setFocus();
+    QVERIFY(tabs()->currentWidget()->isAncestorOf(QApplication::focusWidget()));
+
+    press(key, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(tabs()->currentIndex(), to);
+    QVERIFY(tabs()->currentWidget()->isAncestorOf(QApplication::focusWidget()));
+}
+
+// Every control, result and picture has a name of its own, so a screen
+// reader never announces two of them alike, and none of them is read as the
+// bare kind of widget.
+void AccessibilityTest::namesSayWhatEachControlIs()
+{
+    QMap<QString, QString> owners;
+    for (const auto &group : { QVector<const char *>(std::begin(entries), std::end(entries)),
+                               QVector<const char *>(std::begin(buttons), std::end(buttons)),
+                               QVector<const char *>(std::begin(results), std::end(results)),
+                               QVector<const char *>(std::begin(pictures), std::end(pictures)) }) {
+        for (const char *name : group) {
+            const QString spoken = accessible(name)->text(QAccessible::Name);
+            QVERIFY2(!spoken.isEmpty(), name);
+            QVERIFY2(!owners.contains(spoken),
+                     qPrintable(QStringLiteral("%1 and %2 are both \"%3\"")
+                                        .arg(owners.value(spoken), name, spoken)));
+            owners.insert(spoken, name);
+        }
+    }
+    // The pictures' names are their formulas, written out.
+    QCOMPARE(accessible("firstHomoLabel")->text(QAccessible::Name),
+             QStringLiteral("D(P(m)^r mod n²) = (r · m) mod n"));
+    QCOMPARE(accessible("firstHomoLabel")->role(), QAccessible::Graphic);
+}
+
+void AccessibilityTest::givenNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("pLineEdit") << "Простое число p";
+    QTest::newRow("messageMLineEdit") << "Сообщение M";
+    QTest::newRow("generateGPushButton") << "Генерировать g";
+    QTest::newRow("generatePushButton") << "Генерировать k";
+    QTest::newRow("openKeyLabel") << "Открытый ключ (n, g)";
+}
+
+void AccessibilityTest::givenNames()
+{
+    QFETCH(QString, name);
+    QCOMPARE(accessible(QTest::currentDataTag())->text(QAccessible::Name), name);
+}
+
+void AccessibilityTest::captionsAreBuddies()
+{
+    const struct
+    {
+        const char *caption;
+        const char *entry;
+    } pairs[] = { { "label_2", "pLineEdit" },
+                  { "label_3", "qLineEdit" },
+                  { "label_58", "cryptedPLineEdit" },
+                  { "resultKLabel_4", "messageMLineEdit" },
+                  { "resultKLabel_5", "resultCryptLineEdit" },
+                  { "label_59", "rLineEdit" },
+                  { "label_60", "pMlineEdit" },
+                  { "label_46", "pM1LineEdit" },
+                  { "label_48", "pM2LineEdit" } };
+    for (const auto &pair : pairs)
+        QCOMPARE(widget<QLabel>(pair.caption)->buddy(), widget<QWidget>(pair.entry));
+}
+
+// A named result label would hide its number behind the name; the number is
+// handed out as the value and the description, and follows the label.
+void AccessibilityTest::resultLabelsKeepTheirNumbersReadable()
+{
+    enableEveryControl();
+    QAccessibleInterface *publicKey = accessible("openKeyLabel");
+    QCOMPARE(publicKey->role(), QAccessible::StaticText);
+    QCOMPARE(publicKey->text(QAccessible::Description), QString());
+
+    QTest::mouseClick(widget<QPushButton>("generateGPushButton"), Qt::LeftButton);
+    const QString shown = widget<QLabel>("openKeyLabel")->text();
+    QVERIFY(shown.startsWith(QStringLiteral("(77, ")));
+    QCOMPARE(publicKey->text(QAccessible::Name), QStringLiteral("Открытый ключ (n, g)"));
+    QCOMPARE(publicKey->text(QAccessible::Value), shown);
+    QCOMPARE(publicKey->text(QAccessible::Description), shown);
+    QCOMPARE(accessible("label_13")->text(QAccessible::Description),
+             widget<QLabel>("label_13")->text());
+
+    // A label that shows no number keeps Qt's own interface.
+    QCOMPARE(accessible("label")->text(QAccessible::Name), widget<QLabel>("label")->text());
+}
+
+void AccessibilityTest::primeVerdictIsDescribed_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<QStringList>("verdicts");
+
+    const QString prime = QStringLiteral("простое");
+    const QString notPrime = QStringLiteral("не простое");
+    QTest::newRow("p typed digit by digit")
+            << "pLineEdit" << QStringList { "9", "7" } << QStringList { notPrime, prime };
+    QTest::newRow("p prime, then not") << "pLineEdit" << QStringList { "1", "3", "\b" }
+                                       << QStringList { notPrime, prime, notPrime };
+    QTest::newRow("q") << "qLineEdit" << QStringList { "4", "1", "\b" }
+                       << QStringList { notPrime, prime, notPrime };
+}
+
+// After every edit the description says what the colour shows.
+void AccessibilityTest::primeVerdictIsDescribed()
+{
+    QFETCH(QString, entry);
+    QFETCH(QStringList, edits);
+    QFETCH(QStringList, verdicts);
+
+    auto *edit = widget<QLineEdit>(entry.toLatin1().constData());
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(edit);
+    QCOMPARE(interface->text(QAccessible::Description), QString());
+    for (int i = 0; i < edits.size(); ++i) {
+        if (edits.at(i) == QLatin1String("\b"))
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(edit, edits.at(i));
+        const QString described = interface->text(QAccessible::Description);
+        QCOMPARE(described, verdicts.at(i));
+        QCOMPARE(edit->styleSheet() == QLatin1String(green),
+                 described == QStringLiteral("простое"));
+    }
+}
+
+QTEST_MAIN(AccessibilityTest)
+
+#include "tst_accessibility.moc"
