@@ -1,5 +1,6 @@
 #include "commandline.h"
 #include "mainwindow.h"
+#include "programicon.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
         return commandLine.answer();
 
     QApplication application(argc, argv);
+    QApplication::setWindowIcon(programIcon());
     MainWindow window;
     window.show();
     return application.exec();
