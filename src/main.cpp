@@ -1,13 +1,21 @@
+#include "commandline.h"
 #include "mainwindow.h"
+#include "programicon.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    // Before the application object, which needs a display.
+    const CommandLine commandLine(CommandLine::arguments(argc, argv));
+    if (!commandLine.opensWindow())
+        return commandLine.answer();
+
     // On a dense screen the form's fixed pixel boxes grow with its fonts;
     // without it, fonts sized in points outgrow the boxes and are cut.
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication application(argc, argv);
+    QApplication::setWindowIcon(programIcon());
     MainWindow window;
     window.show();
     return application.exec();

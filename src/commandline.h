@@ -1,0 +1,54 @@
+#ifndef COMMANDLINE_H
+#define COMMANDLINE_H
+
+#include <QCommandLineParser>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+// What the program was asked on its command line. It is read before any
+// application object exists, so that --help and --version answer on a
+// machine without a display; the help speaks Russian in a Russian locale and
+// English elsewhere.
+class CommandLine
+{
+public:
+    explicit CommandLine(const QStringList &arguments, const QLocale &locale = QLocale::system());
+
+    static QStringList arguments(int argc, char *argv[]);
+
+    // False once the command line has been answered (help, version or an
+    // error): the program then ends with answer() and opens no window.
+    bool opensWindow() const { return window; }
+    int exitStatus() const { return status; }
+    QString output() const { return standardOutput; }
+    QString errors() const { return standardError; }
+
+    // Writes the answer to standard output and standard error and returns
+    // the exit status.
+    int answer() const;
+
+private:
+    struct Option
+    {
+        QCommandLineOption option;
+        QString english;
+        QString russian;
+    };
+
+    void addOption(const QStringList &names, const QString &english, const QString &russian);
+    void parse(const QStringList &arguments);
+    void fail(const QString &message);
+    QString helpText() const;
+    QString text(const QString &english, const QString &russian) const;
+
+    bool speaksRussian;
+    QCommandLineParser parser;
+    QList<Option> options;
+    bool window = true;
+    int status = 0;
+    QString standardOutput;
+    QString standardError;
+};
+
+#endif // COMMANDLINE_H

@@ -1,0 +1,204 @@
+#include "commandline.h"
+
+#include <QtTest>
+
+namespace {
+
+const QString englishUsage = QStringLiteral("Usage: paillier [options]\n");
+const QString russianUsage = QStringLiteral("Использование: paillier [параметры]\n");
+const QString version = QStringLiteral("paillier " PAILLIER_PROJECT_VERSION "\n");
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void answers_data();
+    void answers();
+    void refuses_data();
+    void refuses();
+    void helpListsEveryOption();
+    void program_data();
+    void program();
+};
+
+void TestCommandLine::answers_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<QString>("output");
+
+    const QString help = QStringLiteral("--help");
+    QTest::newRow("nothing opens the window") << QStringList() << QLocale::English << QString();
+    QTest::newRow("--version") << QStringList { QStringLiteral("--version") } << QLocale::English
+                               << version;
+    QTest::newRow("-v") << QStringList { QStringLiteral("-v") } << QLocale::English << version;
+    QTest::newRow("version in Russian")
+            << QStringList { QStringLiteral("--version") } << QLocale::Russian << version;
+    QTest::newRow("--help") << QStringList { help } << QLocale::English << englishUsage;
+    QTest::newRow("-h") << QStringList { QStringLiteral("-h") } << QLocale::English << englishUsage;
+    QTest::newRow("-help") << QStringList { QStringLiteral("-help") } << QLocale::English
+                           << englishUsage;
+    QTest::newRow("help with version")
+            << QStringList { QStringLiteral("-v"), help } << QLocale::English << englishUsage;
+    QTest::newRow("help in Russian") << QStringList { help } << QLocale::Russian << russianUsage;
+    QTest::newRow("help in German is English")
+            << QStringList { help } << QLocale::German << englishUsage;
+}
+
+// The arguments after the program's name; the output starts with the given
+// text, and nothing goes to standard error.
+void TestCommandLine::answers()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QLocale::Language, language);
+    QFETCH(QString, output);
+
+    const CommandLine line(QStringList { QStringLiteral("paillier") } + arguments,
+                           QLocale(language));
+    QCOMPARE(line.opensWindow(), output.isEmpty());
+    QCOMPARE(line.exitStatus(), 0);
+    QVERIFY2(line.output().startsWith(output), qPrintable(line.output()));
+    if (output.isEmpty())
+        QCOMPARE(line.output(), QString());
+    QCOMPARE(line.errors(), QString());
+}
+
+void TestCommandLine::refuses_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("usage");
+
+    QTest::newRow("long option") << QStringList { QStringLiteral("--seed") } << QLocale::English
+                                 << QStringLiteral("paillier: unknown option '--seed'.\n\n")
+                                 << englishUsage;
+    QTest::newRow("one letter") << QStringList { QStringLiteral("-x") } << QLocale::English
+                                << QStringLiteral("paillier: unknown option '-x'.\n\n")
+                                << englishUsage;
+    QTest::newRow("word after one dash")
+            << QStringList { QStringLiteral("-platform"), QStringLiteral("offscreen") }
+            << QLocale::English << QStringLiteral("paillier: unknown option '--platform'.\n\n")
+            << englishUsage;
+    QTest::newRow("unknown beside help")
+            << QStringList { QStringLiteral("--help"), QStringLiteral("--verbose") }
+            << QLocale::English << QStringLiteral("paillier: unknown option '--verbose'.\n\n")
+            << englishUsage;
+    QTest::newRow("value on a flag")
+            << QStringList { QStringLiteral("--version=2") } << QLocale::English
+            << QStringLiteral("paillier: Unexpected value after '--version'.\n\n") << englishUsage;
+    QTest::newRow("argument") << QStringList { QStringLiteral("7") } << QLocale::English
+                              << QStringLiteral("paillier: unexpected argument '7'; the program "
+                                                "takes none.\n\n")
+                              << englishUsage;
+    QTest::newRow("after --")
+            << QStringList { QStringLiteral("--"), QStringLiteral("--help") } << QLocale::English
+            << QStringLiteral("paillier: unexpected argument '--help'; the program takes none.\n\n")
+            << englishUsage;
+    QTest::newRow("option in Russian")
+            << QStringList { QStringLiteral("--seed") } << QLocale::Russian
+            << QStringLiteral("paillier: неизвестный параметр «--seed».\n\n") << russianUsage;
+    QTest::newRow("argument in Russian")
+            << QStringList { QStringLiteral("11") } << QLocale::Russian
+            << QStringLiteral("paillier: лишний аргумент «11»: программа их не принимает.\n\n")
+            << russianUsage;
+}
+
+// Standard error holds the message, a blank line and the whole help.
+void TestCommandLine::refuses()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QLocale::Language, language);
+    QFETCH(QString, message);
+    QFETCH(QString, usage);
+
+    const CommandLine line(QStringList { QStringLiteral("paillier") } + arguments,
+                           QLocale(language));
+    const CommandLine help(QStringList { QStringLiteral("paillier"), QStringLiteral("--help") },
+                           QLocale(language));
+    QVERIFY(!line.opensWindow());
+    QCOMPARE(line.exitStatus(), 2);
+    QCOMPARE(line.output(), QString());
+    QVERIFY(help.output().startsWith(usage));
+    QCOMPARE(line.errors(), message + help.output());
+}
+
+void TestCommandLine::helpListsEveryOption()
+{
+    const CommandLine english(QStringList { QStringLiteral("paillier"), QStringLiteral("-h") },
+                              QLocale(QLocale::English));
+    QVERIFY2(english.output().endsWith(
+                     QStringLiteral("\nOptions:\n"
+                                    "  -h, --help     Show this help and exit.\n"
+                                    "  -v, --version  Show the program's version and exit.\n")),
+             qPrintable(english.output()));
+
+    const CommandLine russian(QStringList { QStringLiteral("paillier"), QStringLiteral("-h") },
+                              QLocale(QLocale::Russian));
+    QVERIFY2(russian.output().endsWith(
+                     QStringLiteral("\nПараметры:\n"
+                                    "  -h, --help     Показать эту справку и выйти.\n"
+                                    "  -v, --version  Показать версию программы и выйти.\n")),
+             qPrintable(russian.output()));
+}
+
+void TestCommandLine::program_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("errors");
+
+    QTest::newRow("version") << QStringList { QStringLiteral("--version") }
+                             << QStringLiteral("C.UTF-8") << 0 << version << QString();
+    QTest::newRow("help") << QStringList { QStringLiteral("--help") } << QStringLiteral("C.UTF-8")
+                          << 0 << englishUsage << QString();
+    QTest::newRow("help in Russian")
+            << QStringList { QStringLiteral("--help") } << QStringLiteral("ru_RU.UTF-8") << 0
+            << russianUsage << QString();
+    QTest::newRow("wrong option") << QStringList { QStringLiteral("--bogus") }
+                                  << QStringLiteral("C.UTF-8") << 2 << QString()
+                                  << QStringLiteral("paillier: unknown option '--bogus'.\n\n")
+                    + englishUsage;
+    QTest::newRow("wrong option in Russian")
+            << QStringList { QStringLiteral("--bogus") } << QStringLiteral("ru_RU.UTF-8") << 2
+            << QString()
+            << QStringLiteral("paillier: неизвестный параметр «--bogus».\n\n") + russianUsage;
+}
+
+// The built program, with no display at all: it answers on the right stream
+// with the right status, and the text arrives intact in the locale's coding.
+void TestCommandLine::program()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, locale);
+    QFETCH(int, status);
+    QFETCH(QString, output);
+    QFETCH(QString, errors);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name :
+         { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LANGUAGE", "LC_MESSAGES" })
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(PAILLIER_PROGRAM), arguments);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), status);
+    const QString standardOutput = QString::fromUtf8(process.readAllStandardOutput());
+    const QString standardError = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(standardOutput.startsWith(output), qPrintable(standardOutput));
+    QVERIFY2(standardError.startsWith(errors), qPrintable(standardError));
+    QCOMPARE(standardOutput.isEmpty(), output.isEmpty());
+    QCOMPARE(standardError.isEmpty(), errors.isEmpty());
+}
+
+QTEST_APPLESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
