@@ -244,9 +244,18 @@ Case kGenerationCase(const Key &key, std::string note)
 void addGenerationCases(std::vector<Case> &cases)
 {
     const std::vector<int32_t> primes = literal::primesBelow100();
-    std::vector<Case> g, k;
+    std::vector<Case> g, k, refused;
     for (int32_t p : primes) {
         for (int32_t q : primes) {
+            if (!literal::hasKey(p, q)) {
+                // No base is ever acceptable for these pairs, so the
+                // classroom's draw would never end; what is compared is the
+                // refusal itself.
+                Case refusal = keyGenerationCase({ p, q, 1 }, {});
+                refusal.literal = [p, q] { benchmark::DoNotOptimize(literal::hasKey(p, q)); };
+                refused.push_back(refusal);
+                continue;
+            }
             for (uint seed = 1; seed <= 3; ++seed) {
                 g.push_back(keyGenerationCase({ p, q, seed }, {}));
                 k.push_back(kGenerationCase({ p, q, seed }, {}));
@@ -254,6 +263,7 @@ void addGenerationCases(std::vector<Case> &cases)
         }
     }
     cases.push_back(slowest(g, "all keys from primes below 100"));
+    cases.push_back(slowest(refused, "all pairs below 100 without a key"));
     cases.push_back(slowest(k, "all keys from primes below 100"));
     for (const Key &key : hostileKeys) {
         const std::string fate = keyGenerationFate(key);
