@@ -170,6 +170,12 @@ std::string keyGenerationFate(const Key &key)
         return "never ends or divides by zero: gcd(g, 0) = g, and powMod by 0 traps";
     if (key.q == -2147483647)
         return "never ends: lambda is negative";
+    // Now that a base with mu = 0 is refused, the classroom's draw may search
+    // for an inverse all the way up to n several times over: minutes.
+    if (n <= 0)
+        return "not run: n = " + std::to_string(n) + " is no key, and the draw has no bound";
+    if (n > 10'000'000)
+        return "not run: every draw searches for mu up to n = " + std::to_string(n);
     return {};
 }
 
@@ -287,15 +293,13 @@ void addEntryCase(std::vector<Case> &cases, const char *handler, const std::stri
                       finishes ? std::string() : std::string("never ends: negative exponent") });
 }
 
-// The last six handlers on the largest key from primes below 100 and on two
-// hostile keys (which have no mu, so the first property stops early), each
-// with the extreme entries. The last key's n and lambda are negative.
+// The last six handlers on the largest and the smallest key from primes
+// below 100, each with the extreme entries. (Keys whose products wrap can no
+// longer be made: the pair is refused before any draw.)
 void addEntryCases(std::vector<Case> &cases)
 {
-    const Key keys[] = { completeKey(97, 97), completeKey(3, 2147483647),
-                         completeKey(17, -2147483647) };
+    const Key keys[] = { completeKey(89, 97), completeKey(3, 5) };
     for (const Key &key : keys) {
-        const bool negativeKey = key.q == -2147483647;
         for (const char *text : { "2147483647", "-2147483648" }) {
             const QString value = QString::fromLatin1(text);
             const int32_t number = value.toInt();
@@ -309,14 +313,14 @@ void addEntryCases(std::vector<Case> &cases)
                         invoke("on_messageMLineEdit_textChanged", value);
                         dropOldValidators();
                     },
-                    number >= 0 && !negativeKey,
+                    number >= 0,
                     [record, number] {
                         benchmark::DoNotOptimize(literal::encrypt(*record, state.k, number));
                     });
 
             addEntryCase(
                     cases, "cryptedPLineEdit", input, prepare,
-                    [value] { invoke("on_cryptedPLineEdit_textChanged", value); }, !negativeKey,
+                    [value] { invoke("on_cryptedPLineEdit_textChanged", value); }, true,
                     [record, number] {
                         benchmark::DoNotOptimize(literal::decrypt(*record, number));
                     });
@@ -334,14 +338,14 @@ void addEntryCases(std::vector<Case> &cases)
                         state.pm = 167;
                     },
                     [value] { invoke("on_rLineEdit_textChanged", value); },
-                    number >= 0 && !negativeKey, [first, number] { first(number, 167); });
+                    number >= 0, [first, number] { first(number, 167); });
             addEntryCase(
                     cases, "pMlineEdit", input,
                     [prepare] {
                         prepare();
                         state.r = 3;
                     },
-                    [value] { invoke("on_pMlineEdit_textChanged", value); }, !negativeKey,
+                    [value] { invoke("on_pMlineEdit_textChanged", value); }, true,
                     [first, number] { first(3, number); });
 
             // P(m1) against P(m2) = 381, then P(m2) against P(m1) = 167.
@@ -360,11 +364,11 @@ void addEntryCases(std::vector<Case> &cases)
             };
             addEntryCase(
                     cases, "pM1LineEdit", input, both,
-                    [value] { invoke("on_pM1LineEdit_textChanged", value); }, !negativeKey,
+                    [value] { invoke("on_pM1LineEdit_textChanged", value); }, true,
                     [second, number] { second(number, 381); });
             addEntryCase(
                     cases, "pM2LineEdit", input, both,
-                    [value] { invoke("on_pM2LineEdit_textChanged", value); }, !negativeKey,
+                    [value] { invoke("on_pM2LineEdit_textChanged", value); }, true,
                     [second, number] { second(167, number); });
         }
     }
