@@ -337,8 +337,8 @@ void addEntryCases(std::vector<Case> &cases)
                         prepare();
                         state.pm = 167;
                     },
-                    [value] { invoke("on_rLineEdit_textChanged", value); },
-                    number >= 0, [first, number] { first(number, 167); });
+                    [value] { invoke("on_rLineEdit_textChanged", value); }, number >= 0,
+                    [first, number] { first(number, 167); });
             addEntryCase(
                     cases, "pMlineEdit", input,
                     [prepare] {
