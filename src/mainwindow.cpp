@@ -44,21 +44,6 @@ int32_t drawModulo(int32_t modulus)
     QT_WARNING_POP
 }
 
-uint64_t widen(int32_t value)
-{
-    return static_cast<uint64_t>(static_cast<int64_t>(value));
-}
-
-int32_t low32(uint64_t value)
-{
-    return static_cast<int32_t>(static_cast<uint32_t>(value));
-}
-
-int32_t remainder64(int64_t value, int32_t modulus)
-{
-    return modulus == 0 ? 0 : static_cast<int32_t>(value % modulus);
-}
-
 // A key that can decrypt: every accepted key has μ ≠ 0, and a refused one
 // leaves all of n, n², λ, g and μ at 0.
 bool keyExists()
@@ -399,9 +384,7 @@ void MainWindow::showCipherText(const QString &message)
         ui->resultCryptLineEdit->setText(QString());
         return;
     }
-    const int32_t messagePower = powMod(state.g, state.m, state.nSquared);
-    const int32_t blindingPower = powMod(state.k, state.n, state.nSquared);
-    state.c = low32(mulMod(widen(messagePower), widen(blindingPower), widen(state.nSquared)));
+    state.c = encrypt(state.m);
     ui->resultCryptLineEdit->setText(QString::number(state.c));
 }
 
@@ -447,8 +430,8 @@ void MainWindow::showFirstProperty(int32_t partner)
     }
     if (!keyExists())
         return;
-    const int32_t left = decrypt(powMod(state.pm, state.r, state.nSquared));
-    const int32_t right = remainder64(int64_t(state.r) * decrypt(state.pm), state.n);
+    const int32_t left = decrypt(raiseCipherText(state.pm, state.r));
+    const int32_t right = multiplyMessage(decrypt(state.pm), state.r);
     ui->first2resultLabel->setText(QString::number(left));
     ui->first3resultLabel->setText(QString::number(right));
 }
@@ -472,12 +455,8 @@ void MainWindow::showSecondProperty()
         ui->label_49->setText(QString());
         return;
     }
-    const int32_t product =
-            low32(mulMod(widen(state.pm1), widen(state.pm2), widen(state.nSquared)));
-    const int32_t left = decrypt(product);
-    // Two decryptions of a key whose n is near 2^31 could overflow a 32-bit
-    // sum; for every real key the 64-bit sum is the same number.
-    const int32_t right = remainder64(int64_t(decrypt(state.pm1)) + decrypt(state.pm2), state.n);
+    const int32_t left = decrypt(multiplyCipherTexts(state.pm1, state.pm2));
+    const int32_t right = addMessages(decrypt(state.pm1), decrypt(state.pm2));
     ui->label_47->setText(QString::number(left));
     ui->label_49->setText(QString::number(right));
 }

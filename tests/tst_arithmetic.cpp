@@ -31,6 +31,10 @@ private slots:
     void computeMuForBase();
     void decryptWithKey_data();
     void decryptWithKey();
+    void encryptWithKey_data();
+    void encryptWithKey();
+    void homomorphicProducts_data();
+    void homomorphicProducts();
     void lFunctionForms();
     void negativeQKey();
     void outsideDomainsReturn();
@@ -83,18 +87,12 @@ bool makeKey(int32_t p, int32_t q)
     return false;
 }
 
-int32_t encrypt(int32_t message, int32_t k)
-{
-    const int32_t a = powMod(state.g, message, state.nSquared);
-    const int32_t b = powMod(k, state.n, state.nSquared);
-    return int32_t(mulMod(uint64_t(a), uint64_t(b), uint64_t(state.nSquared)));
-}
-
-// The first message in 0 … n − 1 that does not decrypt back, or -1.
-int32_t firstFailingMessage(int32_t k)
+// The first message in 0 … n − 1 that does not decrypt back under the
+// record's k, or -1.
+int32_t firstFailingMessage()
 {
     for (int32_t message = 0; message < state.n; ++message) {
-        if (decrypt(encrypt(message, k)) != message)
+        if (decrypt(encrypt(message)) != message)
             return message;
     }
     return -1;
@@ -361,6 +359,64 @@ void ArithmeticTest::decryptWithKey()
     QCOMPARE(decrypt(cipher), message);
 }
 
+void ArithmeticTest::encryptWithKey_data()
+{
+    QTest::addColumn<int>("message");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("cipher");
+    QTest::newRow("5, k = 3") << 5 << 3 << 167;
+    QTest::newRow("1, k = 3") << 1 << 3 << 381;
+    QTest::newRow("0 is k^n alone") << 0 << 3 << 3155;
+    QTest::newRow("n - 1") << 76 << 3 << 906;
+    QTest::newRow("without k every message is 0") << 5 << 0 << 0;
+}
+
+void ArithmeticTest::encryptWithKey()
+{
+    QFETCH(int, message);
+    QFETCH(int, k);
+    QFETCH(int, cipher);
+    setExampleKey();
+    state.k = k;
+    QCOMPARE(encrypt(message), cipher);
+}
+
+void ArithmeticTest::homomorphicProducts_data()
+{
+    QTest::addColumn<int>("cipher");
+    QTest::addColumn<int>("r");
+    QTest::addColumn<int>("other");
+    QTest::addColumn<int>("power");
+    QTest::addColumn<int>("scaled");
+    QTest::addColumn<int>("product");
+    QTest::addColumn<int>("sum");
+    // Cipher texts of the example key with k = 3: P(5) = 167, P(1) = 381,
+    // P(76) = 906, P(10) = 5344.
+    QTest::newRow("P(5)^3, P(5) · P(1)") << 167 << 3 << 381 << 3198 << 15 << 4337 << 6;
+    QTest::newRow("r · m past 32 bits, m1 + m2 past n")
+            << 906 << INT_MAX << 5344 << 2964 << 76 << 3600 << 9;
+}
+
+// Each product decrypts to what the property says, the message side formed
+// without wrapping.
+void ArithmeticTest::homomorphicProducts()
+{
+    QFETCH(int, cipher);
+    QFETCH(int, r);
+    QFETCH(int, other);
+    QFETCH(int, power);
+    QFETCH(int, scaled);
+    QFETCH(int, product);
+    QFETCH(int, sum);
+    setExampleKey();
+    QCOMPARE(raiseCipherText(cipher, r), power);
+    QCOMPARE(multiplyMessage(decrypt(cipher), r), scaled);
+    QCOMPARE(decrypt(power), scaled);
+    QCOMPARE(multiplyCipherTexts(cipher, other), product);
+    QCOMPARE(addMessages(decrypt(cipher), decrypt(other)), sum);
+    QCOMPARE(decrypt(product), sum);
+}
+
 void ArithmeticTest::lFunctionForms()
 {
     PaillierState other;
@@ -447,12 +503,12 @@ void ArithmeticTest::everyPrimePairHasAWorkingKeyOrNone()
             const QByteArray pair = QStringLiteral("p=%1 q=%2").arg(p).arg(q).toLatin1();
             const bool admitted = p != q && keyPairGcd(p, q) == 1;
             const bool hasKey = makeKey(p, q);
-            int32_t k = 2;
-            while (gcd(k, state.n) != 1)
-                ++k;
+            state.k = 2;
+            while (gcd(state.k, state.n) != 1)
+                ++state.k;
             if (admitted) {
                 QVERIFY2(hasKey, pair);
-                QVERIFY2(firstFailingMessage(k) == -1, pair);
+                QVERIFY2(firstFailingMessage() == -1, pair);
                 continue;
             }
             if (p < q && p != 2)
@@ -462,7 +518,7 @@ void ArithmeticTest::everyPrimePairHasAWorkingKeyOrNone()
             // No base of the refused pair gives a key that decrypts every message.
             for (state.g = 1; state.g < state.n; ++state.g) {
                 state.mu = state.computeMu();
-                QVERIFY2(state.mu == 0 || firstFailingMessage(k) != -1,
+                QVERIFY2(state.mu == 0 || firstFailingMessage() != -1,
                          pair + " g=" + QByteArray::number(state.g));
             }
         }
