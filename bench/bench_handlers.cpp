@@ -39,13 +39,6 @@ void invoke(const char *slot)
     QMetaObject::invokeMethod(window, slot, Qt::DirectConnection);
 }
 
-// The message handler replaces its validator on every call; the old ones
-// go with the event loop, which a benchmark does not run.
-void dropOldValidators()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 struct Key
 {
     int32_t p, q;
@@ -295,10 +288,7 @@ void addEntryCases(std::vector<Case> &cases)
 
             addEntryCase(
                     cases, "messageMLineEdit", input, prepare,
-                    [value] {
-                        invoke("on_messageMLineEdit_textChanged", value);
-                        dropOldValidators();
-                    },
+                    [value] { invoke("on_messageMLineEdit_textChanged", value); },
                     number >= 0 && !negativeKey,
                     [record, number] {
                         benchmark::DoNotOptimize(literal::encrypt(*record, state.k, number));
@@ -401,13 +391,11 @@ void addKeystrokeCases(std::vector<Case> &cases)
                               edit->setText(text);
                               edit->setText(text + "x"); // the message's validator comes now
                               edit->setText(text);
-                              dropOldValidators();
                           },
                           [name, last] {
                               QLineEdit *edit = window->findChild<QLineEdit *>(name);
                               keystroke(edit, Qt::Key_Backspace, QString());
                               keystroke(edit, Qt::Key(Qt::Key_0 + last.digitValue()), last);
-                              dropOldValidators();
                           },
                           {},
                           "two keystrokes" });

@@ -69,7 +69,9 @@ void showNeighbourTab(QTabWidget *tabs, int step)
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWindowUi)
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::MainWindowUi),
+      messageValidator(new RangeValidator(0, 0, this))
 {
     useEmbeddedFont();
     ui->setupUi(this);
@@ -199,14 +201,14 @@ void MainWindow::nameForAssistiveTechnology()
         widget->setAccessibleName(tr(name));
 }
 
-void MainWindow::on_pLineEdit_textChanged(const QString &arg1)
+void MainWindow::on_pLineEdit_textChanged(const QString &text)
 {
-    acceptPrime(ui->pLineEdit, arg1, state.p);
+    acceptPrime(ui->pLineEdit, text, state.p);
 }
 
-void MainWindow::on_qLineEdit_textChanged(const QString &arg1)
+void MainWindow::on_qLineEdit_textChanged(const QString &text)
 {
-    acceptPrime(ui->qLineEdit, arg1, state.q);
+    acceptPrime(ui->qLineEdit, text, state.q);
 }
 
 void MainWindow::acceptPrime(QLineEdit *entry, const QString &text, int32_t &prime)
@@ -351,23 +353,22 @@ bool MainWindow::drawK()
     return false;
 }
 
-void MainWindow::on_messageMLineEdit_textChanged(const QString &arg1)
+void MainWindow::on_messageMLineEdit_textChanged(const QString &text)
 {
     if (state.g == 0)
         return;
     installMessageValidator();
-    showCipherText(arg1);
+    showCipherText(text);
 }
 
-// The validator installed now governs the next edit, with the n of this
-// moment: a message is a residue 0 … n − 1. The one it replaces goes, so
-// that a long session does not keep an object for every keystroke.
+// The validator governs the next edit, with the n of this moment: a message
+// is a residue 0 … n − 1. The entry gets it with the first edit under a
+// key, and from then on only its top moves with the key.
 void MainWindow::installMessageValidator()
 {
-    const QValidator *previous = ui->messageMLineEdit->validator();
-    ui->messageMLineEdit->setValidator(new RangeValidator(0, state.n - 1, this));
-    if (previous)
-        const_cast<QValidator *>(previous)->deleteLater();
+    messageValidator->setTop(state.n - 1);
+    if (ui->messageMLineEdit->validator() != messageValidator)
+        ui->messageMLineEdit->setValidator(messageValidator);
 }
 
 // Only a residue 0 … n − 1 encrypted with both g and k is a cipher text: a
@@ -388,9 +389,9 @@ void MainWindow::showCipherText(const QString &message)
     ui->resultCryptLineEdit->setText(QString::number(state.c));
 }
 
-void MainWindow::on_cryptedPLineEdit_textChanged(const QString &arg1)
+void MainWindow::on_cryptedPLineEdit_textChanged(const QString &text)
 {
-    showDecryption(arg1);
+    showDecryption(text);
 }
 
 // The third tab opens for a decryption that equals a message really
@@ -407,15 +408,15 @@ void MainWindow::showDecryption(const QString &cipherText)
         ui->tabWidget->setTabEnabled(homomorphicTab, true);
 }
 
-void MainWindow::on_rLineEdit_textChanged(const QString &arg1)
+void MainWindow::on_rLineEdit_textChanged(const QString &text)
 {
-    state.r = arg1.toInt();
+    state.r = text.toInt();
     showFirstProperty(state.pm);
 }
 
-void MainWindow::on_pMlineEdit_textChanged(const QString &arg1)
+void MainWindow::on_pMlineEdit_textChanged(const QString &text)
 {
-    state.pm = arg1.toInt();
+    state.pm = text.toInt();
     showFirstProperty(state.r);
 }
 
@@ -436,15 +437,15 @@ void MainWindow::showFirstProperty(int32_t partner)
     ui->first3resultLabel->setText(QString::number(right));
 }
 
-void MainWindow::on_pM1LineEdit_textChanged(const QString &arg1)
+void MainWindow::on_pM1LineEdit_textChanged(const QString &text)
 {
-    state.pm1 = arg1.toInt();
+    state.pm1 = text.toInt();
     showSecondProperty();
 }
 
-void MainWindow::on_pM2LineEdit_textChanged(const QString &arg1)
+void MainWindow::on_pM2LineEdit_textChanged(const QString &text)
 {
-    state.pm2 = arg1.toInt();
+    state.pm2 = text.toInt();
     showSecondProperty();
 }
 

@@ -575,8 +575,8 @@ void MainWindowTest::messageValidatorsDoNotPileUp()
         type("messageMLineEdit", "7");
         clear("messageMLineEdit");
     }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // The seven entries' own validators and the message's last one.
+    // The seven entries' own validators and the message's one, counted
+    // without letting deferred deletions run: the edits create none.
     QCOMPARE(window->findChildren<QIntValidator *>(QString(), Qt::FindDirectChildrenOnly).size(),
              8);
 }
