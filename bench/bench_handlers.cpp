@@ -1,6 +1,8 @@
+#include "hostileinput.h"
 #include "literal.h"
 #include "mainwindow.h"
 #include "paillier.h"
+#include "referencekey.h"
 #include "seededdraws.h"
 
 #include <QtWidgets>
@@ -59,13 +61,7 @@ literal::Key useKey(const Key &key)
     state.g = state.g == 0 ? 1 : state.g;
     seedRandom(key.seed + 1);
     invoke("on_generatePushButton_clicked");
-    literal::Key record;
-    record.n = state.n;
-    record.nSquared = state.nSquared;
-    record.lambda = state.lambda;
-    record.g = state.g;
-    record.mu = state.mu;
-    return record;
+    return referenceKey(state);
 }
 
 // The first seed from which the key (p, q) gets a mu and a k, so that the
@@ -143,12 +139,6 @@ std::string keyName(const Key &key)
 {
     return "p=" + std::to_string(key.p) + " q=" + std::to_string(key.q);
 }
-
-const Key hostileKeys[] = {
-    { 3, 2147483647, 7 },   { 97, 2147483647, 7 }, { 3, 2147483629, 7 },  { 97, 46349, 7 },
-    { 7, -5, 7 },           { 3, -1431655765, 7 }, { 19, -678152731, 7 }, { 3, -65536, 7 },
-    { 17, -2147483647, 7 }, { 3, INT_MIN, 7 },
-};
 
 // Why the classroom key generation does not finish on a hostile key, if it
 // does not: n of 1 or -1 leaves no acceptable base, n^2 = 0 divides by zero,
@@ -248,7 +238,8 @@ void addGenerationCases(std::vector<Case> &cases)
     }
     cases.push_back(slowest(g, "all keys from primes below 100"));
     cases.push_back(slowest(k, "all keys from primes below 100"));
-    for (const Key &key : hostileKeys) {
+    for (const HostileKey &hostile : hostileKeys) {
+        const Key key = { hostile.p, QByteArray(hostile.q).toInt(), 7 };
         const std::string fate = keyGenerationFate(key);
         cases.push_back(keyGenerationCase(key, fate));
         const int32_t n = int32_t(uint32_t(key.p) * uint32_t(key.q));
@@ -279,7 +270,7 @@ void addEntryCases(std::vector<Case> &cases)
                          completeKey(17, -2147483647) };
     for (const Key &key : keys) {
         const bool negativeKey = key.q == -2147483647;
-        for (const char *text : { "2147483647", "-2147483648" }) {
+        for (const char *text : rangeEnds) {
             const QString value = QString::fromLatin1(text);
             const int32_t number = value.toInt();
             const std::string input = keyName(key) + " text=" + text;
