@@ -487,8 +487,8 @@ void tst_differential::everyPrimePairThroughTheWindow()
             tabs->setCurrentIndex(0);
             retype("pLineEdit", QString::number(p));
             retype("qLineEdit", QString::number(q));
-            // The first generation of a run seeds from the clock; every later
-            // one draws from the sequence seeded here.
+            // A generation while no key exists (g = 0) seeds from the clock;
+            // one under a key draws from the sequence seeded here.
             if (state.g == 0)
                 driver.click("generateGPushButton");
 

@@ -86,8 +86,9 @@ void tst_mainwindow::enterPrimes(const QString &p, const QString &q)
     type("qLineEdit", q);
 }
 
-// The first generation of a run seeds from the clock; after it, seeding here
-// decides what the next click draws.
+// A generation while no key exists (g = 0: the first of a run, or the first
+// after a refused key) seeds from the clock; after it, seeding here decides
+// what the next click draws.
 void tst_mainwindow::generateKey(int32_t n, std::initializer_list<int32_t> draws)
 {
     showTab(0);

@@ -158,7 +158,8 @@ QString Monkey::paste(QLineEdit *edit)
 }
 
 // Seeding before each click keeps a session reproducible, except where the
-// handler itself seeds from the clock (its first key of the run).
+// handler itself seeds from the clock: a key generation while no key exists
+// (g = 0), the first of the run or the first after a refused key.
 QString Monkey::click(const char *name)
 {
     seedRandom(engine());
