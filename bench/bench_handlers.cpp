@@ -230,8 +230,11 @@ void addGenerationCases(std::vector<Case> &cases)
     std::vector<Case> g, k;
     for (int32_t p : primes) {
         for (int32_t q : primes) {
+            // The classroom draw of g never gives up, and a pair without a
+            // key has no g to find.
             for (uint seed = 1; seed <= 3; ++seed) {
-                g.push_back(keyGenerationCase({ p, q, seed }, {}));
+                if (literal::hasKey(p, q))
+                    g.push_back(keyGenerationCase({ p, q, seed }, {}));
                 k.push_back(kGenerationCase({ p, q, seed }, {}));
             }
         }
