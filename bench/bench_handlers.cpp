@@ -1,6 +1,8 @@
+#include "hostileinput.h"
 #include "literal.h"
 #include "mainwindow.h"
 #include "paillier.h"
+#include "referencekey.h"
 #include "seededdraws.h"
 
 #include <QtWidgets>
@@ -39,13 +41,6 @@ void invoke(const char *slot)
     QMetaObject::invokeMethod(window, slot, Qt::DirectConnection);
 }
 
-// The message handler replaces its validator on every call; the old ones
-// go with the event loop, which a benchmark does not run.
-void dropOldValidators()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 struct Key
 {
     int32_t p, q;
@@ -66,13 +61,7 @@ literal::Key useKey(const Key &key)
     state.g = state.g == 0 ? 1 : state.g;
     seedRandom(key.seed + 1);
     invoke("on_generatePushButton_clicked");
-    literal::Key record;
-    record.n = state.n;
-    record.nSquared = state.nSquared;
-    record.lambda = state.lambda;
-    record.g = state.g;
-    record.mu = state.mu;
-    return record;
+    return referenceKey(state);
 }
 
 // The first seed from which the key (p, q) gets a mu and a k, so that the
@@ -150,12 +139,6 @@ std::string keyName(const Key &key)
 {
     return "p=" + std::to_string(key.p) + " q=" + std::to_string(key.q);
 }
-
-const Key hostileKeys[] = {
-    { 3, 2147483647, 7 },   { 97, 2147483647, 7 }, { 3, 2147483629, 7 },  { 97, 46349, 7 },
-    { 7, -5, 7 },           { 3, -1431655765, 7 }, { 19, -678152731, 7 }, { 3, -65536, 7 },
-    { 17, -2147483647, 7 }, { 3, INT_MIN, 7 },
-};
 
 // Why the classroom key generation does not finish on a hostile key, if it
 // does not: n of 1 or -1 leaves no acceptable base, n^2 = 0 divides by zero,
@@ -271,7 +254,8 @@ void addGenerationCases(std::vector<Case> &cases)
     cases.push_back(slowest(g, "all keys from primes below 100"));
     cases.push_back(slowest(refused, "all pairs below 100 without a key"));
     cases.push_back(slowest(k, "all keys from primes below 100"));
-    for (const Key &key : hostileKeys) {
+    for (const HostileKey &hostile : hostileKeys) {
+        const Key key = { hostile.p, QByteArray(hostile.q).toInt(), 7 };
         const std::string fate = keyGenerationFate(key);
         cases.push_back(keyGenerationCase(key, fate));
         const int32_t n = int32_t(uint32_t(key.p) * uint32_t(key.q));
@@ -300,7 +284,7 @@ void addEntryCases(std::vector<Case> &cases)
 {
     const Key keys[] = { completeKey(89, 97), completeKey(3, 5) };
     for (const Key &key : keys) {
-        for (const char *text : { "2147483647", "-2147483648" }) {
+        for (const char *text : rangeEnds) {
             const QString value = QString::fromLatin1(text);
             const int32_t number = value.toInt();
             const std::string input = keyName(key) + " text=" + text;
@@ -309,11 +293,7 @@ void addEntryCases(std::vector<Case> &cases)
 
             addEntryCase(
                     cases, "messageMLineEdit", input, prepare,
-                    [value] {
-                        invoke("on_messageMLineEdit_textChanged", value);
-                        dropOldValidators();
-                    },
-                    number >= 0,
+                    [value] { invoke("on_messageMLineEdit_textChanged", value); }, number >= 0,
                     [record, number] {
                         benchmark::DoNotOptimize(literal::encrypt(*record, state.k, number));
                     });
@@ -415,13 +395,11 @@ void addKeystrokeCases(std::vector<Case> &cases)
                               edit->setText(text);
                               edit->setText(text + "x"); // the message's validator comes now
                               edit->setText(text);
-                              dropOldValidators();
                           },
                           [name, last] {
                               QLineEdit *edit = window->findChild<QLineEdit *>(name);
                               keystroke(edit, Qt::Key_Backspace, QString());
                               keystroke(edit, Qt::Key(Qt::Key_0 + last.digitValue()), last);
-                              dropOldValidators();
                           },
                           {},
                           "two keystrokes" });

@@ -44,21 +44,6 @@ int32_t drawModulo(int32_t modulus)
     QT_WARNING_POP
 }
 
-uint64_t widen(int32_t value)
-{
-    return static_cast<uint64_t>(static_cast<int64_t>(value));
-}
-
-int32_t low32(uint64_t value)
-{
-    return static_cast<int32_t>(static_cast<uint32_t>(value));
-}
-
-int32_t remainder64(int64_t value, int32_t modulus)
-{
-    return modulus == 0 ? 0 : static_cast<int32_t>(value % modulus);
-}
-
 // A key that can decrypt: every accepted key has μ ≠ 0, and a refused one
 // leaves all of n, n², λ, g and μ at 0.
 bool keyExists()
@@ -84,7 +69,9 @@ void showNeighbourTab(QTabWidget *tabs, int step)
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWindowUi)
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::MainWindowUi),
+      messageValidator(new RangeValidator(0, 0, this))
 {
     useEmbeddedFont();
     ui->setupUi(this);
@@ -214,14 +201,14 @@ void MainWindow::nameForAssistiveTechnology()
         widget->setAccessibleName(tr(name));
 }
 
-void MainWindow::on_pLineEdit_textChanged(const QString &arg1)
+void MainWindow::on_pLineEdit_textChanged(const QString &text)
 {
-    acceptPrime(ui->pLineEdit, arg1, state.p);
+    acceptPrime(ui->pLineEdit, text, state.p);
 }
 
-void MainWindow::on_qLineEdit_textChanged(const QString &arg1)
+void MainWindow::on_qLineEdit_textChanged(const QString &text)
 {
-    acceptPrime(ui->qLineEdit, arg1, state.q);
+    acceptPrime(ui->qLineEdit, text, state.q);
 }
 
 void MainWindow::acceptPrime(QLineEdit *entry, const QString &text, int32_t &prime)
@@ -366,23 +353,22 @@ bool MainWindow::drawK()
     return false;
 }
 
-void MainWindow::on_messageMLineEdit_textChanged(const QString &arg1)
+void MainWindow::on_messageMLineEdit_textChanged(const QString &text)
 {
     if (state.g == 0)
         return;
     installMessageValidator();
-    showCipherText(arg1);
+    showCipherText(text);
 }
 
-// The validator installed now governs the next edit, with the n of this
-// moment: a message is a residue 0 … n − 1. The one it replaces goes, so
-// that a long session does not keep an object for every keystroke.
+// The validator governs the next edit, with the n of this moment: a message
+// is a residue 0 … n − 1. The entry gets it with the first edit under a
+// key, and from then on only its top moves with the key.
 void MainWindow::installMessageValidator()
 {
-    const QValidator *previous = ui->messageMLineEdit->validator();
-    ui->messageMLineEdit->setValidator(new RangeValidator(0, state.n - 1, this));
-    if (previous)
-        const_cast<QValidator *>(previous)->deleteLater();
+    messageValidator->setTop(state.n - 1);
+    if (ui->messageMLineEdit->validator() != messageValidator)
+        ui->messageMLineEdit->setValidator(messageValidator);
 }
 
 // Only a residue 0 … n − 1 encrypted with both g and k is a cipher text: a
@@ -399,15 +385,13 @@ void MainWindow::showCipherText(const QString &message)
         ui->resultCryptLineEdit->setText(QString());
         return;
     }
-    const int32_t messagePower = powMod(state.g, state.m, state.nSquared);
-    const int32_t blindingPower = powMod(state.k, state.n, state.nSquared);
-    state.c = low32(mulMod(widen(messagePower), widen(blindingPower), widen(state.nSquared)));
+    state.c = encrypt(state.m);
     ui->resultCryptLineEdit->setText(QString::number(state.c));
 }
 
-void MainWindow::on_cryptedPLineEdit_textChanged(const QString &arg1)
+void MainWindow::on_cryptedPLineEdit_textChanged(const QString &text)
 {
-    showDecryption(arg1);
+    showDecryption(text);
 }
 
 // The third tab opens for a decryption that equals a message really
@@ -424,15 +408,15 @@ void MainWindow::showDecryption(const QString &cipherText)
         ui->tabWidget->setTabEnabled(homomorphicTab, true);
 }
 
-void MainWindow::on_rLineEdit_textChanged(const QString &arg1)
+void MainWindow::on_rLineEdit_textChanged(const QString &text)
 {
-    state.r = arg1.toInt();
+    state.r = text.toInt();
     showFirstProperty(state.pm);
 }
 
-void MainWindow::on_pMlineEdit_textChanged(const QString &arg1)
+void MainWindow::on_pMlineEdit_textChanged(const QString &text)
 {
-    state.pm = arg1.toInt();
+    state.pm = text.toInt();
     showFirstProperty(state.r);
 }
 
@@ -447,21 +431,21 @@ void MainWindow::showFirstProperty(int32_t partner)
     }
     if (!keyExists())
         return;
-    const int32_t left = decrypt(powMod(state.pm, state.r, state.nSquared));
-    const int32_t right = remainder64(int64_t(state.r) * decrypt(state.pm), state.n);
+    const int32_t left = decrypt(raiseCipherText(state.pm, state.r));
+    const int32_t right = multiplyMessage(decrypt(state.pm), state.r);
     ui->first2resultLabel->setText(QString::number(left));
     ui->first3resultLabel->setText(QString::number(right));
 }
 
-void MainWindow::on_pM1LineEdit_textChanged(const QString &arg1)
+void MainWindow::on_pM1LineEdit_textChanged(const QString &text)
 {
-    state.pm1 = arg1.toInt();
+    state.pm1 = text.toInt();
     showSecondProperty();
 }
 
-void MainWindow::on_pM2LineEdit_textChanged(const QString &arg1)
+void MainWindow::on_pM2LineEdit_textChanged(const QString &text)
 {
-    state.pm2 = arg1.toInt();
+    state.pm2 = text.toInt();
     showSecondProperty();
 }
 
@@ -472,12 +456,8 @@ void MainWindow::showSecondProperty()
         ui->label_49->setText(QString());
         return;
     }
-    const int32_t product =
-            low32(mulMod(widen(state.pm1), widen(state.pm2), widen(state.nSquared)));
-    const int32_t left = decrypt(product);
-    // Two decryptions of a key whose n is near 2^31 could overflow a 32-bit
-    // sum; for every real key the 64-bit sum is the same number.
-    const int32_t right = remainder64(int64_t(decrypt(state.pm1)) + decrypt(state.pm2), state.n);
+    const int32_t left = decrypt(multiplyCipherTexts(state.pm1, state.pm2));
+    const int32_t right = addMessages(decrypt(state.pm1), decrypt(state.pm2));
     ui->label_47->setText(QString::number(left));
     ui->label_49->setText(QString::number(right));
 }

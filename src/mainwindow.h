@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class RangeValidator;
+
 QT_BEGIN_NAMESPACE
 class QLineEdit;
 namespace Ui {
@@ -21,16 +23,16 @@ public:
     ~MainWindow() override;
 
 private slots:
-    void on_pLineEdit_textChanged(const QString &arg1);
-    void on_qLineEdit_textChanged(const QString &arg1);
+    void on_pLineEdit_textChanged(const QString &text);
+    void on_qLineEdit_textChanged(const QString &text);
     void on_generateGPushButton_clicked();
     void on_generatePushButton_clicked();
-    void on_messageMLineEdit_textChanged(const QString &arg1);
-    void on_cryptedPLineEdit_textChanged(const QString &arg1);
-    void on_rLineEdit_textChanged(const QString &arg1);
-    void on_pMlineEdit_textChanged(const QString &arg1);
-    void on_pM1LineEdit_textChanged(const QString &arg1);
-    void on_pM2LineEdit_textChanged(const QString &arg1);
+    void on_messageMLineEdit_textChanged(const QString &text);
+    void on_cryptedPLineEdit_textChanged(const QString &text);
+    void on_rLineEdit_textChanged(const QString &text);
+    void on_pMlineEdit_textChanged(const QString &text);
+    void on_pM1LineEdit_textChanged(const QString &text);
+    void on_pM2LineEdit_textChanged(const QString &text);
 
 private:
     void useSharpPictures();
@@ -50,6 +52,7 @@ private:
     void showSecondProperty();
 
     Ui::MainWindowUi *ui;
+    RangeValidator *messageValidator;
 };
 
 #endif // MAINWINDOW_H

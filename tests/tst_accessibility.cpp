@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 #include "paillier.h"
+#include "windowdriver.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -10,7 +11,7 @@
 // focus and the keys that move it, and what assistive technology is told
 // about each control, read through the same accessibility interfaces that a
 // screen reader's bridge reads.
-class AccessibilityTest : public QObject
+class tst_accessibility : public QObject, private WindowDriver
 {
     Q_OBJECT
 
@@ -34,8 +35,6 @@ private slots:
     void primeVerdictIsDescribed();
 
 private:
-    template <typename T>
-    T *widget(const char *name) const;
     QTabWidget *tabs() const { return widget<QTabWidget>("tabWidget"); }
     QAccessibleInterface *accessible(const char *name) const;
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -62,16 +61,7 @@ const char green[] = "color: rgb(50, 205, 50)";
 
 } // namespace
 
-template <typename T>
-T *AccessibilityTest::widget(const char *name) const
-{
-    T *found = window->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no widget %s", name);
-    return found;
-}
-
-QAccessibleInterface *AccessibilityTest::accessible(const char *name) const
+QAccessibleInterface *tst_accessibility::accessible(const char *name) const
 {
     QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(widget<QWidget>(name));
     if (!interface)
@@ -79,21 +69,22 @@ QAccessibleInterface *AccessibilityTest::accessible(const char *name) const
     return interface;
 }
 
-void AccessibilityTest::init()
+void tst_accessibility::init()
 {
     state = PaillierState();
     window = std::make_unique<MainWindow>();
+    setWindow(window.get());
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
 }
 
-void AccessibilityTest::cleanup()
+void tst_accessibility::cleanup()
 {
     window.reset();
 }
 
 // Keys go where the keyboard sends them: to the widget with the focus.
-void AccessibilityTest::press(int key, Qt::KeyboardModifiers modifiers)
+void tst_accessibility::press(int key, Qt::KeyboardModifiers modifiers)
 {
     QWidget *focus = QApplication::focusWidget();
     QVERIFY(focus);
@@ -103,7 +94,7 @@ void AccessibilityTest::press(int key, Qt::KeyboardModifiers modifiers)
 // Both buttons open with a pair of primes; the third tab would need a whole
 // worked road, which the tests of the handlers walk, so it is opened here
 // directly.
-void AccessibilityTest::enableEveryControl()
+void tst_accessibility::enableEveryControl()
 {
     QTest::keyClicks(widget<QLineEdit>("pLineEdit"), QStringLiteral("7"));
     QTest::keyClicks(widget<QLineEdit>("qLineEdit"), QStringLiteral("11"));
@@ -111,14 +102,14 @@ void AccessibilityTest::enableEveryControl()
     tabs()->setTabEnabled(2, true);
 }
 
-void AccessibilityTest::focusStartsInP()
+void tst_accessibility::focusStartsInP()
 {
     QCOMPARE(QApplication::focusWidget(), widget<QWidget>("pLineEdit"));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
     QCOMPARE(widget<QLineEdit>("pLineEdit")->text(), QStringLiteral("7"));
 }
 
-void AccessibilityTest::tabFollowsTheSteps_data()
+void tst_accessibility::tabFollowsTheSteps_data()
 {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QStringList>("steps");
@@ -135,7 +126,7 @@ void AccessibilityTest::tabFollowsTheSteps_data()
 
 // From the tab bar, Tab walks the steps of the current tab and comes back to
 // the tab bar; Shift+Tab walks the same round backwards.
-void AccessibilityTest::tabFollowsTheSteps()
+void tst_accessibility::tabFollowsTheSteps()
 {
     QFETCH(int, tab);
     QFETCH(QStringList, steps);
@@ -164,7 +155,7 @@ void AccessibilityTest::tabFollowsTheSteps()
     QCOMPARE(backward, steps << tabBar);
 }
 
-void AccessibilityTest::returnPressesAButton_data()
+void tst_accessibility::returnPressesAButton_data()
 {
     QTest::addColumn<int>("key");
     QTest::newRow("Return") << int(Qt::Key_Return);
@@ -172,7 +163,7 @@ void AccessibilityTest::returnPressesAButton_data()
     QTest::newRow("Space") << int(Qt::Key_Space);
 }
 
-void AccessibilityTest::returnPressesAButton()
+void tst_accessibility::returnPressesAButton()
 {
     QFETCH(int, key);
     enableEveryControl();
@@ -188,7 +179,7 @@ void AccessibilityTest::returnPressesAButton()
     QVERIFY(!widget<QLabel>("resultKLabel")->text().isEmpty());
 }
 
-void AccessibilityTest::switchingTabs_data()
+void tst_accessibility::switchingTabs_data()
 {
     QTest::addColumn<bool>("thirdOpen");
     QTest::addColumn<int>("from");
@@ -216,7 +207,7 @@ void AccessibilityTest::switchingTabs_data()
 
 // The keys act from wherever the focus is inside the window, here the first
 // control of the tab, and the focus follows onto the new tab.
-void AccessibilityTest::switchingTabs()
+void tst_accessibility::switchingTabs()
 {
     QFETCH(bool, thirdOpen);
     QFETCH(int, from);
@@ -237,7 +228,7 @@ void AccessibilityTest::switchingTabs()
 // Every control, result and picture has a name of its own, so a screen
 // reader never announces two of them alike, and none of them is read as the
 // bare kind of widget.
-void AccessibilityTest::namesSayWhatEachControlIs()
+void tst_accessibility::namesSayWhatEachControlIs()
 {
     QMap<QString, QString> owners;
     for (const auto &group : { QVector<const char *>(std::begin(entries), std::end(entries)),
@@ -259,7 +250,7 @@ void AccessibilityTest::namesSayWhatEachControlIs()
     QCOMPARE(accessible("firstHomoLabel")->role(), QAccessible::Graphic);
 }
 
-void AccessibilityTest::givenNames_data()
+void tst_accessibility::givenNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("pLineEdit") << "Простое число p";
@@ -269,13 +260,13 @@ void AccessibilityTest::givenNames_data()
     QTest::newRow("openKeyLabel") << "Открытый ключ (n, g)";
 }
 
-void AccessibilityTest::givenNames()
+void tst_accessibility::givenNames()
 {
     QFETCH(QString, name);
     QCOMPARE(accessible(QTest::currentDataTag())->text(QAccessible::Name), name);
 }
 
-void AccessibilityTest::captionsAreBuddies()
+void tst_accessibility::captionsAreBuddies()
 {
     const struct
     {
@@ -296,7 +287,7 @@ void AccessibilityTest::captionsAreBuddies()
 
 // A named result label would hide its number behind the name; the number is
 // handed out as the value and the description, and follows the label.
-void AccessibilityTest::resultLabelsKeepTheirNumbersReadable()
+void tst_accessibility::resultLabelsKeepTheirNumbersReadable()
 {
     enableEveryControl();
     QAccessibleInterface *publicKey = accessible("openKeyLabel");
@@ -316,7 +307,7 @@ void AccessibilityTest::resultLabelsKeepTheirNumbersReadable()
     QCOMPARE(accessible("label")->text(QAccessible::Name), widget<QLabel>("label")->text());
 }
 
-void AccessibilityTest::primeVerdictIsDescribed_data()
+void tst_accessibility::primeVerdictIsDescribed_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QStringList>("edits");
@@ -333,7 +324,7 @@ void AccessibilityTest::primeVerdictIsDescribed_data()
 }
 
 // After every edit the description says what the colour shows.
-void AccessibilityTest::primeVerdictIsDescribed()
+void tst_accessibility::primeVerdictIsDescribed()
 {
     QFETCH(QString, entry);
     QFETCH(QStringList, edits);
@@ -354,6 +345,6 @@ void AccessibilityTest::primeVerdictIsDescribed()
     }
 }
 
-QTEST_MAIN(AccessibilityTest)
+QTEST_MAIN(tst_accessibility)
 
 #include "tst_accessibility.moc"

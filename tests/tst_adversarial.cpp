@@ -1,7 +1,9 @@
+#include "hostileinput.h"
 #include "literal.h"
 #include "mainwindow.h"
 #include "paillier.h"
 #include "seededdraws.h"
+#include "windowdriver.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -25,7 +27,7 @@
 //   with no acceptable k as an empty k (k = 0);
 // - a message that is not a number 0 ... n - 1, or one without g and k,
 //   gives an empty cipher text (c = 0).
-class AdversarialTest : public QObject
+class tst_adversarial : public QObject, private WindowDriver
 {
     Q_OBJECT
 
@@ -40,10 +42,7 @@ private slots:
     void negativeMessageBeforeKey();
 
 private:
-    template <typename T>
-    T *widget(const char *name) const;
-    QLineEdit *entry(const char *name) const { return widget<QLineEdit>(name); }
-    QString text(const char *label) const { return widget<QLabel>(label)->text(); }
+    // Typing and clearing followed by the model, key by key.
     void type(const char *name, const QString &keys);
     void retype(const char *name, const QString &keys);
     void generateKey(std::optional<uint> seed);
@@ -239,32 +238,24 @@ struct Model
     }
 };
 
-template <typename T>
-T *AdversarialTest::widget(const char *name) const
-{
-    T *found = window->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no widget %s", name);
-    return found;
-}
-
-void AdversarialTest::init()
+void tst_adversarial::init()
 {
     state = PaillierState();
     model = new Model;
     window = std::make_unique<MainWindow>();
+    setWindow(window.get());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
 
-void AdversarialTest::cleanup()
+void tst_adversarial::cleanup()
 {
     window.reset();
     delete model;
     model = nullptr;
 }
 
-void AdversarialTest::verifyWindow() const
+void tst_adversarial::verifyWindow() const
 {
     const bool ready = model->p != 0 && model->q != 0;
     QCOMPARE(state.p, model->p);
@@ -293,14 +284,14 @@ void AdversarialTest::verifyWindow() const
 
 // One key event at a time, each compared with the model once it has changed
 // the entry's text (a refused or empty edit reaches no handler).
-void AdversarialTest::type(const char *name, const QString &keys)
+void tst_adversarial::type(const char *name, const QString &keys)
 {
     QLineEdit *edit = entry(name);
     for (QChar key : keys) {
         if (QTest::currentTestFailed())
             return;
         const QString before = edit->text();
-        QTest::keyClicks(edit, QString(key));
+        WindowDriver::type(name, QString(key));
         if (edit->text() != before)
             model->edit(QLatin1String(name), edit->text());
         verifyWindow();
@@ -309,37 +300,35 @@ void AdversarialTest::type(const char *name, const QString &keys)
     }
 }
 
-void AdversarialTest::retype(const char *name, const QString &keys)
+void tst_adversarial::retype(const char *name, const QString &keys)
 {
     if (QTest::currentTestFailed())
         return;
     QLineEdit *edit = entry(name);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     const QString before = edit->text();
-    QTest::keyClick(edit, Qt::Key_Backspace);
+    clear(name);
     if (edit->text() != before)
         model->edit(QLatin1String(name), edit->text());
     verifyWindow();
     type(name, keys);
 }
 
-void AdversarialTest::showTab(int index)
+void tst_adversarial::showTab(int index)
 {
-    QTabBar *bar = widget<QTabWidget>("tabWidget")->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    WindowDriver::showTab(index);
     QCOMPARE(widget<QTabWidget>("tabWidget")->currentIndex(), index);
 }
 
 // With a seed the draws are replayed into the model; without one (the
 // handler seeds from the clock) the key is checked against its rules only.
-void AdversarialTest::generateKey(std::optional<uint> seed)
+void tst_adversarial::generateKey(std::optional<uint> seed)
 {
     if (QTest::currentTestFailed())
         return;
     Model &key = *model;
     if (key.p == 0 || key.q == 0) {
         // The button is disabled: nothing happens.
-        QTest::mouseClick(widget<QPushButton>("generateGPushButton"), Qt::LeftButton);
+        click("generateGPushButton");
         verifyWindow();
         return;
     }
@@ -358,7 +347,7 @@ void AdversarialTest::generateKey(std::optional<uint> seed)
         }
         seedRandom(*seed);
     }
-    QTest::mouseClick(widget<QPushButton>("generateGPushButton"), Qt::LeftButton);
+    click("generateGPushButton");
 
     if (seed)
         QCOMPARE(state.g != 0, expected.has_value());
@@ -387,13 +376,13 @@ void AdversarialTest::generateKey(std::optional<uint> seed)
     verifyWindow();
 }
 
-void AdversarialTest::generateK(uint seed)
+void tst_adversarial::generateK(uint seed)
 {
     if (QTest::currentTestFailed())
         return;
     // A disabled button, or no key to draw k for: nothing happens.
     if (model->n == 0 || model->p == 0 || model->q == 0) {
-        QTest::mouseClick(widget<QPushButton>("generatePushButton"), Qt::LeftButton);
+        click("generatePushButton");
         verifyWindow();
         return;
     }
@@ -405,7 +394,7 @@ void AdversarialTest::generateK(uint seed)
             expected = candidate;
     }
     seedRandom(seed);
-    QTest::mouseClick(widget<QPushButton>("generatePushButton"), Qt::LeftButton);
+    click("generatePushButton");
     model->k = expected.value_or(0);
     QCOMPARE(state.k, model->k);
     QCOMPARE(text("resultKLabel"), expected ? number(*expected) : QString());
@@ -414,7 +403,7 @@ void AdversarialTest::generateK(uint seed)
 
 // The classroom key p = 7, q = 11 with g = 2 and k = 3, left on the
 // sender's tab.
-void AdversarialTest::makeExampleKey()
+void tst_adversarial::makeExampleKey()
 {
     showTab(0);
     type("pLineEdit", "7");
@@ -427,7 +416,7 @@ void AdversarialTest::makeExampleKey()
 
 // The classroom road with p = 7 and q = 11 up to the open third tab, so that
 // the hostile key that follows reaches every handler.
-void AdversarialTest::walkExampleRoad()
+void tst_adversarial::walkExampleRoad()
 {
     makeExampleKey();
     type("messageMLineEdit", "5");
@@ -437,7 +426,7 @@ void AdversarialTest::walkExampleRoad()
     QVERIFY(model->homomorphicTab);
 }
 
-void AdversarialTest::hostileKeys_data()
+void tst_adversarial::hostileKeys_data()
 {
     QTest::addColumn<int>("p");
     QTest::addColumn<QString>("q");
@@ -448,23 +437,25 @@ void AdversarialTest::hostileKeys_data()
     // that is no prime disables the button, and the road's key (n = 77)
     // stays.
     QTest::newRow("p = q: 97, 97") << 97 << "97" << "97" << 0;
-    QTest::newRow("q = INT32_MAX") << 3 << "2147483647" << "21" << 77;
-    QTest::newRow("q = INT32_MAX, p = 97") << 97 << "2147483647" << "21" << 77;
-    QTest::newRow("q = 2147483629") << 3 << "2147483629" << "21" << 77;
-    QTest::newRow("n^2 past 2^31") << 97 << "46349" << "46" << 77;
-    QTest::newRow("negative q") << 7 << "-5" << "5" << 35;
     QTest::newRow("q = -1") << 3 << "-1" << "1" << 77;
-    QTest::newRow("n wraps to 1") << 3 << "-1431655765" << "14" << 77;
-    QTest::newRow("n wraps to -1") << 19 << "-678152731" << "67" << 1273;
     QTest::newRow("n wraps to -1, positive q") << 61 << "1056139499" << "10" << 77;
-    QTest::newRow("n^2 wraps to 0") << 3 << "-65536" << "65" << 77;
-    QTest::newRow("lambda wraps to INT32_MIN") << 17 << "-2147483647" << "21" << 77;
-    QTest::newRow("q = INT32_MIN") << 3 << "-2147483648" << "21" << 77;
+    // What the q entry keeps of each shared hostile text, and the key left.
+    const struct
+    {
+        const char *qShown;
+        int n;
+    } outcomes[] = { { "21", 77 }, { "21", 77 },   { "21", 77 }, { "46", 77 }, { "5", 35 },
+                     { "14", 77 }, { "67", 1273 }, { "65", 77 }, { "21", 77 }, { "21", 77 } };
+    static_assert(std::size(outcomes) == std::size(::hostileKeys));
+    for (size_t i = 0; i < std::size(::hostileKeys); ++i) {
+        const HostileKey &key = ::hostileKeys[i];
+        QTest::newRow(key.name) << int(key.p) << key.q << outcomes[i].qShown << outcomes[i].n;
+    }
     QTest::newRow("pair with 2") << 2 << "11" << "11" << 0;
     QTest::newRow("pair without key") << 5 << "11" << "11" << 0;
 }
 
-void AdversarialTest::hostileKeys()
+void tst_adversarial::hostileKeys()
 {
     QFETCH(int, p);
     QFETCH(QString, q);
@@ -484,8 +475,8 @@ void AdversarialTest::hostileKeys()
 
     showTab(0);
     const QString cipher = model->cipherText.isEmpty() ? QStringLiteral("5") : model->cipherText;
-    for (const QString &text : { cipher, QStringLiteral("-2147483648"),
-                                 QStringLiteral("2147483647"), QStringLiteral("2147483648") })
+    for (const QString &text :
+         { cipher, QString(rangeEnds[1]), QString(rangeEnds[0]), QString(pastTheRange) })
         retype("cryptedPLineEdit", text);
 
     // The third tab stays open from the road; every entry gets both ends
@@ -514,7 +505,7 @@ void AdversarialTest::hostileKeys()
         retype(edit.entry, QLatin1String(edit.text));
 }
 
-void AdversarialTest::qEntryWithoutPrime_data()
+void tst_adversarial::qEntryWithoutPrime_data()
 {
     QTest::addColumn<QString>("q");
     QTest::addColumn<QString>("style");
@@ -534,7 +525,7 @@ void AdversarialTest::qEntryWithoutPrime_data()
 
 // A q that is no prime leaves q unset, and a q whose pair has no key gets
 // none: either way a click on the buttons leaves no key, g or k.
-void AdversarialTest::qEntryWithoutPrime()
+void tst_adversarial::qEntryWithoutPrime()
 {
     QFETCH(QString, q);
     QFETCH(QString, style);
@@ -543,9 +534,9 @@ void AdversarialTest::qEntryWithoutPrime()
     type("qLineEdit", q);
     QCOMPARE(entry("qLineEdit")->styleSheet(), style);
     QCOMPARE(state.q, stored);
-    QTest::mouseClick(widget<QPushButton>("generateGPushButton"), Qt::LeftButton);
+    click("generateGPushButton");
     showTab(1);
-    QTest::mouseClick(widget<QPushButton>("generatePushButton"), Qt::LeftButton);
+    click("generatePushButton");
     QCOMPARE(state.n, 0);
     QCOMPARE(state.g, 0);
     QCOMPARE(state.k, 0);
@@ -555,7 +546,7 @@ void AdversarialTest::qEntryWithoutPrime()
 
 // A minus sign typed while no key exists stays in the entry, since the
 // message validator only comes with the first edit after a key exists.
-void AdversarialTest::negativeMessageBeforeKey()
+void tst_adversarial::negativeMessageBeforeKey()
 {
     showTab(1);
     type("messageMLineEdit", "-5");
@@ -584,5 +575,5 @@ void AdversarialTest::negativeMessageBeforeKey()
     QVERIFY(model->homomorphicTab);
 }
 
-QTEST_MAIN(AdversarialTest)
+QTEST_MAIN(tst_adversarial)
 #include "tst_adversarial.moc"

@@ -1,3 +1,4 @@
+#include "literal.h"
 #include "paillier.h"
 
 #include <QtTest>
@@ -5,7 +6,7 @@
 #include <climits>
 #include <vector>
 
-class ArithmeticTest : public QObject
+class tst_arithmetic : public QObject
 {
     Q_OBJECT
 
@@ -31,6 +32,10 @@ private slots:
     void computeMuForBase();
     void decryptWithKey_data();
     void decryptWithKey();
+    void encryptWithKey_data();
+    void encryptWithKey();
+    void homomorphicProducts_data();
+    void homomorphicProducts();
     void lFunctionForms();
     void negativeQKey();
     void outsideDomainsReturn();
@@ -53,16 +58,6 @@ void setExampleKey()
     state.mu = state.computeMu();
 }
 
-std::vector<int32_t> primesBelow100()
-{
-    std::vector<int32_t> primes;
-    for (int32_t a = 0; a < 100; ++a) {
-        if (isPrime(a))
-            primes.push_back(a);
-    }
-    return primes;
-}
-
 // A key as the receiver's button builds it, with the first base its rules
 // accept (gcd(g, n²) = 1, μ ≠ 0, μ ≠ g); false when there is none.
 bool makeKey(int32_t p, int32_t q)
@@ -83,18 +78,12 @@ bool makeKey(int32_t p, int32_t q)
     return false;
 }
 
-int32_t encrypt(int32_t message, int32_t k)
-{
-    const int32_t a = powMod(state.g, message, state.nSquared);
-    const int32_t b = powMod(k, state.n, state.nSquared);
-    return int32_t(mulMod(uint64_t(a), uint64_t(b), uint64_t(state.nSquared)));
-}
-
-// The first message in 0 … n − 1 that does not decrypt back, or -1.
-int32_t firstFailingMessage(int32_t k)
+// The first message in 0 … n − 1 that does not decrypt back under the
+// record's k, or -1.
+int32_t firstFailingMessage()
 {
     for (int32_t message = 0; message < state.n; ++message) {
-        if (decrypt(encrypt(message, k)) != message)
+        if (decrypt(encrypt(message)) != message)
             return message;
     }
     return -1;
@@ -102,12 +91,12 @@ int32_t firstFailingMessage(int32_t k)
 
 } // namespace
 
-void ArithmeticTest::init()
+void tst_arithmetic::init()
 {
     state = PaillierState();
 }
 
-void ArithmeticTest::freshRecord()
+void tst_arithmetic::freshRecord()
 {
     const PaillierState fresh;
     const int32_t fields[] = { fresh.q, fresh.p,  fresh.n,   fresh.nSquared, fresh.lambda,
@@ -123,7 +112,7 @@ void ArithmeticTest::freshRecord()
     QVERIFY(primesReady());
 }
 
-void ArithmeticTest::isPrimeVerdict_data()
+void tst_arithmetic::isPrimeVerdict_data()
 {
     QTest::addColumn<int>("a");
     QTest::addColumn<bool>("prime");
@@ -144,14 +133,14 @@ void ArithmeticTest::isPrimeVerdict_data()
         QTest::addRow("%d", c.a) << c.a << c.prime;
 }
 
-void ArithmeticTest::isPrimeVerdict()
+void tst_arithmetic::isPrimeVerdict()
 {
     QFETCH(int, a);
     QFETCH(bool, prime);
     QCOMPARE(isPrime(a), prime);
 }
 
-void ArithmeticTest::gcdValue_data()
+void tst_arithmetic::gcdValue_data()
 {
     QTest::addColumn<int>("a");
     QTest::addColumn<int>("b");
@@ -169,7 +158,7 @@ void ArithmeticTest::gcdValue_data()
     QTest::newRow("-1 meets INT_MIN") << -1 << INT_MIN << -1;
 }
 
-void ArithmeticTest::gcdValue()
+void tst_arithmetic::gcdValue()
 {
     QFETCH(int, a);
     QFETCH(int, b);
@@ -177,7 +166,7 @@ void ArithmeticTest::gcdValue()
     QCOMPARE(gcd(a, b), expected);
 }
 
-void ArithmeticTest::lcmValue_data()
+void tst_arithmetic::lcmValue_data()
 {
     QTest::addColumn<int>("a");
     QTest::addColumn<int>("b");
@@ -196,7 +185,7 @@ void ArithmeticTest::lcmValue_data()
     QTest::newRow("out of domain: zero") << 0 << 5 << 0;
 }
 
-void ArithmeticTest::lcmValue()
+void tst_arithmetic::lcmValue()
 {
     QFETCH(int, a);
     QFETCH(int, b);
@@ -204,7 +193,7 @@ void ArithmeticTest::lcmValue()
     QCOMPARE(lcm(a, b), expected);
 }
 
-void ArithmeticTest::powModValue_data()
+void tst_arithmetic::powModValue_data()
 {
     QTest::addColumn<int>("base");
     QTest::addColumn<int>("exponent");
@@ -225,7 +214,7 @@ void ArithmeticTest::powModValue_data()
     QTest::newRow("out of domain: zero modulus") << 2 << 5 << 0 << 0;
 }
 
-void ArithmeticTest::powModValue()
+void tst_arithmetic::powModValue()
 {
     QFETCH(int, base);
     QFETCH(int, exponent);
@@ -234,7 +223,7 @@ void ArithmeticTest::powModValue()
     QCOMPARE(powMod(base, exponent, modulus), expected);
 }
 
-void ArithmeticTest::mulModValue_data()
+void tst_arithmetic::mulModValue_data()
 {
     QTest::addColumn<quint64>("a");
     QTest::addColumn<quint64>("b");
@@ -253,7 +242,7 @@ void ArithmeticTest::mulModValue_data()
             << quint64(3) << quint64(4) << quint64(0) << quint64(0);
 }
 
-void ArithmeticTest::mulModValue()
+void tst_arithmetic::mulModValue()
 {
     QFETCH(quint64, a);
     QFETCH(quint64, b);
@@ -262,7 +251,7 @@ void ArithmeticTest::mulModValue()
     QCOMPARE(quint64(mulMod(a, b, m)), expected);
 }
 
-void ArithmeticTest::inverseModValue_data()
+void tst_arithmetic::inverseModValue_data()
 {
     QTest::addColumn<int>("a");
     QTest::addColumn<int>("m");
@@ -279,7 +268,7 @@ void ArithmeticTest::inverseModValue_data()
     QTest::newRow("largest prime modulus") << 2 << INT_MAX << 1073741824;
 }
 
-void ArithmeticTest::inverseModValue()
+void tst_arithmetic::inverseModValue()
 {
     QFETCH(int, a);
     QFETCH(int, m);
@@ -287,7 +276,7 @@ void ArithmeticTest::inverseModValue()
     QCOMPARE(inverseMod(a, m), expected);
 }
 
-void ArithmeticTest::integerRules_data()
+void tst_arithmetic::integerRules_data()
 {
     QTest::addColumn<int>("a");
     QTest::addColumn<int>("b");
@@ -302,7 +291,7 @@ void ArithmeticTest::integerRules_data()
     QTest::newRow("zero divisor") << 5 << 0 << 0 << 0 << 0;
 }
 
-void ArithmeticTest::integerRules()
+void tst_arithmetic::integerRules()
 {
     QFETCH(int, a);
     QFETCH(int, b);
@@ -317,7 +306,7 @@ void ArithmeticTest::integerRules()
     QCOMPARE(wrapMul(3, -1431655765), 1);
 }
 
-void ArithmeticTest::computeMuForBase_data()
+void tst_arithmetic::computeMuForBase_data()
 {
     QTest::addColumn<int>("g");
     QTest::addColumn<int>("mu");
@@ -327,7 +316,7 @@ void ArithmeticTest::computeMuForBase_data()
     QTest::newRow("g = 15 gives mu = g") << 15 << 15;
 }
 
-void ArithmeticTest::computeMuForBase()
+void tst_arithmetic::computeMuForBase()
 {
     QFETCH(int, g);
     QFETCH(int, mu);
@@ -336,7 +325,7 @@ void ArithmeticTest::computeMuForBase()
     QCOMPARE(state.computeMu(), mu);
 }
 
-void ArithmeticTest::decryptWithKey_data()
+void tst_arithmetic::decryptWithKey_data()
 {
     QTest::addColumn<int>("cipher");
     QTest::addColumn<int>("message");
@@ -352,7 +341,7 @@ void ArithmeticTest::decryptWithKey_data()
     QTest::newRow("negative cipher text") << -5 << 52;
 }
 
-void ArithmeticTest::decryptWithKey()
+void tst_arithmetic::decryptWithKey()
 {
     QFETCH(int, cipher);
     QFETCH(int, message);
@@ -361,7 +350,65 @@ void ArithmeticTest::decryptWithKey()
     QCOMPARE(decrypt(cipher), message);
 }
 
-void ArithmeticTest::lFunctionForms()
+void tst_arithmetic::encryptWithKey_data()
+{
+    QTest::addColumn<int>("message");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("cipher");
+    QTest::newRow("5, k = 3") << 5 << 3 << 167;
+    QTest::newRow("1, k = 3") << 1 << 3 << 381;
+    QTest::newRow("0 is k^n alone") << 0 << 3 << 3155;
+    QTest::newRow("n - 1") << 76 << 3 << 906;
+    QTest::newRow("without k every message is 0") << 5 << 0 << 0;
+}
+
+void tst_arithmetic::encryptWithKey()
+{
+    QFETCH(int, message);
+    QFETCH(int, k);
+    QFETCH(int, cipher);
+    setExampleKey();
+    state.k = k;
+    QCOMPARE(encrypt(message), cipher);
+}
+
+void tst_arithmetic::homomorphicProducts_data()
+{
+    QTest::addColumn<int>("cipher");
+    QTest::addColumn<int>("r");
+    QTest::addColumn<int>("other");
+    QTest::addColumn<int>("power");
+    QTest::addColumn<int>("scaled");
+    QTest::addColumn<int>("product");
+    QTest::addColumn<int>("sum");
+    // Cipher texts of the example key with k = 3: P(5) = 167, P(1) = 381,
+    // P(76) = 906, P(10) = 5344.
+    QTest::newRow("P(5)^3, P(5) · P(1)") << 167 << 3 << 381 << 3198 << 15 << 4337 << 6;
+    QTest::newRow("r · m past 32 bits, m1 + m2 past n")
+            << 906 << INT_MAX << 5344 << 2964 << 76 << 3600 << 9;
+}
+
+// Each product decrypts to what the property says, the message side formed
+// without wrapping.
+void tst_arithmetic::homomorphicProducts()
+{
+    QFETCH(int, cipher);
+    QFETCH(int, r);
+    QFETCH(int, other);
+    QFETCH(int, power);
+    QFETCH(int, scaled);
+    QFETCH(int, product);
+    QFETCH(int, sum);
+    setExampleKey();
+    QCOMPARE(raiseCipherText(cipher, r), power);
+    QCOMPARE(multiplyMessage(decrypt(cipher), r), scaled);
+    QCOMPARE(decrypt(power), scaled);
+    QCOMPARE(multiplyCipherTexts(cipher, other), product);
+    QCOMPARE(addMessages(decrypt(cipher), decrypt(other)), sum);
+    QCOMPARE(decrypt(product), sum);
+}
+
+void tst_arithmetic::lFunctionForms()
 {
     PaillierState other;
     other.n = 10;
@@ -373,7 +420,7 @@ void ArithmeticTest::lFunctionForms()
     QCOMPARE(lFunction(INT_MIN), INT_MAX);
 }
 
-void ArithmeticTest::negativeQKey()
+void tst_arithmetic::negativeQKey()
 {
     state.p = 7;
     state.q = -5;
@@ -389,7 +436,7 @@ void ArithmeticTest::negativeQKey()
 
 // Keys whose products wrapped leave the functions outside their domains;
 // each must still come back with a value.
-void ArithmeticTest::outsideDomainsReturn()
+void tst_arithmetic::outsideDomainsReturn()
 {
     QCOMPARE(decrypt(167), 0); // no key: n = 0
     QCOMPARE(lFunction(5), 0);
@@ -411,7 +458,7 @@ void ArithmeticTest::outsideDomainsReturn()
     QCOMPARE(decrypt(12345), 0);
 }
 
-void ArithmeticTest::keyPairGcdValue_data()
+void tst_arithmetic::keyPairGcdValue_data()
 {
     QTest::addColumn<int>("p");
     QTest::addColumn<int>("q");
@@ -424,7 +471,7 @@ void ArithmeticTest::keyPairGcdValue_data()
     QTest::newRow("does not wrap") << 46349 << 46351 << qint64(1);
 }
 
-void ArithmeticTest::keyPairGcdValue()
+void tst_arithmetic::keyPairGcdValue()
 {
     QFETCH(int, p);
     QFETCH(int, q);
@@ -437,9 +484,9 @@ void ArithmeticTest::keyPairGcdValue()
 // gcd(pq, (p − 1)(q − 1)) = 1) admits exactly the pairs whose key decrypts
 // every message back. Refused pairs are shown to have no working base at all
 // where that is cheap to try (n below 1500).
-void ArithmeticTest::everyPrimePairHasAWorkingKeyOrNone()
+void tst_arithmetic::everyPrimePairHasAWorkingKeyOrNone()
 {
-    const std::vector<int32_t> primes = primesBelow100();
+    const std::vector<int32_t> primes = literal::primesBelow100();
     QCOMPARE(primes.size(), size_t(25));
     int refusedOddPairs = 0;
     for (int32_t p : primes) {
@@ -447,12 +494,12 @@ void ArithmeticTest::everyPrimePairHasAWorkingKeyOrNone()
             const QByteArray pair = QStringLiteral("p=%1 q=%2").arg(p).arg(q).toLatin1();
             const bool admitted = p != q && keyPairGcd(p, q) == 1;
             const bool hasKey = makeKey(p, q);
-            int32_t k = 2;
-            while (gcd(k, state.n) != 1)
-                ++k;
+            state.k = 2;
+            while (gcd(state.k, state.n) != 1)
+                ++state.k;
             if (admitted) {
                 QVERIFY2(hasKey, pair);
-                QVERIFY2(firstFailingMessage(k) == -1, pair);
+                QVERIFY2(firstFailingMessage() == -1, pair);
                 continue;
             }
             if (p < q && p != 2)
@@ -462,7 +509,7 @@ void ArithmeticTest::everyPrimePairHasAWorkingKeyOrNone()
             // No base of the refused pair gives a key that decrypts every message.
             for (state.g = 1; state.g < state.n; ++state.g) {
                 state.mu = state.computeMu();
-                QVERIFY2(state.mu == 0 || firstFailingMessage(k) != -1,
+                QVERIFY2(state.mu == 0 || firstFailingMessage() != -1,
                          pair + " g=" + QByteArray::number(state.g));
             }
         }
@@ -470,5 +517,5 @@ void ArithmeticTest::everyPrimePairHasAWorkingKeyOrNone()
     QCOMPARE(refusedOddPairs, 27);
 }
 
-QTEST_APPLESS_MAIN(ArithmeticTest)
+QTEST_APPLESS_MAIN(tst_arithmetic)
 #include "tst_arithmetic.moc"

@@ -10,7 +10,7 @@ const QString version = QStringLiteral("paillier " PAILLIER_PROJECT_VERSION "\n"
 
 } // namespace
 
-class TestCommandLine : public QObject
+class tst_commandline : public QObject
 {
     Q_OBJECT
 
@@ -24,7 +24,7 @@ private slots:
     void program();
 };
 
-void TestCommandLine::answers_data()
+void tst_commandline::answers_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QLocale::Language>("language");
@@ -50,7 +50,7 @@ void TestCommandLine::answers_data()
 
 // The arguments after the program's name; the output starts with the given
 // text, and nothing goes to standard error.
-void TestCommandLine::answers()
+void tst_commandline::answers()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QLocale::Language, language);
@@ -66,7 +66,7 @@ void TestCommandLine::answers()
     QCOMPARE(line.errors(), QString());
 }
 
-void TestCommandLine::refuses_data()
+void tst_commandline::refuses_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QLocale::Language>("language");
@@ -108,7 +108,7 @@ void TestCommandLine::refuses_data()
 }
 
 // Standard error holds the message, a blank line and the whole help.
-void TestCommandLine::refuses()
+void tst_commandline::refuses()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QLocale::Language, language);
@@ -126,7 +126,7 @@ void TestCommandLine::refuses()
     QCOMPARE(line.errors(), message + help.output());
 }
 
-void TestCommandLine::helpListsEveryOption()
+void tst_commandline::helpListsEveryOption()
 {
     const CommandLine english(QStringList { QStringLiteral("paillier"), QStringLiteral("-h") },
                               QLocale(QLocale::English));
@@ -145,7 +145,7 @@ void TestCommandLine::helpListsEveryOption()
              qPrintable(russian.output()));
 }
 
-void TestCommandLine::program_data()
+void tst_commandline::program_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("locale");
@@ -172,7 +172,7 @@ void TestCommandLine::program_data()
 
 // The built program, with no display at all: it answers on the right stream
 // with the right status, and the text arrives intact in the locale's coding.
-void TestCommandLine::program()
+void tst_commandline::program()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, locale);
@@ -200,5 +200,5 @@ void TestCommandLine::program()
     QCOMPARE(standardError.isEmpty(), errors.isEmpty());
 }
 
-QTEST_APPLESS_MAIN(TestCommandLine)
+QTEST_APPLESS_MAIN(tst_commandline)
 #include "tst_commandline.moc"

@@ -1,7 +1,9 @@
 #include "literal.h"
 #include "mainwindow.h"
 #include "paillier.h"
+#include "referencekey.h"
 #include "seededdraws.h"
+#include "windowdriver.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -15,7 +17,7 @@
 // The program's arithmetic against the classroom algorithms it replaces,
 // everywhere those algorithms are exact and finish in reasonable time: whole
 // small ranges, then seeded random samples spread over the 32-bit range.
-class DifferentialTest : public QObject
+class tst_differential : public QObject
 {
     Q_OBJECT
 
@@ -145,12 +147,12 @@ literal::Key coreKey(int32_t p, int32_t q)
 
 } // namespace
 
-void DifferentialTest::init()
+void tst_differential::init()
 {
     state = PaillierState();
 }
 
-void DifferentialTest::isPrimeSmallRange()
+void tst_differential::isPrimeSmallRange()
 {
     for (int32_t a = -1000; a <= 100000; ++a)
         COMPARE_CALL(QStringLiteral("isPrime(%1)").arg(a), isPrime(a), literal::isPrime(a));
@@ -158,7 +160,7 @@ void DifferentialTest::isPrimeSmallRange()
 
 // The square-root bound is exact at a square of a prime and at a product of
 // two primes close to each other; the literal test stops at their divisor.
-void DifferentialTest::isPrimeSquaresAndSemiprimes()
+void tst_differential::isPrimeSquaresAndSemiprimes()
 {
     Values values(1);
     const std::vector<int32_t> &primes = smallPrimes();
@@ -181,7 +183,7 @@ void DifferentialTest::isPrimeSquaresAndSemiprimes()
 // Uniform samples whose literal test stops at a divisor below 2^16; the
 // others (primes and products of two large primes) take up to a second each
 // and have their own rows below.
-void DifferentialTest::isPrimeRandom()
+void tst_differential::isPrimeRandom()
 {
     Values values(2);
     int compared = 0;
@@ -199,7 +201,7 @@ void DifferentialTest::isPrimeRandom()
     QVERIFY2(compared > samples * 9 / 10, qPrintable(QString::number(compared)));
 }
 
-void DifferentialTest::isPrimeLongSearch_data()
+void tst_differential::isPrimeLongSearch_data()
 {
     QTest::addColumn<int>("a");
     QTest::newRow("INT32_MAX, a prime") << INT_MAX;
@@ -207,13 +209,13 @@ void DifferentialTest::isPrimeLongSearch_data()
     QTest::newRow("product of the two primes nearest 46341") << 46337 * 46327;
 }
 
-void DifferentialTest::isPrimeLongSearch()
+void tst_differential::isPrimeLongSearch()
 {
     QFETCH(int, a);
     QCOMPARE(isPrime(a), literal::isPrime(a));
 }
 
-void DifferentialTest::gcdAgrees()
+void tst_differential::gcdAgrees()
 {
     for (int32_t a = -40; a <= 40; ++a) {
         for (int32_t b = -40; b <= 40; ++b)
@@ -227,7 +229,7 @@ void DifferentialTest::gcdAgrees()
     }
 }
 
-void DifferentialTest::lcmSmallRange()
+void tst_differential::lcmSmallRange()
 {
     for (int32_t a = -60; a <= 60; ++a) {
         for (int32_t b = -60; b <= 60; ++b) {
@@ -240,7 +242,7 @@ void DifferentialTest::lcmSmallRange()
 // Random pairs from several families, kept to those whose literal walk takes
 // at most 2^22 steps; large multiples of small divisors reach far into the
 // range.
-void DifferentialTest::lcmRandom()
+void tst_differential::lcmRandom()
 {
     Values values(4);
     int compared = 0;
@@ -287,7 +289,7 @@ void DifferentialTest::lcmRandom()
 
 // The walk past INT32_MAX to the first multiple after the wrap (about 2^30
 // steps of the literal search), and the extreme arguments.
-void DifferentialTest::lcmLongWalk_data()
+void tst_differential::lcmLongWalk_data()
 {
     QTest::addColumn<int>("a");
     QTest::addColumn<int>("b");
@@ -296,14 +298,14 @@ void DifferentialTest::lcmLongWalk_data()
     QTest::newRow("INT32_MIN, -1 walks up to 0") << INT_MIN << -1;
 }
 
-void DifferentialTest::lcmLongWalk()
+void tst_differential::lcmLongWalk()
 {
     QFETCH(int, a);
     QFETCH(int, b);
     QCOMPARE(lcm(a, b), literal::lcm(a, b));
 }
 
-void DifferentialTest::powModAgrees()
+void tst_differential::powModAgrees()
 {
     for (int32_t base = -20; base <= 20; ++base) {
         for (int32_t exponent = 0; exponent <= 20; ++exponent) {
@@ -327,7 +329,7 @@ void DifferentialTest::powModAgrees()
     }
 }
 
-void DifferentialTest::mulModAgrees()
+void tst_differential::mulModAgrees()
 {
     for (uint64_t a = 0; a <= 30; ++a) {
         for (uint64_t b = 0; b <= 30; ++b) {
@@ -350,7 +352,7 @@ void DifferentialTest::mulModAgrees()
     }
 }
 
-void DifferentialTest::lFunctionAgrees()
+void tst_differential::lFunctionAgrees()
 {
     Values values(7);
     PaillierState record;
@@ -367,7 +369,7 @@ void DifferentialTest::lFunctionAgrees()
     }
 }
 
-void DifferentialTest::inverseModSmallRange()
+void tst_differential::inverseModSmallRange()
 {
     for (int32_t a = -300; a <= 300; ++a) {
         for (int32_t m = -5; m <= 300; ++m)
@@ -378,7 +380,7 @@ void DifferentialTest::inverseModSmallRange()
 // The literal search is exact while its running multiple does not wrap:
 // always for m up to 46340, and for larger m up to the first inverse when
 // that one is small. Dividends cover the whole range in both families.
-void DifferentialTest::inverseModRandom()
+void tst_differential::inverseModRandom()
 {
     Values values(8);
     for (int i = 0; i < 4000; ++i) {
@@ -401,7 +403,7 @@ void DifferentialTest::inverseModRandom()
 
 // Every key built from primes below 100: mu for a sample of bases and the
 // decryption of cipher texts from the whole 32-bit range.
-void DifferentialTest::muAndDecryptionForSmallPrimes()
+void tst_differential::muAndDecryptionForSmallPrimes()
 {
     Values values(9);
     const std::vector<int32_t> primes = literal::primesBelow100();
@@ -433,25 +435,21 @@ void DifferentialTest::muAndDecryptionForSmallPrimes()
 
 // Records that no prime pair gives, as long as the literal decryption is
 // defined: n != 0, n^2 != 0 and lambda >= 0.
-void DifferentialTest::decryptRandomKeys()
+void tst_differential::decryptRandomKeys()
 {
     Values values(10);
     for (int i = 0; i < 200000; ++i) {
-        literal::Key key;
-        key.n = i % 2 ? values.any() : int32_t(values.between(-46340, 46340));
-        key.nSquared = i % 3 ? int32_t(uint32_t(key.n) * uint32_t(key.n)) : values.any();
-        key.lambda = values.any() & INT_MAX;
-        key.mu = values.any();
+        state.n = i % 2 ? values.any() : int32_t(values.between(-46340, 46340));
+        state.nSquared = i % 3 ? int32_t(uint32_t(state.n) * uint32_t(state.n)) : values.any();
+        state.lambda = values.any() & INT_MAX;
+        state.mu = values.any();
+        const literal::Key key = referenceKey(state);
         const int32_t c = values.any();
         if (key.n == 0 || (key.nSquared == 0 && key.lambda != 0))
             continue;
         if (key.n == -1 && key.lambda != 0
             && literal::powMod(c, key.lambda, key.nSquared) == INT_MIN + 1)
             continue;
-        state.n = key.n;
-        state.nSquared = key.nSquared;
-        state.lambda = key.lambda;
-        state.mu = key.mu;
         COMPARE_CALL(QStringLiteral("decrypt(%1) with n=%2 n^2=%3 lambda=%4 mu=%5")
                              .arg(c)
                              .arg(key.n)
@@ -465,23 +463,16 @@ void DifferentialTest::decryptRandomKeys()
 // The whole road through the real window for every ordered pair of primes
 // below 100, with the draws replayed into the literal model: the key shown,
 // k, the cipher text of a message and its decryption.
-void DifferentialTest::everyPrimePairThroughTheWindow()
+void tst_differential::everyPrimePairThroughTheWindow()
 {
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto *tabs = window.findChild<QTabWidget *>("tabWidget");
-    auto entry = [&](const char *name) { return window.findChild<QLineEdit *>(name); };
-    auto label = [&](const char *name) { return window.findChild<QLabel *>(name)->text(); };
+    WindowDriver driver(&window);
+    auto *tabs = driver.widget<QTabWidget>("tabWidget");
     auto retype = [&](const char *name, const QString &text) {
-        QLineEdit *edit = entry(name);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, text);
-        QCOMPARE(edit->text(), text);
-    };
-    auto click = [&](const char *name) {
-        QTest::mouseClick(window.findChild<QPushButton *>(name), Qt::LeftButton);
+        driver.retype(name, text);
+        QCOMPARE(driver.entry(name)->text(), text);
     };
     auto drawFrom = [](uint drawSeed) {
         seedRandom(drawSeed);
@@ -496,48 +487,49 @@ void DifferentialTest::everyPrimePairThroughTheWindow()
             tabs->setCurrentIndex(0);
             retype("pLineEdit", QString::number(p));
             retype("qLineEdit", QString::number(q));
-            // The first generation of a run seeds from the clock; every later
-            // one draws from the sequence seeded here.
+            // A generation while no key exists (g = 0) seeds from the clock;
+            // one under a key draws from the sequence seeded here.
             if (state.g == 0)
-                click("generateGPushButton");
+                driver.click("generateGPushButton");
 
             literal::Key key = literal::keyFor(p, q);
             const uint gSeed = uint(values.between(1, UINT_MAX));
             seedRandom(gSeed);
-            click("generateGPushButton");
+            driver.click("generateGPushButton");
             if (!literal::hasKey(p, q)) {
                 QVERIFY2(state.g == 0 && state.n == 0 && state.mu == 0, qPrintable(pair));
-                QCOMPARE(label("openKeyLabel"), QString());
+                QCOMPARE(driver.text("openKeyLabel"), QString());
                 QVERIFY2(!window.statusBar()->currentMessage().isEmpty(), qPrintable(pair));
                 continue;
             }
             literal::drawG(key, drawFrom(gSeed));
             QVERIFY2(state.g == key.g, qPrintable(pair));
-            QCOMPARE(label("label_13"), QString::number(key.g));
-            QCOMPARE(label("openKeyLabel"), QStringLiteral("(%1, %2)").arg(key.n).arg(key.g));
-            QCOMPARE(label("closeKeyLabel"),
+            QCOMPARE(driver.text("label_13"), QString::number(key.g));
+            QCOMPARE(driver.text("openKeyLabel"), QStringLiteral("(%1, %2)").arg(key.n).arg(key.g));
+            QCOMPARE(driver.text("closeKeyLabel"),
                      QStringLiteral("(%1, %2)").arg(key.mu).arg(key.lambda));
 
             tabs->setCurrentIndex(1);
             const uint kSeed = uint(values.between(1, UINT_MAX));
             seedRandom(kSeed);
-            click("generatePushButton");
+            driver.click("generatePushButton");
             const int32_t k = literal::drawK(key.n, drawFrom(kSeed));
-            QCOMPARE(label("resultKLabel"), QString::number(k));
+            QCOMPARE(driver.text("resultKLabel"), QString::number(k));
 
             const int32_t message = int32_t(values.between(0, key.n - 1));
             retype("messageMLineEdit", QString::number(message));
             const int32_t cipher = literal::encrypt(key, k, message);
-            QVERIFY2(entry("resultCryptLineEdit")->text() == QString::number(cipher),
+            QVERIFY2(driver.entry("resultCryptLineEdit")->text() == QString::number(cipher),
                      qPrintable(pair + QStringLiteral(" M=%1").arg(message)));
 
             tabs->setCurrentIndex(0);
             retype("cryptedPLineEdit", QString::number(cipher));
-            QVERIFY2(label("decryptedLabel") == QString::number(literal::decrypt(key, cipher)),
+            QVERIFY2(driver.text("decryptedLabel")
+                             == QString::number(literal::decrypt(key, cipher)),
                      qPrintable(pair + QStringLiteral(" c=%1").arg(cipher)));
         }
     }
 }
 
-QTEST_MAIN(DifferentialTest)
+QTEST_MAIN(tst_differential)
 #include "tst_differential.moc"

@@ -117,7 +117,7 @@ QString describeItem(QLayout *layout, int index)
 // Checks the window's widget tree as the form builds it: which widgets exist
 // where, how they are laid out, sized, labelled and lettered, and that every
 // text is looked up in the window's translation context.
-class TstForm : public QObject
+class tst_form : public QObject
 {
     Q_OBJECT
 
@@ -145,7 +145,7 @@ private:
     QVector<Lookup> lookups;
 };
 
-void TstForm::initTestCase()
+void tst_form::initTestCase()
 {
     window = new MainWindow;
 
@@ -155,13 +155,13 @@ void TstForm::initTestCase()
     QCoreApplication::removeTranslator(&translator);
 }
 
-void TstForm::cleanupTestCase()
+void tst_form::cleanupTestCase()
 {
     delete translatedWindow;
     delete window;
 }
 
-void TstForm::frame()
+void tst_form::frame()
 {
     QCOMPARE(window->objectName(), QStringLiteral("MainWindow"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Криптосистема Пэйе"));
@@ -179,7 +179,7 @@ void TstForm::frame()
     QVERIFY(window->findChildren<QDockWidget *>().isEmpty());
 }
 
-void TstForm::tabs()
+void tst_form::tabs()
 {
     auto tabWidget = window->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
     QVERIFY(tabWidget);
@@ -194,7 +194,7 @@ void TstForm::tabs()
     }
 }
 
-void TstForm::widgets_data()
+void tst_form::widgets_data()
 {
     QTest::addColumn<QByteArray>("className");
     QTest::addColumn<QString>("parent");
@@ -307,7 +307,7 @@ void TstForm::widgets_data()
     row("label_49", "QLabel", "groupBox_2", "min 140x25", "12 weight50 kerning", none);
 }
 
-void TstForm::widgets()
+void tst_form::widgets()
 {
     QFETCH(QByteArray, className);
     QFETCH(QString, parent);
@@ -354,7 +354,7 @@ void TstForm::widgets()
         QCOMPARE(label->textFormat(), Qt::AutoText);
 }
 
-void TstForm::layouts_data()
+void tst_form::layouts_data()
 {
     QTest::addColumn<QString>("owner");
     QTest::addColumn<QString>("items");
@@ -410,7 +410,7 @@ void TstForm::layouts_data()
     row("horizontalLayout_13", "", "label_45;firstHomoLabel_8;label_49");
 }
 
-void TstForm::layouts()
+void tst_form::layouts()
 {
     QFETCH(QString, owner);
     QFETCH(QString, items);
@@ -440,7 +440,7 @@ void TstForm::layouts()
     QCOMPARE(actual.join(QLatin1Char(';')), items);
 }
 
-void TstForm::properties_data()
+void tst_form::properties_data()
 {
     QTest::addColumn<QString>("object");
     QTest::addColumn<QByteArray>("property");
@@ -475,7 +475,7 @@ void TstForm::properties_data()
     row("tab_2", "enabled", true);
 }
 
-void TstForm::properties()
+void tst_form::properties()
 {
     QFETCH(QString, object);
     QFETCH(QByteArray, property);
@@ -494,7 +494,7 @@ void TstForm::properties()
         QVERIFY(widget->testAttribute(Qt::WA_SetLayoutDirection));
 }
 
-void TstForm::pictures_data()
+void tst_form::pictures_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("pixels");
@@ -507,7 +507,7 @@ void TstForm::pictures_data()
     QTest::newRow("firstHomoLabel_8") << QStringLiteral(":/six.png") << QSize(200, 25);
 }
 
-void TstForm::pictures()
+void tst_form::pictures()
 {
     QFETCH(QString, path);
     QFETCH(QSize, pixels);
@@ -524,12 +524,12 @@ void TstForm::pictures()
     QVERIFY(label->text().isEmpty());
 }
 
-void TstForm::translatedTexts_data()
+void tst_form::translatedTexts_data()
 {
     widgets_data();
 }
 
-void TstForm::translatedTexts()
+void tst_form::translatedTexts()
 {
     QFETCH(QString, text);
 
@@ -540,7 +540,7 @@ void TstForm::translatedTexts()
     QCOMPARE(textOf(widget), text.isEmpty() ? text : markedForWindow(text));
 }
 
-void TstForm::translationCalls()
+void tst_form::translationCalls()
 {
     // The toolkit looks up texts of its own classes (tab bar buttons, the
     // layout direction); every other lookup must use the window's context,
@@ -593,5 +593,5 @@ void TstForm::translationCalls()
     QCOMPARE(windowSources, names);
 }
 
-QTEST_MAIN(TstForm)
+QTEST_MAIN(tst_form)
 #include "tst_form.moc"

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "paillier.h"
 #include "seededdraws.h"
+#include "windowdriver.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -11,7 +12,7 @@
 // Drives the real window as a student does: keystrokes into the entries,
 // clicks on the buttons and the tab bar. The random draws are steered by
 // seeding the generator the handlers draw from.
-class MainWindowTest : public QObject
+class tst_mainwindow : public QObject, private WindowDriver
 {
     Q_OBJECT
 
@@ -55,15 +56,6 @@ private slots:
     void closingEndsWithStatusZero();
 
 private:
-    template <typename T>
-    T *widget(const char *name) const;
-    QLineEdit *entry(const char *name) const { return widget<QLineEdit>(name); }
-    QString text(const char *label) const { return widget<QLabel>(label)->text(); }
-    void type(const char *name, const QString &keys);
-    void paste(const char *name, const QString &text);
-    void clear(const char *name);
-    void click(const char *button);
-    void showTab(int index);
     void enterPrimes(const QString &p, const QString &q);
     void generateKey(int32_t n, std::initializer_list<int32_t> draws);
     void generateK(int32_t n, int32_t k);
@@ -73,67 +65,31 @@ private:
     std::unique_ptr<MainWindow> window;
 };
 
-template <typename T>
-T *MainWindowTest::widget(const char *name) const
-{
-    T *found = window->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no widget %s", name);
-    return found;
-}
-
-void MainWindowTest::init()
+void tst_mainwindow::init()
 {
     state = PaillierState();
     window = std::make_unique<MainWindow>();
+    setWindow(window.get());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
 
-void MainWindowTest::cleanup()
+void tst_mainwindow::cleanup()
 {
     window.reset();
 }
 
-void MainWindowTest::type(const char *name, const QString &keys)
-{
-    QTest::keyClicks(entry(name), keys);
-}
-
-void MainWindowTest::paste(const char *name, const QString &text)
-{
-    QApplication::clipboard()->setText(text);
-    QTest::keyClick(entry(name), Qt::Key_V, Qt::ControlModifier);
-}
-
-void MainWindowTest::clear(const char *name)
-{
-    QLineEdit *edit = entry(name);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Backspace);
-}
-
-void MainWindowTest::click(const char *button)
-{
-    QTest::mouseClick(widget<QPushButton>(button), Qt::LeftButton);
-}
-
-void MainWindowTest::showTab(int index)
-{
-    QTabBar *bar = widget<QTabWidget>("tabWidget")->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-}
-
-void MainWindowTest::enterPrimes(const QString &p, const QString &q)
+void tst_mainwindow::enterPrimes(const QString &p, const QString &q)
 {
     showTab(0);
     type("pLineEdit", p);
     type("qLineEdit", q);
 }
 
-// The first generation of a run seeds from the clock; after it, seeding here
-// decides what the next click draws.
-void MainWindowTest::generateKey(int32_t n, std::initializer_list<int32_t> draws)
+// A generation while no key exists (g = 0: the first of a run, or the first
+// after a refused key) seeds from the clock; after it, seeding here decides
+// what the next click draws.
+void tst_mainwindow::generateKey(int32_t n, std::initializer_list<int32_t> draws)
 {
     showTab(0);
     if (state.g == 0)
@@ -142,14 +98,14 @@ void MainWindowTest::generateKey(int32_t n, std::initializer_list<int32_t> draws
     click("generateGPushButton");
 }
 
-void MainWindowTest::generateK(int32_t n, int32_t k)
+void tst_mainwindow::generateK(int32_t n, int32_t k)
 {
     showTab(1);
     seedRandom(seedFor(n, { k }));
     click("generatePushButton");
 }
 
-void MainWindowTest::openHomomorphicTab(int32_t n, int32_t g, int32_t k, const QString &message)
+void tst_mainwindow::openHomomorphicTab(int32_t n, int32_t g, int32_t k, const QString &message)
 {
     generateKey(n, { g });
     generateK(n, k);
@@ -161,12 +117,12 @@ void MainWindowTest::openHomomorphicTab(int32_t n, int32_t g, int32_t k, const Q
     showTab(2);
 }
 
-bool MainWindowTest::homomorphicTabEnabled() const
+bool tst_mainwindow::homomorphicTabEnabled() const
 {
     return widget<QTabWidget>("tabWidget")->isTabEnabled(2);
 }
 
-void MainWindowTest::initialState()
+void tst_mainwindow::initialState()
 {
     auto *tabs = widget<QTabWidget>("tabWidget");
     QCOMPARE(window->windowTitle(), QString::fromUtf8("Криптосистема Пэйе"));
@@ -211,7 +167,7 @@ void MainWindowTest::initialState()
     QCOMPARE(tabs->currentIndex(), 0);
 }
 
-void MainWindowTest::pEntryValidator_data()
+void tst_mainwindow::pEntryValidator_data()
 {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("shown");
@@ -223,7 +179,7 @@ void MainWindowTest::pEntryValidator_data()
     QTest::newRow("1000") << "1000" << "100";
 }
 
-void MainWindowTest::pEntryValidator()
+void tst_mainwindow::pEntryValidator()
 {
     QFETCH(QString, keys);
     QFETCH(QString, shown);
@@ -233,7 +189,7 @@ void MainWindowTest::pEntryValidator()
     QCOMPARE(entry("pLineEdit")->text(), QString());
 }
 
-void MainWindowTest::everySlotIsWiredByName_data()
+void tst_mainwindow::everySlotIsWiredByName_data()
 {
     QTest::addColumn<QString>("object");
     QTest::addColumn<QByteArray>("signal");
@@ -262,7 +218,7 @@ void MainWindowTest::everySlotIsWiredByName_data()
     }
 }
 
-void MainWindowTest::everySlotIsWiredByName()
+void tst_mainwindow::everySlotIsWiredByName()
 {
     QFETCH(QString, object);
     QFETCH(QByteArray, signal);
@@ -282,7 +238,7 @@ void MainWindowTest::everySlotIsWiredByName()
                                 QByteArray('1' + slot).constData()));
 }
 
-void MainWindowTest::primeEntryColours_data()
+void tst_mainwindow::primeEntryColours_data()
 {
     QTest::addColumn<QByteArray>("entryName");
     QTest::addColumn<QString>("keys");
@@ -319,7 +275,7 @@ void MainWindowTest::primeEntryColours_data()
                 << QByteArray(c.entry) << c.keys << c.green << c.stored;
 }
 
-void MainWindowTest::primeEntryColours()
+void tst_mainwindow::primeEntryColours()
 {
     QFETCH(QByteArray, entryName);
     QFETCH(QString, keys);
@@ -340,7 +296,7 @@ void MainWindowTest::primeEntryColours()
     QCOMPARE(entryName == "pLineEdit" ? state.p : state.q, 0);
 }
 
-void MainWindowTest::buttonsFollowThePrimes()
+void tst_mainwindow::buttonsFollowThePrimes()
 {
     auto *generateG = widget<QPushButton>("generateGPushButton");
     auto *generateK = widget<QPushButton>("generatePushButton");
@@ -370,7 +326,7 @@ void MainWindowTest::buttonsFollowThePrimes()
     QVERIFY(generateG->isEnabled() && generateK->isEnabled());
 }
 
-void MainWindowTest::workedRoad()
+void tst_mainwindow::workedRoad()
 {
     enterPrimes("7", "11");
     // g = 15 passes the gcd test but has mu = g, so it is drawn again.
@@ -414,7 +370,7 @@ void MainWindowTest::workedRoad()
 
 // g = 3 has no μ for p = 7, q = 11 (L = 11 shares 11 with n): it is drawn
 // again rather than shown with a key that decrypts everything to 0.
-void MainWindowTest::keyWithoutInverse()
+void tst_mainwindow::keyWithoutInverse()
 {
     enterPrimes("7", "11");
     generateKey(77, { 3, 2 });
@@ -435,7 +391,7 @@ void MainWindowTest::keyWithoutInverse()
     QVERIFY(state.mu != 0);
 }
 
-void MainWindowTest::firstGenerationSeedsFromTheClock()
+void tst_mainwindow::firstGenerationSeedsFromTheClock()
 {
     enterPrimes("7", "11");
     const uint before = QDateTime::currentDateTime().toTime_t();
@@ -460,7 +416,7 @@ void MainWindowTest::firstGenerationSeedsFromTheClock()
     QCOMPARE(state.g, 2);
 }
 
-void MainWindowTest::senderButtonBeforeAnyKey()
+void tst_mainwindow::senderButtonBeforeAnyKey()
 {
     enterPrimes("7", "11");
     showTab(1);
@@ -469,7 +425,7 @@ void MainWindowTest::senderButtonBeforeAnyKey()
     QCOMPARE(state.k, 0);
 }
 
-void MainWindowTest::editsBeforeAnyKeyChangeNothing()
+void tst_mainwindow::editsBeforeAnyKeyChangeNothing()
 {
     enterPrimes("7", "11");
     showTab(1);
@@ -483,7 +439,7 @@ void MainWindowTest::editsBeforeAnyKeyChangeNothing()
     QVERIFY(!homomorphicTabEnabled());
 }
 
-void MainWindowTest::messageValidatorTopIsInclusive()
+void tst_mainwindow::messageValidatorTopIsInclusive()
 {
     enterPrimes("7", "11");
     generateKey(77, { 2 });
@@ -504,8 +460,7 @@ void MainWindowTest::messageValidatorTopIsInclusive()
     // 1812 decrypts to 0, which differs from M = 76; pasted whole, since a
     // prefix of it may decrypt to 76.
     showTab(0);
-    QApplication::clipboard()->setText("1812");
-    QTest::keyClick(entry("cryptedPLineEdit"), Qt::Key_V, Qt::ControlModifier);
+    paste("cryptedPLineEdit", "1812");
     QCOMPARE(text("decryptedLabel"), QString("0"));
     QVERIFY(!homomorphicTabEnabled());
 
@@ -528,7 +483,7 @@ void MainWindowTest::messageValidatorTopIsInclusive()
     }
 }
 
-void MainWindowTest::messageValidatorLagsOneEdit()
+void tst_mainwindow::messageValidatorLagsOneEdit()
 {
     enterPrimes("7", "11");
     showTab(1);
@@ -556,8 +511,7 @@ void MainWindowTest::messageValidatorLagsOneEdit()
     clear("qLineEdit");
     enterPrimes("3", "5");
     generateKey(15, { 2 });
-    QApplication::clipboard()->setText("70");
-    QTest::keyClick(entry("messageMLineEdit"), Qt::Key_V, Qt::ControlModifier);
+    paste("messageMLineEdit", "70");
     QCOMPARE(entry("messageMLineEdit")->text(), QString("70"));
     QCOMPARE(state.m, 70);
     QCOMPARE(entry("resultCryptLineEdit")->text(), QString());
@@ -566,7 +520,7 @@ void MainWindowTest::messageValidatorLagsOneEdit()
     QCOMPARE(entry("messageMLineEdit")->text(), QString("1"));
 }
 
-void MainWindowTest::messageValidatorsDoNotPileUp()
+void tst_mainwindow::messageValidatorsDoNotPileUp()
 {
     enterPrimes("7", "11");
     generateKey(77, { 2 });
@@ -575,13 +529,13 @@ void MainWindowTest::messageValidatorsDoNotPileUp()
         type("messageMLineEdit", "7");
         clear("messageMLineEdit");
     }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // The seven entries' own validators and the message's last one.
+    // The seven entries' own validators and the message's one, counted
+    // without letting deferred deletions run: the edits create none.
     QCOMPARE(window->findChildren<QIntValidator *>(QString(), Qt::FindDirectChildrenOnly).size(),
              8);
 }
 
-void MainWindowTest::unsetMessageMatchesEmptyCipherText_data()
+void tst_mainwindow::unsetMessageMatchesEmptyCipherText_data()
 {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("shown");
@@ -593,7 +547,7 @@ void MainWindowTest::unsetMessageMatchesEmptyCipherText_data()
 
 // Nothing was encrypted under the key yet, so no decryption, not even one
 // equal to the unset M = 0, opens the third tab.
-void MainWindowTest::unsetMessageMatchesEmptyCipherText()
+void tst_mainwindow::unsetMessageMatchesEmptyCipherText()
 {
     QFETCH(QString, keys);
     QFETCH(QString, shown);
@@ -612,7 +566,7 @@ void MainWindowTest::unsetMessageMatchesEmptyCipherText()
     QVERIFY(!homomorphicTabEnabled());
 }
 
-void MainWindowTest::homomorphicTabStaysEnabled()
+void tst_mainwindow::homomorphicTabStaysEnabled()
 {
     enterPrimes("7", "11");
     openHomomorphicTab(77, 2, 3, "5");
@@ -627,7 +581,7 @@ void MainWindowTest::homomorphicTabStaysEnabled()
     QVERIFY(homomorphicTabEnabled());
 }
 
-void MainWindowTest::firstProperty_data()
+void tst_mainwindow::firstProperty_data()
 {
     QTest::addColumn<QString>("r");
     QTest::addColumn<QString>("pm");
@@ -641,7 +595,7 @@ void MainWindowTest::firstProperty_data()
     QTest::newRow("encryption of another message") << "2" << "5344" << "20" << "20";
 }
 
-void MainWindowTest::firstProperty()
+void tst_mainwindow::firstProperty()
 {
     QFETCH(QString, r);
     QFETCH(QString, pm);
@@ -655,7 +609,7 @@ void MainWindowTest::firstProperty()
     QCOMPARE(text("first3resultLabel"), right);
 }
 
-void MainWindowTest::firstPropertyZeroEntries()
+void tst_mainwindow::firstPropertyZeroEntries()
 {
     enterPrimes("7", "11");
     openHomomorphicTab(77, 2, 3, "5");
@@ -682,7 +636,7 @@ void MainWindowTest::firstPropertyZeroEntries()
     QCOMPARE(text("first3resultLabel"), QString("0"));
 }
 
-void MainWindowTest::secondProperty_data()
+void tst_mainwindow::secondProperty_data()
 {
     QTest::addColumn<QString>("pm1");
     QTest::addColumn<QString>("pm2");
@@ -693,7 +647,7 @@ void MainWindowTest::secondProperty_data()
     QTest::newRow("76 + 10") << "906" << "5344" << "9";
 }
 
-void MainWindowTest::secondProperty()
+void tst_mainwindow::secondProperty()
 {
     QFETCH(QString, pm1);
     QFETCH(QString, pm2);
@@ -707,7 +661,7 @@ void MainWindowTest::secondProperty()
     QCOMPARE(text("label_49"), sum);
 }
 
-void MainWindowTest::clearingSecondPropertyEmptiesBoth()
+void tst_mainwindow::clearingSecondPropertyEmptiesBoth()
 {
     enterPrimes("7", "11");
     openHomomorphicTab(77, 2, 3, "5");
@@ -725,7 +679,7 @@ void MainWindowTest::clearingSecondPropertyEmptiesBoth()
 
 // A pair without a key, chosen after the third tab opened: the tab stays
 // open, but no property is computed with a key that does not exist.
-void MainWindowTest::propertiesWithoutInverse()
+void tst_mainwindow::propertiesWithoutInverse()
 {
     enterPrimes("7", "11");
     openHomomorphicTab(77, 2, 3, "5");
@@ -749,7 +703,7 @@ void MainWindowTest::propertiesWithoutInverse()
         QVERIFY2(text(label).isEmpty(), label);
 }
 
-void MainWindowTest::largeExponentIsExact()
+void tst_mainwindow::largeExponentIsExact()
 {
     enterPrimes("97", "89");
     generateKey(8633, { 2 });
@@ -767,7 +721,7 @@ void MainWindowTest::largeExponentIsExact()
     QCOMPARE(text("first2resultLabel"), QString("4062"));
 }
 
-void MainWindowTest::pairsWithoutKey_data()
+void tst_mainwindow::pairsWithoutKey_data()
 {
     QTest::addColumn<QString>("p");
     QTest::addColumn<QString>("q");
@@ -780,7 +734,7 @@ void MainWindowTest::pairsWithoutKey_data()
 
 // A pair without a working key gets none, and the status bar says why; the
 // key of the pair before it does not stay on screen or in the record.
-void MainWindowTest::pairsWithoutKey()
+void tst_mainwindow::pairsWithoutKey()
 {
     QFETCH(QString, p);
     QFETCH(QString, q);
@@ -817,7 +771,7 @@ void MainWindowTest::pairsWithoutKey()
     QVERIFY(window->statusBar()->currentMessage().isEmpty());
 }
 
-void MainWindowTest::pastesThatReadDifferentlyAreRefused_data()
+void tst_mainwindow::pastesThatReadDifferentlyAreRefused_data()
 {
     QTest::addColumn<QByteArray>("entryName");
     QTest::addColumn<QString>("pasted");
@@ -844,7 +798,7 @@ void MainWindowTest::pastesThatReadDifferentlyAreRefused_data()
 }
 
 // Every entry holds only what the program reads as the number it shows.
-void MainWindowTest::pastesThatReadDifferentlyAreRefused()
+void tst_mainwindow::pastesThatReadDifferentlyAreRefused()
 {
     QFETCH(QByteArray, entryName);
     QFETCH(QString, pasted);
@@ -859,7 +813,7 @@ void MainWindowTest::pastesThatReadDifferentlyAreRefused()
 
 // The right side takes m from the typed P(m), not from the sender's message,
 // so it still agrees after the sender encrypts another message.
-void MainWindowTest::firstPropertyAfterMessageChanges()
+void tst_mainwindow::firstPropertyAfterMessageChanges()
 {
     enterPrimes("7", "11");
     openHomomorphicTab(77, 2, 3, "5");
@@ -876,7 +830,7 @@ void MainWindowTest::firstPropertyAfterMessageChanges()
 
 // A new g for the same p and q: k stays (n is the same), and the cipher text
 // and the decryption shown are those of the new key.
-void MainWindowTest::newKeyRefreshesResults()
+void tst_mainwindow::newKeyRefreshesResults()
 {
     enterPrimes("7", "11");
     openHomomorphicTab(77, 2, 3, "5");
@@ -901,11 +855,11 @@ void MainWindowTest::newKeyRefreshesResults()
     QCOMPARE(text("decryptedLabel"), QString("5"));
 }
 
-void MainWindowTest::closingEndsWithStatusZero()
+void tst_mainwindow::closingEndsWithStatusZero()
 {
     QTimer::singleShot(0, window.get(), &QWidget::close);
     QCOMPARE(QApplication::exec(), 0);
 }
 
-QTEST_MAIN(MainWindowTest)
+QTEST_MAIN(tst_mainwindow)
 #include "tst_mainwindow.moc"

@@ -1,5 +1,8 @@
 #include "mainwindow.h"
 #include "paillier.h"
+#include "seededdraws.h"
+#include "windowdriver.h"
+#include "windowinvariants.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -14,13 +17,14 @@
 // invariants checked after every step. PAILLIER_MONKEY_STEPS sets the steps
 // of each session (default 5000); PAILLIER_MONKEY_SEED runs that one seed
 // instead of the default ones.
-class MonkeyTest : public QObject
+class tst_monkey : public QObject
 {
     Q_OBJECT
 
 private slots:
     void randomSession_data();
     void randomSession();
+    void longSessionInTheEventLoopKeepsItsObjects();
 };
 
 namespace {
@@ -31,9 +35,6 @@ const char *const entries[3][4] = {
     { "rLineEdit", "pMlineEdit", "pM1LineEdit", "pM2LineEdit" },
 };
 const char *const buttons[2] = { "generateGPushButton", "generatePushButton" };
-const char *const numberLabels[] = { "label_13",          "resultKLabel",      "decryptedLabel",
-                                     "first2resultLabel", "first3resultLabel", "label_47",
-                                     "label_49" };
 
 // Texts that a student pastes or types whole, one between each pair of
 // bars: primes of the exercise, the hostile values, numbers past the 32-bit
@@ -61,7 +62,7 @@ QStringList pool()
 class Monkey
 {
 public:
-    Monkey(MainWindow &window, unsigned seed) : window(window), engine(seed) { }
+    Monkey(MainWindow &window, unsigned seed) : window(window), driver(&window), engine(seed) { }
 
     QString step();
     void verify();
@@ -75,9 +76,10 @@ private:
     QString paste(QLineEdit *edit);
     QString click(const char *name);
     QString switchTab();
-    QTabWidget *tabs() const { return window.findChild<QTabWidget *>("tabWidget"); }
+    QTabWidget *tabs() const { return driver.widget<QTabWidget>("tabWidget"); }
 
     MainWindow &window;
+    WindowDriver driver;
     std::mt19937 engine;
     bool thirdTabSeen = false;
 };
@@ -100,7 +102,7 @@ QLineEdit *Monkey::randomEntry()
     int count = 0;
     while (count < 4 && entries[tab][count])
         ++count;
-    return window.findChild<QLineEdit *>(entries[tab][below(count)]);
+    return driver.entry(entries[tab][below(count)]);
 }
 
 QString Monkey::key(QLineEdit *edit)
@@ -156,22 +158,19 @@ QString Monkey::paste(QLineEdit *edit)
 }
 
 // Seeding before each click keeps a session reproducible, except where the
-// handler itself seeds from the clock (its first key of the run).
+// handler itself seeds from the clock: a key generation while no key exists
+// (g = 0), the first of the run or the first after a refused key.
 QString Monkey::click(const char *name)
 {
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    qsrand(engine());
-    QT_WARNING_POP
-    QTest::mouseClick(window.findChild<QPushButton *>(name), Qt::LeftButton);
+    seedRandom(engine());
+    driver.click(name);
     return QLatin1String(name);
 }
 
 QString Monkey::switchTab()
 {
     const int index = below(3);
-    QTabBar *bar = tabs()->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    driver.showTab(index);
     return QStringLiteral("tab %1").arg(index);
 }
 
@@ -200,99 +199,17 @@ QString Monkey::step()
     return where + key(edit);
 }
 
-bool isNumber(const QString &text)
-{
-    bool ok = false;
-    text.toInt(&ok);
-    return ok && text == QString::number(text.toInt());
-}
-
-// Plain ASCII digits of a 32-bit number, leading zeros allowed.
-bool isDigits(const QString &text)
-{
-    bool ok = false;
-    text.toInt(&ok);
-    return ok && std::all_of(text.begin(), text.end(), [](QChar c) {
-               return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-           });
-}
-
-// What an entry with a record field holds: empty, or plain digits that read
-// back as the very number the record holds.
-bool readsAs(const QString &text, int32_t stored)
-{
-    return text.isEmpty() ? stored == 0 : isDigits(text) && text.toInt() == stored;
-}
-
-bool isKeyText(const QString &text, int32_t first, int32_t second)
-{
-    return text == QStringLiteral("(%1, %2)").arg(first).arg(second);
-}
-
+// The window's invariants, and that the third tab, once open, stays open.
 void Monkey::verify()
 {
-    auto label = [&](const char *name) { return window.findChild<QLabel *>(name)->text(); };
-    auto entry = [&](const char *name) { return window.findChild<QLineEdit *>(name); };
-
-    for (const char *prime : { "pLineEdit", "qLineEdit" }) {
-        const int32_t value = entry(prime)->text().toInt();
-        const int32_t stored = prime[0] == 'p' ? state.p : state.q;
-        QVERIFY2(stored == (isPrime(value) ? value : 0), prime);
-    }
-    const bool ready = state.p != 0 && state.q != 0;
-    for (const char *button : buttons)
-        QVERIFY2(window.findChild<QPushButton *>(button)->isEnabled() == ready, button);
+    const QString fault = windowFault(&window);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    const QString entryFault = entriesFault(&window);
+    QVERIFY2(entryFault.isEmpty(), qPrintable(entryFault));
 
     const bool thirdTab = tabs()->isTabEnabled(2);
     QVERIFY2(thirdTab || !thirdTabSeen, "the third tab was disabled again");
     thirdTabSeen = thirdTab;
-    QVERIFY(tabs()->isTabEnabled(tabs()->currentIndex()));
-
-    QVERIFY2(label("label_47").isEmpty() == label("label_49").isEmpty(),
-             qPrintable(label("label_47") + QLatin1String(" / ") + label("label_49")));
-
-    for (const char *name : numberLabels)
-        QVERIFY2(label(name).isEmpty() || isNumber(label(name)), qPrintable(label(name)));
-    const QString cipher = entry("resultCryptLineEdit")->text();
-    QVERIFY2(cipher.isEmpty() || cipher == QString::number(state.c), qPrintable(cipher));
-
-    // Every entry reads as the number the record holds for it; the message
-    // once a key exists (before, its edits wait for one).
-    const struct
-    {
-        const char *name;
-        int32_t stored;
-    } fields[] = { { "rLineEdit", state.r },
-                   { "pMlineEdit", state.pm },
-                   { "pM1LineEdit", state.pm1 },
-                   { "pM2LineEdit", state.pm2 } };
-    for (const auto &field : fields)
-        QVERIFY2(readsAs(entry(field.name)->text(), field.stored), field.name);
-    const QString message = entry("messageMLineEdit")->text();
-    if (state.g != 0)
-        QVERIFY2(message.toInt() == state.m, qPrintable(message));
-    // A cipher text shown is that of a residue the message entry shows.
-    if (!cipher.isEmpty()) {
-        QVERIFY2(readsAs(message, state.m), qPrintable(message));
-        QVERIFY(state.m >= 0 && state.m < state.n && state.k != 0);
-    }
-    const QString received = entry("cryptedPLineEdit")->text();
-    QVERIFY2(received.isEmpty() || isDigits(received), qPrintable(received));
-    const QString decrypted = label("decryptedLabel");
-    if (received.isEmpty() || state.mu == 0)
-        QVERIFY2(decrypted.isEmpty(), qPrintable(decrypted));
-    else
-        QCOMPARE(decrypted, QString::number(decrypt(received.toInt())));
-
-    // A key on screen is the one in the record.
-    const QString publicKey = label("openKeyLabel");
-    const QString privateKey = label("closeKeyLabel");
-    QCOMPARE(publicKey.isEmpty(), privateKey.isEmpty());
-    if (!publicKey.isEmpty()) {
-        QVERIFY2(isKeyText(publicKey, state.n, state.g), qPrintable(publicKey));
-        QVERIFY2(isKeyText(privateKey, state.mu, state.lambda), qPrintable(privateKey));
-        QCOMPARE(label("label_13"), QString::number(state.g));
-    }
 }
 
 int stepsPerSession()
@@ -305,7 +222,7 @@ int stepsPerSession()
 
 // Half the sessions run in a Russian locale, whose group separator is a
 // no-break space, so that no locale's way of writing numbers slips through.
-void MonkeyTest::randomSession_data()
+void tst_monkey::randomSession_data()
 {
     QTest::addColumn<unsigned>("seed");
     QTest::addColumn<QString>("locale");
@@ -320,7 +237,7 @@ void MonkeyTest::randomSession_data()
         QTest::addRow("seed %u", seed) << seed << (seed % 2 ? "C" : "ru_RU");
 }
 
-void MonkeyTest::randomSession()
+void tst_monkey::randomSession()
 {
     QFETCH(unsigned, seed);
     QFETCH(QString, locale);
@@ -346,5 +263,37 @@ void MonkeyTest::randomSession()
     }
 }
 
-QTEST_MAIN(MonkeyTest)
+// Deferred deletions happen only in a running event loop, and a student's
+// session runs in one: there the window holds as many objects after a long
+// session as after its first steps.
+void tst_monkey::longSessionInTheEventLoopKeepsItsObjects()
+{
+    QLocale::setDefault(QLocale::c());
+    state = PaillierState();
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    Monkey monkey(window, 1);
+    const int steps = 3000;
+    int step = 0;
+    int early = 0;
+    QEventLoop loop;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, &loop, [&] {
+        monkey.step();
+        ++step;
+        if (step == steps / 10)
+            early = window.findChildren<QObject *>().size();
+        if (step == steps)
+            loop.quit();
+    });
+    timer.start(0);
+    loop.exec();
+    // The message was edited under a key, where it gets its validator.
+    QVERIFY(window.findChild<QLineEdit *>(QStringLiteral("messageMLineEdit"))->validator());
+    QCOMPARE(window.findChildren<QObject *>().size(), early);
+}
+
+QTEST_MAIN(tst_monkey)
 #include "tst_monkey.moc"

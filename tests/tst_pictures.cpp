@@ -13,7 +13,7 @@
 
 // The formula pictures are compiled into the window library; these tests
 // read them back through the resource system exactly as the form does.
-class PicturesTest : public QObject
+class tst_pictures : public QObject
 {
     Q_OBJECT
 
@@ -85,7 +85,7 @@ InkBox inkBox(const QImage &image)
 
 } // namespace
 
-void PicturesTest::initTestCase_data()
+void tst_pictures::initTestCase_data()
 {
     // visibleWidth: thrid.png is wider than its 202-pixel label, so its ink
     // margins count from the edge the student sees.
@@ -103,7 +103,7 @@ void PicturesTest::initTestCase_data()
     QTest::newRow("six") << ":/six.png" << 200 << 25 << 200 << 18;
 }
 
-void PicturesTest::init()
+void tst_pictures::init()
 {
     QFETCH_GLOBAL(QString, path);
     QFile file(path);
@@ -122,7 +122,7 @@ void PicturesTest::init()
     QCOMPARE(image.format(), QImage::Format_ARGB32);
 }
 
-void PicturesTest::headerAndChunks()
+void tst_pictures::headerAndChunks()
 {
     QFETCH_GLOBAL(int, width);
     QFETCH_GLOBAL(int, height);
@@ -154,7 +154,7 @@ void PicturesTest::headerAndChunks()
     QCOMPARE(bigEndian32(phys, 0), bigEndian32(phys, 4));
 }
 
-void PicturesTest::blackInkOnTransparency()
+void tst_pictures::blackInkOnTransparency()
 {
     bool transparent = false;
     bool partial = false;
@@ -176,7 +176,7 @@ void PicturesTest::blackInkOnTransparency()
     QVERIFY(opaque);
 }
 
-void PicturesTest::inkMargins()
+void tst_pictures::inkMargins()
 {
     QFETCH_GLOBAL(int, visibleWidth);
 
@@ -194,7 +194,7 @@ void PicturesTest::inkMargins()
 // Most columns of ink end on the baseline: letters and digits stand on it,
 // while only the thin bottoms of parentheses go lower and only "=", "*",
 // "+" and the superscripts stay higher.
-void PicturesTest::baselineRow()
+void tst_pictures::baselineRow()
 {
     QFETCH_GLOBAL(int, baseline);
 
@@ -212,7 +212,7 @@ void PicturesTest::baselineRow()
     QCOMPARE(row, baseline);
 }
 
-void PicturesTest::loadsAsPixmap()
+void tst_pictures::loadsAsPixmap()
 {
     QFETCH_GLOBAL(QString, path);
     QFETCH_GLOBAL(int, width);
@@ -224,6 +224,6 @@ void PicturesTest::loadsAsPixmap()
     QVERIFY(pixmap.hasAlphaChannel());
 }
 
-QTEST_MAIN(PicturesTest)
+QTEST_MAIN(tst_pictures)
 
 #include "tst_pictures.moc"

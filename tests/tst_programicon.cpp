@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-class TestProgramIcon : public QObject
+class tst_programicon : public QObject
 {
     Q_OBJECT
 
@@ -13,7 +13,7 @@ private slots:
 // Each size is a picture of its own, not a scaled neighbour, and shows the
 // drawing: opaque in the middle, transparent in the corner that the tile's
 // rounding leaves out.
-void TestProgramIcon::everySizeIsDrawn()
+void tst_programicon::everySizeIsDrawn()
 {
     const QIcon icon = programIcon();
     QList<QSize> expected;
@@ -32,5 +32,5 @@ void TestProgramIcon::everySizeIsDrawn()
     }
 }
 
-QTEST_MAIN(TestProgramIcon)
+QTEST_MAIN(tst_programicon)
 #include "tst_programicon.moc"

@@ -8,7 +8,7 @@
 // at Qt's scale factor 1 and once at 2 (QT_SCALE_FACTOR), each time with a
 // font configuration that holds no font at all, so that only the face the
 // program carries can draw its texts.
-class ScreensTest : public QObject
+class tst_screens : public QObject
 {
     Q_OBJECT
 
@@ -38,7 +38,7 @@ QString withoutTrailingSpaces(QString text)
 
 } // namespace
 
-void ScreensTest::initTestCase()
+void tst_screens::initTestCase()
 {
     window = new MainWindow;
     tabs = window->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
@@ -50,12 +50,12 @@ void ScreensTest::initTestCase()
     QCOMPARE(window->size(), QSize(969, 526));
 }
 
-void ScreensTest::cleanupTestCase()
+void tst_screens::cleanupTestCase()
 {
     delete window;
 }
 
-void ScreensTest::onlyTheEmbeddedFaceIsThere()
+void tst_screens::onlyTheEmbeddedFaceIsThere()
 {
     // Qt's font configuration names its three generic families whatever the
     // fonts; behind them stands no font of their own.
@@ -71,7 +71,7 @@ void ScreensTest::onlyTheEmbeddedFaceIsThere()
     QVERIFY(licence.readAll().contains("ParaType"));
 }
 
-void ScreensTest::captionsFit_data()
+void tst_screens::captionsFit_data()
 {
     QTest::addColumn<int>("tab");
     for (int i = 0; i < tabs->count(); ++i)
@@ -80,7 +80,7 @@ void ScreensTest::captionsFit_data()
 
 // Every text of a label or a button fits its box at the window's smallest
 // size, where the form's fixed widths were chosen.
-void ScreensTest::captionsFit()
+void tst_screens::captionsFit()
 {
     QFETCH(int, tab);
     tabs->setCurrentIndex(tab);
@@ -120,7 +120,7 @@ void ScreensTest::captionsFit()
     QVERIFY(checked >= 5);
 }
 
-void ScreensTest::picturesMatchTheScreen_data()
+void tst_screens::picturesMatchTheScreen_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
@@ -135,7 +135,7 @@ void ScreensTest::picturesMatchTheScreen_data()
 // On a screen of twice the density each picture is the one drawn for it,
 // shown at the same logical size; on an ordinary screen it stays the 1x
 // picture.
-void ScreensTest::picturesMatchTheScreen()
+void tst_screens::picturesMatchTheScreen()
 {
     QFETCH(QString, name);
     QFETCH(QSize, size);
@@ -152,6 +152,6 @@ void ScreensTest::picturesMatchTheScreen()
              QImage(path).convertToFormat(QImage::Format_ARGB32));
 }
 
-QTEST_MAIN(ScreensTest)
+QTEST_MAIN(tst_screens)
 
 #include "tst_screens.moc"

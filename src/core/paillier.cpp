@@ -96,6 +96,23 @@ int32_t gcd(int32_t a, int32_t b)
 
 namespace {
 
+// mulMod works on 64-bit operands: a 32-bit value goes in with its sign, and
+// a product below n² comes back in the low 32 bits.
+uint64_t widen(int32_t value)
+{
+    return static_cast<uint64_t>(static_cast<int64_t>(value));
+}
+
+int32_t low32(uint64_t value)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(value));
+}
+
+int32_t remainder64(int64_t value, int32_t modulus)
+{
+    return modulus == 0 ? 0 : static_cast<int32_t>(value % modulus);
+}
+
 int64_t ceilDiv(int64_t value, int64_t divisor)
 {
     return value >= 0 ? (value + divisor - 1) / divisor : -(-value / divisor);
@@ -183,4 +200,33 @@ int32_t decrypt(int32_t c)
     const int32_t t = state.lambda == 0 ? 0 : wrapAdd(powMod(c, state.lambda, state.nSquared), -1);
     const int32_t product = wrapMul(truncDiv(t, state.n), state.mu);
     return fmodReduce(product, state.n);
+}
+
+int32_t encrypt(int32_t message)
+{
+    const int32_t messagePower = powMod(state.g, message, state.nSquared);
+    const int32_t blindingPower = powMod(state.k, state.n, state.nSquared);
+    return low32(mulMod(widen(messagePower), widen(blindingPower), widen(state.nSquared)));
+}
+
+int32_t raiseCipherText(int32_t cipherText, int32_t exponent)
+{
+    return powMod(cipherText, exponent, state.nSquared);
+}
+
+int32_t multiplyMessage(int32_t message, int32_t factor)
+{
+    return remainder64(int64_t(factor) * message, state.n);
+}
+
+int32_t multiplyCipherTexts(int32_t first, int32_t second)
+{
+    return low32(mulMod(widen(first), widen(second), widen(state.nSquared)));
+}
+
+// Two decryptions of a key whose n is near 2^31 could overflow a 32-bit
+// sum; for every real key the 64-bit sum is the same number.
+int32_t addMessages(int32_t first, int32_t second)
+{
+    return remainder64(int64_t(first) + second, state.n);
 }

@@ -45,6 +45,16 @@ int32_t lFunction(int32_t u);
 int32_t inverseMod(int32_t a, int32_t m);
 int32_t decrypt(int32_t c);
 
+// P(M) = g^M · k^n mod n² with the record's g, k, n and n².
+int32_t encrypt(int32_t message);
+// The homomorphic products and what they decrypt to: P(m)^r mod n² decrypts
+// to (r · m) mod n, and P(m1) · P(m2) mod n² to (m1 + m2) mod n. The
+// message-side results are formed in 64 bits, so they never wrap.
+int32_t raiseCipherText(int32_t cipherText, int32_t exponent);
+int32_t multiplyMessage(int32_t message, int32_t factor);
+int32_t multiplyCipherTexts(int32_t first, int32_t second);
+int32_t addMessages(int32_t first, int32_t second);
+
 // The 32-bit integer rules that every computation of the program follows:
 // sums and products wrap modulo 2^32, quotients truncate toward zero and a
 // remainder takes the sign of the dividend. A zero divisor gives 0 and the

@@ -1,6 +1,8 @@
 #include "check.h"
 #include "mainwindow.h"
 #include "paillier.h"
+#include "seededdraws.h"
+#include "windowinvariants.h"
 
 #include <QtWidgets>
 
@@ -19,51 +21,6 @@ const char *const textHandlers[] = {
 };
 const char *const clickHandlers[] = { "on_generateGPushButton_clicked",
                                       "on_generatePushButton_clicked" };
-const char *const numberLabels[] = { "label_13",          "resultKLabel",      "decryptedLabel",
-                                     "first2resultLabel", "first3resultLabel", "label_47",
-                                     "label_49" };
-
-QString label(const MainWindow &window, const char *name)
-{
-    return window.findChild<QLabel *>(name)->text();
-}
-
-bool isNumber(const QString &text)
-{
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    return ok && text == QString::number(value);
-}
-
-QString keyText(int32_t first, int32_t second)
-{
-    return QStringLiteral("(%1, %2)").arg(first).arg(second);
-}
-
-void checkInvariants(const MainWindow &window)
-{
-    const bool ready = state.p != 0 && state.q != 0;
-    FUZZ_CHECK(window.findChild<QPushButton *>("generateGPushButton")->isEnabled() == ready,
-               "g button");
-    FUZZ_CHECK(window.findChild<QPushButton *>("generatePushButton")->isEnabled() == ready,
-               "k button");
-    FUZZ_CHECK(label(window, "label_47").isEmpty() == label(window, "label_49").isEmpty(),
-               "second property shows one side only");
-    for (const char *name : numberLabels) {
-        const QString text = label(window, name);
-        FUZZ_CHECK(text.isEmpty() || isNumber(text), "%s shows %s", name, qPrintable(text));
-    }
-    const QString publicKey = label(window, "openKeyLabel");
-    if (!publicKey.isEmpty()) {
-        FUZZ_CHECK(publicKey == keyText(state.n, state.g), "public key %s", qPrintable(publicKey));
-        FUZZ_CHECK(label(window, "closeKeyLabel") == keyText(state.mu, state.lambda),
-                   "private key");
-    }
-    const QString cipher = window.findChild<QLineEdit *>("resultCryptLineEdit")->text();
-    FUZZ_CHECK(cipher.isEmpty() || cipher == QString::number(state.c), "cipher text %s",
-               qPrintable(cipher));
-}
-
 QString consumeText(FuzzedDataProvider &input)
 {
     switch (input.ConsumeIntegralInRange(0, 3)) {
@@ -99,14 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             QMetaObject::invokeMethod(&window, textHandlers[handler], Qt::DirectConnection,
                                       Q_ARG(QString, consumeText(input)));
         } else {
-            QT_WARNING_PUSH
-            QT_WARNING_DISABLE_DEPRECATED
-            qsrand(input.ConsumeIntegral<uint32_t>());
-            QT_WARNING_POP
+            seedRandom(input.ConsumeIntegral<uint32_t>());
             QMetaObject::invokeMethod(&window, clickHandlers[handler - std::size(textHandlers)],
                                       Qt::DirectConnection);
         }
-        checkInvariants(window);
+        const QString fault = windowFault(&window);
+        FUZZ_CHECK(fault.isEmpty(), "%s", qPrintable(fault));
     }
     return 0;
 }

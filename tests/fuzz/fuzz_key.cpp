@@ -1,6 +1,7 @@
 #include "check.h"
 #include "literal.h"
 #include "paillier.h"
+#include "referencekey.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -34,12 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     state.g = input.ConsumeIntegral<int32_t>();
     const int32_t c = input.ConsumeIntegral<int32_t>();
 
-    literal::Key key;
-    key.n = state.n;
-    key.nSquared = state.nSquared;
-    key.lambda = state.lambda;
-    key.mu = state.mu;
-    key.g = state.g;
+    const literal::Key key = referenceKey(state);
 
     const int32_t l = lFunction(c);
     FUZZ_CHECK(l == state.lFunction(c), "the two forms of L differ for %d", c);

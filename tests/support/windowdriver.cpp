@@ -1,0 +1,49 @@
+#include "windowdriver.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+QLineEdit *WindowDriver::entry(const char *name) const
+{
+    return widget<QLineEdit>(name);
+}
+
+QString WindowDriver::text(const char *label) const
+{
+    return widget<QLabel>(label)->text();
+}
+
+void WindowDriver::type(const char *name, const QString &keys)
+{
+    QTest::keyClicks(entry(name), keys);
+}
+
+void WindowDriver::paste(const char *name, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(entry(name), Qt::Key_V, Qt::ControlModifier);
+}
+
+void WindowDriver::clear(const char *name)
+{
+    QLineEdit *edit = entry(name);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+}
+
+void WindowDriver::retype(const char *name, const QString &keys)
+{
+    clear(name);
+    type(name, keys);
+}
+
+void WindowDriver::click(const char *button)
+{
+    QTest::mouseClick(widget<QPushButton>(button), Qt::LeftButton);
+}
+
+void WindowDriver::showTab(int index)
+{
+    QTabBar *bar = widget<QTabWidget>("tabWidget")->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+}

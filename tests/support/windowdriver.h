@@ -1,0 +1,43 @@
+#ifndef WINDOWDRIVER_H
+#define WINDOWDRIVER_H
+
+#include <QString>
+#include <QWidget>
+
+QT_BEGIN_NAMESPACE
+class QLineEdit;
+QT_END_NAMESPACE
+
+// Drives a window as a student does, through its widgets' object names:
+// keystrokes into the entries, pastes, clicks on the buttons and the tab bar.
+class WindowDriver
+{
+public:
+    explicit WindowDriver(QWidget *window = nullptr) : driven(window) { }
+
+    void setWindow(QWidget *window) { driven = window; }
+
+    // A missing widget is a broken test, not a failed one.
+    template <typename T>
+    T *widget(const char *name) const
+    {
+        T *found = driven->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no widget %s", name);
+        return found;
+    }
+    QLineEdit *entry(const char *name) const;
+    QString text(const char *label) const;
+
+    void type(const char *name, const QString &keys);
+    void paste(const char *name, const QString &text);
+    void clear(const char *name);
+    void retype(const char *name, const QString &keys);
+    void click(const char *button);
+    void showTab(int index);
+
+private:
+    QWidget *driven;
+};
+
+#endif // WINDOWDRIVER_H
