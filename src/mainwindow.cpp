@@ -1,12 +1,12 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "drawseed.h"
 #include "embeddedfont.h"
 #include "paillier.h"
 #include "rangevalidator.h"
 #include "resultlabelaccessible.h"
 
-#include <QDateTime>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabBar>
@@ -32,7 +32,7 @@ void seedRandom()
 {
     QT_WARNING_PUSH
     QT_WARNING_DISABLE_DEPRECATED
-    qsrand(QDateTime::currentDateTime().toTime_t());
+    qsrand(drawSeed());
     QT_WARNING_POP
 }
 
@@ -253,8 +253,9 @@ void MainWindow::on_generateGPushButton_clicked()
     }
     state.n = wrapMul(state.p, state.q);
     state.lambda = lcm(wrapAdd(state.p, -1), wrapAdd(state.q, -1));
-    // g is 0 until a key exists, so the clock seeds the first generation
-    // after start-up or after a refused key; later ones continue its sequence.
+    // g is 0 until a key exists, so the clock, or the seed a teacher gave,
+    // seeds the first generation after start-up or after a refused key; later
+    // ones continue its sequence.
     if (state.g == 0)
         seedRandom();
     state.nSquared = wrapMul(state.n, state.n);
