@@ -6,6 +6,7 @@
 #include "paillier.h"
 #include "rangevalidator.h"
 #include "resultlabelaccessible.h"
+#include "workingtips.h"
 
 #include <QShortcut>
 #include <QStatusBar>
@@ -15,6 +16,7 @@
 #include <climits>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -292,14 +294,20 @@ QString MainWindow::keyPairFault() const
 // asks, so both are drawn again.
 bool MainWindow::drawG()
 {
+    std::vector<int32_t> refused;
     for (int draw = 0; draw < maxDraws; ++draw) {
         state.g = drawModulo(state.n);
-        if (gcd(state.g, state.nSquared) != 1)
+        if (gcd(state.g, state.nSquared) != 1) {
+            refused.push_back(state.g);
             continue;
+        }
         ui->label_13->setText(QString::number(state.g));
         state.mu = state.computeMu();
-        if (state.mu != 0 && state.mu != state.g)
+        if (state.mu != 0 && state.mu != state.g) {
+            ui->label_13->setToolTip(WorkingTips::g(state, refused));
             return true;
+        }
+        refused.push_back(state.g);
     }
     return false;
 }
@@ -307,7 +315,9 @@ bool MainWindow::drawG()
 void MainWindow::showKeys()
 {
     ui->openKeyLabel->setText(QStringLiteral("(%1, %2)").arg(state.n).arg(state.g));
+    ui->openKeyLabel->setToolTip(WorkingTips::publicKey(state));
     ui->closeKeyLabel->setText(QStringLiteral("(%1, %2)").arg(state.mu).arg(state.lambda));
+    ui->closeKeyLabel->setToolTip(WorkingTips::privateKey(state));
 }
 
 // Nothing downstream may compute with a key that does not work, nor with the
@@ -320,8 +330,11 @@ void MainWindow::refuseKey(const QString &reason)
     state.g = 0;
     state.mu = 0;
     ui->label_13->setText(QString());
+    ui->label_13->setToolTip(QString());
     ui->openKeyLabel->setText(QString());
+    ui->openKeyLabel->setToolTip(QString());
     ui->closeKeyLabel->setText(QString());
+    ui->closeKeyLabel->setToolTip(QString());
     statusBar()->showMessage(reason);
     refreshResults();
 }
@@ -334,13 +347,17 @@ void MainWindow::refreshResults()
         state.k = 0;
         ui->resultKLabel->setText(QString());
     }
+    // A k kept for the new key is coprime to the new n.
+    ui->resultKLabel->setToolTip(state.k != 0 && state.n != 0 ? WorkingTips::k(state) : QString());
     showCipherText(ui->messageMLineEdit->text());
     showDecryption(ui->cryptedPLineEdit->text());
     if (keyExists() && state.r != 0 && state.pm != 0) {
         showFirstProperty(state.pm);
     } else {
         ui->first2resultLabel->setText(QString());
+        ui->first2resultLabel->setToolTip(QString());
         ui->first3resultLabel->setText(QString());
+        ui->first3resultLabel->setToolTip(QString());
     }
     showSecondProperty();
 }
@@ -351,9 +368,11 @@ void MainWindow::on_generatePushButton_clicked()
         return;
     if (drawK()) {
         ui->resultKLabel->setText(QString::number(state.k));
+        ui->resultKLabel->setToolTip(WorkingTips::k(state));
     } else {
         state.k = 0;
         ui->resultKLabel->setText(QString());
+        ui->resultKLabel->setToolTip(QString());
     }
 }
 
@@ -398,12 +417,14 @@ void MainWindow::showCipherText(const QString &message)
     if (!encryptable) {
         state.c = 0;
         ui->resultCryptLineEdit->setText(QString());
+        ui->resultCryptLineEdit->setToolTip(QString());
         return;
     }
     const int32_t messagePower = powMod(state.g, state.m, state.nSquared);
     const int32_t blindingPower = powMod(state.k, state.n, state.nSquared);
     state.c = low32(mulMod(widen(messagePower), widen(blindingPower), widen(state.nSquared)));
     ui->resultCryptLineEdit->setText(QString::number(state.c));
+    ui->resultCryptLineEdit->setToolTip(WorkingTips::cipherText(state));
 }
 
 void MainWindow::on_cryptedPLineEdit_textChanged(const QString &arg1)
@@ -417,10 +438,12 @@ void MainWindow::showDecryption(const QString &cipherText)
 {
     if (!keyExists() || cipherText.isEmpty()) {
         ui->decryptedLabel->setText(QString());
+        ui->decryptedLabel->setToolTip(QString());
         return;
     }
     const int32_t decrypted = decrypt(cipherText.toInt());
     ui->decryptedLabel->setText(QString::number(decrypted));
+    ui->decryptedLabel->setToolTip(WorkingTips::decryption(state, cipherText.toInt()));
     if (state.c != 0 && decrypted == state.m)
         ui->tabWidget->setTabEnabled(homomorphicTab, true);
 }
@@ -444,6 +467,7 @@ void MainWindow::showFirstProperty(int32_t partner)
 {
     if (partner == 0) {
         ui->first2resultLabel->setText(QString());
+        ui->first2resultLabel->setToolTip(QString());
         return;
     }
     if (!keyExists())
@@ -451,7 +475,9 @@ void MainWindow::showFirstProperty(int32_t partner)
     const int32_t left = decrypt(powMod(state.pm, state.r, state.nSquared));
     const int32_t right = remainder64(int64_t(state.r) * decrypt(state.pm), state.n);
     ui->first2resultLabel->setText(QString::number(left));
+    ui->first2resultLabel->setToolTip(WorkingTips::firstPropertyLeft(state));
     ui->first3resultLabel->setText(QString::number(right));
+    ui->first3resultLabel->setToolTip(WorkingTips::firstPropertyRight(state));
 }
 
 void MainWindow::on_pM1LineEdit_textChanged(const QString &arg1)
@@ -470,7 +496,9 @@ void MainWindow::showSecondProperty()
 {
     if (state.pm1 == 0 || state.pm2 == 0 || !keyExists()) {
         ui->label_47->setText(QString());
+        ui->label_47->setToolTip(QString());
         ui->label_49->setText(QString());
+        ui->label_49->setToolTip(QString());
         return;
     }
     const int32_t product =
@@ -480,5 +508,7 @@ void MainWindow::showSecondProperty()
     // sum; for every real key the 64-bit sum is the same number.
     const int32_t right = remainder64(int64_t(decrypt(state.pm1)) + decrypt(state.pm2), state.n);
     ui->label_47->setText(QString::number(left));
+    ui->label_47->setToolTip(WorkingTips::secondPropertyLeft(state));
     ui->label_49->setText(QString::number(right));
+    ui->label_49->setToolTip(WorkingTips::secondPropertyRight(state));
 }
