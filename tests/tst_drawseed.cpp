@@ -21,6 +21,7 @@ private slots:
     void sameSeedSameDraws();
     void differentSeedsDifferentDraws();
     void refusedKeyStartsTheSeedAgain();
+    void seedOfTheStudentGuide();
 
 private:
     void start(std::optional<uint> seed);
@@ -136,6 +137,23 @@ void DrawSeedTest::refusedKeyStartsTheSeedAgain()
         draws << shown("label_13") << shown("resultKLabel");
     }
     QCOMPARE(draws, expected);
+}
+
+// The README gives teachers the seed that draws the guide's own numbers.
+void DrawSeedTest::seedOfTheStudentGuide()
+{
+    start(20894);
+    type("pLineEdit", "7");
+    type("qLineEdit", "11");
+    click("generateGPushButton");
+    click("generatePushButton");
+    QCOMPARE(shown("label_13"), QStringLiteral("2"));
+    QCOMPARE(shown("openKeyLabel"), QStringLiteral("(77, 2)"));
+    QCOMPARE(shown("closeKeyLabel"), QStringLiteral("(76, 30)"));
+    QCOMPARE(shown("resultKLabel"), QStringLiteral("3"));
+    QVERIFY(window->findChild<QLabel *>(QStringLiteral("label_13"))
+                    ->toolTip()
+                    .contains(QStringLiteral("g = 15: μ = g = 15")));
 }
 
 QTEST_MAIN(DrawSeedTest)
