@@ -418,13 +418,17 @@ void MainWindow::showCipherText(const QString &message)
         state.c = 0;
         ui->resultCryptLineEdit->setText(QString());
         ui->resultCryptLineEdit->setToolTip(QString());
+        ui->resultCryptLineEdit->setAccessibleDescription(QString());
         return;
     }
     const int32_t messagePower = powMod(state.g, state.m, state.nSquared);
     const int32_t blindingPower = powMod(state.k, state.n, state.nSquared);
     state.c = low32(mulMod(widen(messagePower), widen(blindingPower), widen(state.nSquared)));
     ui->resultCryptLineEdit->setText(QString::number(state.c));
-    ui->resultCryptLineEdit->setToolTip(WorkingTips::cipherText(state));
+    const QString working = WorkingTips::cipherText(state);
+    ui->resultCryptLineEdit->setToolTip(working);
+    // An entry's description falls back to its tooltip, markup and all.
+    ui->resultCryptLineEdit->setAccessibleDescription(WorkingTips::plainText(working));
 }
 
 void MainWindow::on_cryptedPLineEdit_textChanged(const QString &arg1)

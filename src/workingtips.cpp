@@ -3,6 +3,7 @@
 #include "paillier.h"
 #include "working.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -238,4 +239,14 @@ QString WorkingTips::secondPropertyRight(const PaillierState &key)
                                              .arg(working.second.decrypted)
                                              .arg(working.n)
                                              .arg(working.right) });
+}
+
+QString WorkingTips::plainText(const QString &tip)
+{
+    QString text = tip;
+    text.replace(QLatin1String("<sup>"), QLatin1String("^"))
+            .replace(QRegularExpression(QStringLiteral("<br>|</p>|</tr>")), QStringLiteral("\n"))
+            .replace(QRegularExpression(QStringLiteral("</t[dh]>")), QStringLiteral(" "))
+            .remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    return text.trimmed();
 }

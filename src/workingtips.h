@@ -29,6 +29,10 @@ public:
     static QString firstPropertyRight(const PaillierState &key);
     static QString secondPropertyLeft(const PaillierState &key);
     static QString secondPropertyRight(const PaillierState &key);
+
+    // A tooltip as a screen reader should read it: a power as ^, one line
+    // for each line and each table row, no markup.
+    static QString plainText(const QString &tip);
 };
 
 #endif // WORKINGTIPS_H

@@ -36,6 +36,7 @@ private slots:
     void euclidTable();
     void noRefusedDraws();
     void tipsFollowTheirLabels();
+    void cipherTextReadsWithoutMarkup();
 
 private:
     QWidget *widget(const char *name) const;
@@ -296,6 +297,27 @@ void WorkingTipsTest::tipsFollowTheirLabels()
     QCOMPARE(value("resultKLabel"), QStringLiteral("3"));
     QVERIFY2(tip("resultKLabel").contains(QStringLiteral("НОД(3, 119) = 1")),
              qPrintable(tip("resultKLabel")));
+}
+
+// Qt reads an entry's tooltip out as its description when it has none; the
+// cipher text's is its working, without the markup that sets the powers.
+void WorkingTipsTest::cipherTextReadsWithoutMarkup()
+{
+    walkTheWorkedRoad();
+    QAccessibleInterface *entry =
+            QAccessible::queryAccessibleInterface(widget("resultCryptLineEdit"));
+    QVERIFY(entry);
+    QCOMPARE(entry->text(QAccessible::Description),
+             QStringLiteral("P(M) = g^M · k^n mod n²\n"
+                            "g^M mod n² = 2^5 mod 5929 = 32\n"
+                            "k^n mod n² = 3^77 mod 5929 = 3155\n"
+                            "P(M) = 32 · 3155 mod 5929 = 167"));
+    // An empty message is encrypted as M = 0, and the description follows.
+    showTab(1);
+    clear("messageMLineEdit");
+    QVERIFY2(entry->text(QAccessible::Description)
+                     .contains(QStringLiteral("\ng^M mod n² = 2^0 mod 5929 = 1\n")),
+             qPrintable(entry->text(QAccessible::Description)));
 }
 
 QTEST_MAIN(WorkingTipsTest)

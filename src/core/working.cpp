@@ -1,7 +1,5 @@
 #include "working.h"
 
-#include <utility>
-
 namespace {
 
 // The window's products of two residues below n²: exact in 64 bits, then
