@@ -79,7 +79,7 @@ QString euclidTable(const InverseWorking &working)
 QString WorkingTips::g(const PaillierState &key, const std::vector<int32_t> &refused)
 {
     QStringList lines;
-    lines << tr("g = %1 — случайное число от 0 до n − 1 = %2").arg(key.g).arg(key.n - 1);
+    lines << tr("g = %1 — случайное число от 0 до n − 1 = %2").arg(key.g).arg(int64_t(key.n) - 1);
     lines << tr("НОД(g, n²) = НОД(%1, %2) = 1, μ = %3 существует и μ ≠ g")
                      .arg(key.g)
                      .arg(key.nSquared)
@@ -164,7 +164,7 @@ QString WorkingTips::privateKey(const PaillierState &key)
 QString WorkingTips::k(const PaillierState &key)
 {
     return paragraph(
-            { tr("k = %1 — случайное число от 0 до n − 1 = %2").arg(key.k).arg(key.n - 1),
+            { tr("k = %1 — случайное число от 0 до n − 1 = %2").arg(key.k).arg(int64_t(key.n) - 1),
               tr("НОД(k, n) = НОД(%1, %2) = %3").arg(key.k).arg(key.n).arg(gcd(key.k, key.n)) });
 }
 
