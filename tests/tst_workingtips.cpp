@@ -35,6 +35,7 @@ private slots:
     void workedKey();
     void euclidTable();
     void noRefusedDraws();
+    void everyReasonForARefusedDraw();
     void tipsFollowTheirLabels();
     void cipherTextReadsWithoutMarkup();
 
@@ -233,6 +234,18 @@ void WorkingTipsTest::noRefusedDraws()
     generateKey({ 2 });
     QCOMPARE(value("label_13"), QStringLiteral("2"));
     QVERIFY2(tip("label_13").endsWith(QStringLiteral("\nПодошло первое же вытянутое g.\n")),
+             qPrintable(tip("label_13")));
+}
+
+// 14 shares 7 with n² = 5929, and 3 has no μ: L(u) shares 11 with n = 77.
+void WorkingTipsTest::everyReasonForARefusedDraw()
+{
+    generateKey({ 14, 3, 2 });
+    QCOMPARE(value("label_13"), QStringLiteral("2"));
+    QVERIFY2(tip("label_13")
+                     .endsWith(QStringLiteral("Перед ним отброшены:\n"
+                                              "g = 14: НОД(g, n²) = НОД(14, 5929) = 7 ≠ 1\n"
+                                              "g = 3: μ не существует, НОД(L(u), n) = 11 ≠ 1\n")),
              qPrintable(tip("label_13")));
 }
 
