@@ -2,11 +2,13 @@
 #include "version.h"
 
 #include <cstdio>
+#include <limits>
 
 namespace {
 
 const char programName[] = "paillier";
 const int usageError = 2;
+const char seedOption[] = "seed";
 
 QString dashed(const QString &name)
 {
@@ -34,6 +36,13 @@ CommandLine::CommandLine(const QStringList &arguments, const QLocale &locale)
     addOption({ QStringLiteral("v"), QStringLiteral("version") },
               QStringLiteral("Show the program's version and exit."),
               QStringLiteral("Показать версию программы и выйти."));
+    addOption({ QLatin1String(seedOption) },
+              QStringLiteral("Draw g and k from seed N (0 to 4294967295), not the clock:\n"
+                             "the same N, p, q and presses give the same keys everywhere."),
+              QStringLiteral("Выбирать g и k по начальному числу N (0 … 4294967295),\n"
+                             "а не по часам: одинаковые N, p, q и нажатия дают\n"
+                             "везде одинаковые ключи."),
+              QStringLiteral("N"));
     parse(arguments);
 }
 
@@ -53,9 +62,10 @@ int CommandLine::answer() const
 }
 
 void CommandLine::addOption(const QStringList &names, const QString &english,
-                            const QString &russian)
+                            const QString &russian, const QString &valueName)
 {
     QCommandLineOption option(names);
+    option.setValueName(valueName);
     parser.addOption(option);
     options.append({ option, english, russian });
 }
@@ -78,6 +88,8 @@ void CommandLine::parse(const QStringList &arguments)
                      .arg(parser.positionalArguments().first()));
         return;
     }
+    if (!readSeed())
+        return;
     if (parser.isSet(QStringLiteral("help"))) {
         window = false;
         standardOutput = helpText();
@@ -86,6 +98,30 @@ void CommandLine::parse(const QStringList &arguments)
         standardOutput = QStringLiteral("%1 %2\n").arg(QLatin1String(programName),
                                                        QLatin1String(PAILLIER_VERSION));
     }
+}
+
+// Only digits, so that neither a sign nor a space nor a hexadecimal prefix
+// reads as some other seed than the one a teacher wrote on the board.
+bool CommandLine::readSeed()
+{
+    if (!parser.isSet(QLatin1String(seedOption)))
+        return true;
+    const QString value = parser.value(QLatin1String(seedOption));
+    bool digits = !value.isEmpty();
+    for (const QChar c : value)
+        digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    bool fits = false;
+    const qulonglong seed = digits ? value.toULongLong(&fits) : 0;
+    if (!fits || seed > std::numeric_limits<uint>::max()) {
+        fail(text(QStringLiteral("the seed must be a whole number from 0 to 4294967295, "
+                                 "not '%1'."),
+                  QStringLiteral("начальное число должно быть целым от 0 до 4294967295, "
+                                 "а не «%1»."))
+                     .arg(value));
+        return false;
+    }
+    drawSeed = uint(seed);
+    return true;
 }
 
 void CommandLine::fail(const QString &message)
@@ -125,11 +161,14 @@ QString CommandLine::helpText() const
                                        "\n"
                                        "Параметры:\n"))
                            .arg(QLatin1String(programName));
+    // A description's later lines stand under its first.
+    const QString indent(width + 4, QLatin1Char(' '));
     for (int i = 0; i < options.size(); ++i) {
         const Option &entry = options.at(i);
-        help += QStringLiteral("  %1  %2\n")
-                        .arg(columns.at(i).leftJustified(width),
-                             text(entry.english, entry.russian));
+        const QString description =
+                text(entry.english, entry.russian)
+                        .replace(QLatin1String("\n"), QLatin1Char('\n') + indent);
+        help += QStringLiteral("  %1  %2\n").arg(columns.at(i).leftJustified(width), description);
     }
     return help;
 }

@@ -6,10 +6,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // What the program was asked on its command line. It is read before any
 // application object exists, so that --help and --version answer on a
 // machine without a display; the help speaks Russian in a Russian locale and
-// English elsewhere.
+// English elsewhere. A teacher's --seed fixes the window's random draws.
 class CommandLine
 {
 public:
@@ -23,6 +25,8 @@ public:
     int exitStatus() const { return status; }
     QString output() const { return standardOutput; }
     QString errors() const { return standardError; }
+    // The seed given with --seed, or none: then the clock seeds the draws.
+    std::optional<uint> seed() const { return drawSeed; }
 
     // Writes the answer to standard output and standard error and returns
     // the exit status.
@@ -36,8 +40,10 @@ private:
         QString russian;
     };
 
-    void addOption(const QStringList &names, const QString &english, const QString &russian);
+    void addOption(const QStringList &names, const QString &english, const QString &russian,
+                   const QString &valueName = QString());
     void parse(const QStringList &arguments);
+    bool readSeed();
     void fail(const QString &message);
     QString helpText() const;
     QString text(const QString &english, const QString &russian) const;
@@ -47,6 +53,7 @@ private:
     QList<Option> options;
     bool window = true;
     int status = 0;
+    std::optional<uint> drawSeed;
     QString standardOutput;
     QString standardError;
 };

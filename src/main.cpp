@@ -1,4 +1,5 @@
 #include "commandline.h"
+#include "drawseed.h"
 #include "mainwindow.h"
 #include "programicon.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
     const CommandLine commandLine(CommandLine::arguments(argc, argv));
     if (!commandLine.opensWindow())
         return commandLine.answer();
+    setDrawSeed(commandLine.seed());
 
     // On a dense screen the form's fixed pixel boxes grow with its fonts;
     // without it, fonts sized in points outgrow the boxes and are cut.

@@ -1,12 +1,13 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "drawseed.h"
 #include "embeddedfont.h"
 #include "paillier.h"
 #include "rangevalidator.h"
 #include "resultlabelaccessible.h"
+#include "workingtips.h"
 
-#include <QDateTime>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabBar>
@@ -15,6 +16,7 @@
 #include <climits>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -32,7 +34,7 @@ void seedRandom()
 {
     QT_WARNING_PUSH
     QT_WARNING_DISABLE_DEPRECATED
-    qsrand(QDateTime::currentDateTime().toTime_t());
+    qsrand(drawSeed());
     QT_WARNING_POP
 }
 
@@ -240,8 +242,9 @@ void MainWindow::on_generateGPushButton_clicked()
     }
     state.n = wrapMul(state.p, state.q);
     state.lambda = lcm(wrapAdd(state.p, -1), wrapAdd(state.q, -1));
-    // g is 0 until a key exists, so the clock seeds the first generation
-    // after start-up or after a refused key; later ones continue its sequence.
+    // g is 0 until a key exists, so the clock, or the seed a teacher gave,
+    // seeds the first generation after start-up or after a refused key; later
+    // ones continue its sequence.
     if (state.g == 0)
         seedRandom();
     state.nSquared = wrapMul(state.n, state.n);
@@ -278,14 +281,20 @@ QString MainWindow::keyPairFault() const
 // asks, so both are drawn again.
 bool MainWindow::drawG()
 {
+    std::vector<int32_t> refused;
     for (int draw = 0; draw < maxDraws; ++draw) {
         state.g = drawModulo(state.n);
-        if (gcd(state.g, state.nSquared) != 1)
+        if (gcd(state.g, state.nSquared) != 1) {
+            refused.push_back(state.g);
             continue;
+        }
         ui->label_13->setText(QString::number(state.g));
         state.mu = state.computeMu();
-        if (state.mu != 0 && state.mu != state.g)
+        if (state.mu != 0 && state.mu != state.g) {
+            ui->label_13->setToolTip(WorkingTips::g(state, refused));
             return true;
+        }
+        refused.push_back(state.g);
     }
     return false;
 }
@@ -293,7 +302,9 @@ bool MainWindow::drawG()
 void MainWindow::showKeys()
 {
     ui->openKeyLabel->setText(QStringLiteral("(%1, %2)").arg(state.n).arg(state.g));
+    ui->openKeyLabel->setToolTip(WorkingTips::publicKey(state));
     ui->closeKeyLabel->setText(QStringLiteral("(%1, %2)").arg(state.mu).arg(state.lambda));
+    ui->closeKeyLabel->setToolTip(WorkingTips::privateKey(state));
 }
 
 // Nothing downstream may compute with a key that does not work, nor with the
@@ -306,8 +317,11 @@ void MainWindow::refuseKey(const QString &reason)
     state.g = 0;
     state.mu = 0;
     ui->label_13->setText(QString());
+    ui->label_13->setToolTip(QString());
     ui->openKeyLabel->setText(QString());
+    ui->openKeyLabel->setToolTip(QString());
     ui->closeKeyLabel->setText(QString());
+    ui->closeKeyLabel->setToolTip(QString());
     statusBar()->showMessage(reason);
     refreshResults();
 }
@@ -316,17 +330,22 @@ void MainWindow::refuseKey(const QString &reason)
 // the key now in the record, or nothing; none is left from the key before.
 void MainWindow::refreshResults()
 {
-    if (state.k != 0 && gcd(state.k, state.n) != 1) {
+    // Without a key there is no k (gcd(k, 0) would keep k = 1); a k kept for
+    // a new key is coprime to its n.
+    if (state.k != 0 && (state.n == 0 || gcd(state.k, state.n) != 1)) {
         state.k = 0;
         ui->resultKLabel->setText(QString());
     }
+    ui->resultKLabel->setToolTip(state.k != 0 ? WorkingTips::k(state) : QString());
     showCipherText(ui->messageMLineEdit->text());
     showDecryption(ui->cryptedPLineEdit->text());
     if (keyExists() && state.r != 0 && state.pm != 0) {
         showFirstProperty(state.pm);
     } else {
         ui->first2resultLabel->setText(QString());
+        ui->first2resultLabel->setToolTip(QString());
         ui->first3resultLabel->setText(QString());
+        ui->first3resultLabel->setToolTip(QString());
     }
     showSecondProperty();
 }
@@ -337,9 +356,11 @@ void MainWindow::on_generatePushButton_clicked()
         return;
     if (drawK()) {
         ui->resultKLabel->setText(QString::number(state.k));
+        ui->resultKLabel->setToolTip(WorkingTips::k(state));
     } else {
         state.k = 0;
         ui->resultKLabel->setText(QString());
+        ui->resultKLabel->setToolTip(QString());
     }
 }
 
@@ -383,10 +404,16 @@ void MainWindow::showCipherText(const QString &message)
     if (!encryptable) {
         state.c = 0;
         ui->resultCryptLineEdit->setText(QString());
+        ui->resultCryptLineEdit->setToolTip(QString());
+        ui->resultCryptLineEdit->setAccessibleDescription(QString());
         return;
     }
     state.c = encrypt(state.m);
     ui->resultCryptLineEdit->setText(QString::number(state.c));
+    const QString working = WorkingTips::cipherText(state);
+    ui->resultCryptLineEdit->setToolTip(working);
+    // An entry's description falls back to its tooltip, markup and all.
+    ui->resultCryptLineEdit->setAccessibleDescription(WorkingTips::plainText(working));
 }
 
 void MainWindow::on_cryptedPLineEdit_textChanged(const QString &text)
@@ -400,10 +427,12 @@ void MainWindow::showDecryption(const QString &cipherText)
 {
     if (!keyExists() || cipherText.isEmpty()) {
         ui->decryptedLabel->setText(QString());
+        ui->decryptedLabel->setToolTip(QString());
         return;
     }
     const int32_t decrypted = decrypt(cipherText.toInt());
     ui->decryptedLabel->setText(QString::number(decrypted));
+    ui->decryptedLabel->setToolTip(WorkingTips::decryption(state, cipherText.toInt()));
     if (state.c != 0 && decrypted == state.m)
         ui->tabWidget->setTabEnabled(homomorphicTab, true);
 }
@@ -427,6 +456,7 @@ void MainWindow::showFirstProperty(int32_t partner)
 {
     if (partner == 0) {
         ui->first2resultLabel->setText(QString());
+        ui->first2resultLabel->setToolTip(QString());
         return;
     }
     if (!keyExists())
@@ -434,7 +464,9 @@ void MainWindow::showFirstProperty(int32_t partner)
     const int32_t left = decrypt(raiseCipherText(state.pm, state.r));
     const int32_t right = multiplyMessage(decrypt(state.pm), state.r);
     ui->first2resultLabel->setText(QString::number(left));
+    ui->first2resultLabel->setToolTip(WorkingTips::firstPropertyLeft(state));
     ui->first3resultLabel->setText(QString::number(right));
+    ui->first3resultLabel->setToolTip(WorkingTips::firstPropertyRight(state));
 }
 
 void MainWindow::on_pM1LineEdit_textChanged(const QString &text)
@@ -453,11 +485,15 @@ void MainWindow::showSecondProperty()
 {
     if (state.pm1 == 0 || state.pm2 == 0 || !keyExists()) {
         ui->label_47->setText(QString());
+        ui->label_47->setToolTip(QString());
         ui->label_49->setText(QString());
+        ui->label_49->setToolTip(QString());
         return;
     }
     const int32_t left = decrypt(multiplyCipherTexts(state.pm1, state.pm2));
     const int32_t right = addMessages(decrypt(state.pm1), decrypt(state.pm2));
     ui->label_47->setText(QString::number(left));
+    ui->label_47->setToolTip(WorkingTips::secondPropertyLeft(state));
     ui->label_49->setText(QString::number(right));
+    ui->label_49->setToolTip(WorkingTips::secondPropertyRight(state));
 }

@@ -20,6 +20,8 @@ private slots:
     void refuses_data();
     void refuses();
     void helpListsEveryOption();
+    void seeds_data();
+    void seeds();
     void program_data();
     void program();
 };
@@ -73,8 +75,8 @@ void tst_commandline::refuses_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("usage");
 
-    QTest::newRow("long option") << QStringList { QStringLiteral("--seed") } << QLocale::English
-                                 << QStringLiteral("paillier: unknown option '--seed'.\n\n")
+    QTest::newRow("long option") << QStringList { QStringLiteral("--colour") } << QLocale::English
+                                 << QStringLiteral("paillier: unknown option '--colour'.\n\n")
                                  << englishUsage;
     QTest::newRow("one letter") << QStringList { QStringLiteral("-x") } << QLocale::English
                                 << QStringLiteral("paillier: unknown option '-x'.\n\n")
@@ -99,11 +101,36 @@ void tst_commandline::refuses_data()
             << QStringLiteral("paillier: unexpected argument '--help'; the program takes none.\n\n")
             << englishUsage;
     QTest::newRow("option in Russian")
-            << QStringList { QStringLiteral("--seed") } << QLocale::Russian
-            << QStringLiteral("paillier: неизвестный параметр «--seed».\n\n") << russianUsage;
+            << QStringList { QStringLiteral("--colour") } << QLocale::Russian
+            << QStringLiteral("paillier: неизвестный параметр «--colour».\n\n") << russianUsage;
     QTest::newRow("argument in Russian")
             << QStringList { QStringLiteral("11") } << QLocale::Russian
             << QStringLiteral("paillier: лишний аргумент «11»: программа их не принимает.\n\n")
+            << russianUsage;
+
+    QTest::newRow("seed without a value")
+            << QStringList { QStringLiteral("--seed") } << QLocale::English
+            << QStringLiteral("paillier: Missing value after '--seed'.\n\n") << englishUsage;
+    const auto badSeed = [](const char *value) {
+        return QStringLiteral("paillier: the seed must be a whole number from 0 to 4294967295, "
+                              "not '%1'.\n\n")
+                .arg(QString::fromUtf8(value));
+    };
+    for (const char *value : { "", "-1", "4294967296", "99999999999999999999", "seven", "0x10",
+                               "+5", " 5", "5 ", "1e3", "\u0665" }) {
+        QTest::addRow("seed '%s'", value)
+                << QStringList { QStringLiteral("--seed"), QString::fromUtf8(value) }
+                << QLocale::English << badSeed(value) << englishUsage;
+    }
+    QTest::newRow("seed given as --seed=") << QStringList { QStringLiteral("--seed=") }
+                                           << QLocale::English << badSeed("") << englishUsage;
+    QTest::newRow("bad seed beside help")
+            << QStringList { QStringLiteral("--help"), QStringLiteral("--seed=x") }
+            << QLocale::English << badSeed("x") << englishUsage;
+    QTest::newRow("seed in Russian")
+            << QStringList { QStringLiteral("--seed"), QStringLiteral("-3") } << QLocale::Russian
+            << QStringLiteral("paillier: начальное число должно быть целым от 0 до 4294967295, "
+                              "а не «-3».\n\n")
             << russianUsage;
 }
 
@@ -133,7 +160,11 @@ void tst_commandline::helpListsEveryOption()
     QVERIFY2(english.output().endsWith(
                      QStringLiteral("\nOptions:\n"
                                     "  -h, --help     Show this help and exit.\n"
-                                    "  -v, --version  Show the program's version and exit.\n")),
+                                    "  -v, --version  Show the program's version and exit.\n"
+                                    "  --seed <N>     Draw g and k from seed N (0 to 4294967295), "
+                                    "not the clock:\n"
+                                    "                 the same N, p, q and presses give the same "
+                                    "keys everywhere.\n")),
              qPrintable(english.output()));
 
     const CommandLine russian(QStringList { QStringLiteral("paillier"), QStringLiteral("-h") },
@@ -141,8 +172,48 @@ void tst_commandline::helpListsEveryOption()
     QVERIFY2(russian.output().endsWith(
                      QStringLiteral("\nПараметры:\n"
                                     "  -h, --help     Показать эту справку и выйти.\n"
-                                    "  -v, --version  Показать версию программы и выйти.\n")),
+                                    "  -v, --version  Показать версию программы и выйти.\n"
+                                    "  --seed <N>     Выбирать g и k по начальному числу N "
+                                    "(0 … 4294967295),\n"
+                                    "                 а не по часам: одинаковые N, p, q и "
+                                    "нажатия дают\n"
+                                    "                 везде одинаковые ключи.\n")),
              qPrintable(russian.output()));
+}
+
+void tst_commandline::seeds_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<qint64>("seed");
+
+    QTest::newRow("no seed: the clock") << QStringList() << qint64(-1);
+    QTest::newRow("--seed N") << QStringList { QStringLiteral("--seed"), QStringLiteral("42") }
+                              << qint64(42);
+    QTest::newRow("--seed=N") << QStringList { QStringLiteral("--seed=42") } << qint64(42);
+    QTest::newRow("-seed N") << QStringList { QStringLiteral("-seed"), QStringLiteral("42") }
+                             << qint64(42);
+    QTest::newRow("zero") << QStringList { QStringLiteral("--seed=0") } << qint64(0);
+    QTest::newRow("largest") << QStringList { QStringLiteral("--seed=4294967295") }
+                             << qint64(4294967295);
+    QTest::newRow("leading zeros") << QStringList { QStringLiteral("--seed=007") } << qint64(7);
+    QTest::newRow("the last one given")
+            << QStringList { QStringLiteral("--seed=1"), QStringLiteral("--seed=2") } << qint64(2);
+}
+
+// A good seed opens the window and is handed to it; -1 stands for none.
+void tst_commandline::seeds()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(qint64, seed);
+
+    const CommandLine line(QStringList { QStringLiteral("paillier") } + arguments,
+                           QLocale(QLocale::English));
+    QVERIFY(line.opensWindow());
+    QCOMPARE(line.exitStatus(), 0);
+    QCOMPARE(line.errors(), QString());
+    QCOMPARE(line.seed().has_value(), seed >= 0);
+    if (seed >= 0)
+        QCOMPARE(qint64(*line.seed()), seed);
 }
 
 void tst_commandline::program_data()
@@ -168,6 +239,18 @@ void tst_commandline::program_data()
             << QStringList { QStringLiteral("--bogus") } << QStringLiteral("ru_RU.UTF-8") << 2
             << QString()
             << QStringLiteral("paillier: неизвестный параметр «--bogus».\n\n") + russianUsage;
+    QTest::newRow("malformed seed")
+            << QStringList { QStringLiteral("--seed"), QStringLiteral("4294967296") }
+            << QStringLiteral("C.UTF-8") << 2 << QString()
+            << QStringLiteral("paillier: the seed must be a whole number from 0 to 4294967295, "
+                              "not '4294967296'.\n\n")
+                    + englishUsage;
+    QTest::newRow("malformed seed in Russian")
+            << QStringList { QStringLiteral("--seed=-1") } << QStringLiteral("ru_RU.UTF-8") << 2
+            << QString()
+            << QStringLiteral("paillier: начальное число должно быть целым от 0 до 4294967295, "
+                              "а не «-1».\n\n")
+                    + russianUsage;
 }
 
 // The built program, with no display at all: it answers on the right stream

@@ -726,10 +726,14 @@ void tst_mainwindow::pairsWithoutKey_data()
     QTest::addColumn<QString>("p");
     QTest::addColumn<QString>("q");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("3, 7") << "3" << "7" << QString::fromUtf8("НОД(21, 12) = 3 ≠ 1");
-    QTest::newRow("5, 11") << "5" << "11" << QString::fromUtf8("НОД(55, 40) = 5 ≠ 1");
-    QTest::newRow("7, 7") << "7" << "7" << QString::fromUtf8("p = q = 7");
-    QTest::newRow("2, 11") << "2" << "11" << QString::fromUtf8("НОД(22, 10) = 2 ≠ 1");
+    QTest::addColumn<int32_t>("k");
+    QTest::newRow("3, 7") << "3" << "7" << QString::fromUtf8("НОД(21, 12) = 3 ≠ 1") << 3;
+    QTest::newRow("5, 11") << "5" << "11" << QString::fromUtf8("НОД(55, 40) = 5 ≠ 1") << 3;
+    QTest::newRow("7, 7") << "7" << "7" << QString::fromUtf8("p = q = 7") << 3;
+    QTest::newRow("2, 11") << "2" << "11" << QString::fromUtf8("НОД(22, 10) = 2 ≠ 1") << 3;
+    // 1 is coprime even to the n = 0 of no key.
+    QTest::newRow("3, 7 after k = 1")
+            << "3" << "7" << QString::fromUtf8("НОД(21, 12) = 3 ≠ 1") << 1;
 }
 
 // A pair without a working key gets none, and the status bar says why; the
@@ -739,8 +743,9 @@ void tst_mainwindow::pairsWithoutKey()
     QFETCH(QString, p);
     QFETCH(QString, q);
     QFETCH(QString, reason);
+    QFETCH(int32_t, k);
     enterPrimes("7", "11");
-    openHomomorphicTab(77, 2, 3, "5");
+    openHomomorphicTab(77, 2, k, "5");
 
     showTab(0);
     clear("pLineEdit");
@@ -759,6 +764,7 @@ void tst_mainwindow::pairsWithoutKey()
     QCOMPARE(state.lambda, 0);
     QCOMPARE(state.g, 0);
     QCOMPARE(state.mu, 0);
+    QCOMPARE(state.k, 0);
     showTab(1);
     click("generatePushButton");
     QCOMPARE(text("resultKLabel"), QString());

@@ -108,11 +108,6 @@ int32_t low32(uint64_t value)
     return static_cast<int32_t>(static_cast<uint32_t>(value));
 }
 
-int32_t remainder64(int64_t value, int32_t modulus)
-{
-    return modulus == 0 ? 0 : static_cast<int32_t>(value % modulus);
-}
-
 int64_t ceilDiv(int64_t value, int64_t divisor)
 {
     return value >= 0 ? (value + divisor - 1) / divisor : -(-value / divisor);
@@ -206,7 +201,7 @@ int32_t encrypt(int32_t message)
 {
     const int32_t messagePower = powMod(state.g, message, state.nSquared);
     const int32_t blindingPower = powMod(state.k, state.n, state.nSquared);
-    return low32(mulMod(widen(messagePower), widen(blindingPower), widen(state.nSquared)));
+    return productMod(messagePower, blindingPower, state.nSquared);
 }
 
 int32_t raiseCipherText(int32_t cipherText, int32_t exponent)
@@ -221,7 +216,7 @@ int32_t multiplyMessage(int32_t message, int32_t factor)
 
 int32_t multiplyCipherTexts(int32_t first, int32_t second)
 {
-    return low32(mulMod(widen(first), widen(second), widen(state.nSquared)));
+    return productMod(first, second, state.nSquared);
 }
 
 // Two decryptions of a key whose n is near 2^31 could overflow a 32-bit
@@ -229,4 +224,14 @@ int32_t multiplyCipherTexts(int32_t first, int32_t second)
 int32_t addMessages(int32_t first, int32_t second)
 {
     return remainder64(int64_t(first) + second, state.n);
+}
+
+int32_t productMod(int32_t a, int32_t b, int32_t modulus)
+{
+    return low32(mulMod(widen(a), widen(b), widen(modulus)));
+}
+
+int32_t remainder64(int64_t value, int32_t modulus)
+{
+    return modulus == 0 ? 0 : static_cast<int32_t>(value % modulus);
 }

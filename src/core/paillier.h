@@ -64,5 +64,9 @@ int32_t wrapMul(int32_t a, int32_t b);
 int32_t truncDiv(int32_t a, int32_t b);
 int32_t truncRem(int32_t a, int32_t b);
 int32_t fmodReduce(double value, int32_t modulus);
+// a · b mod m of two values below m, exact in 64 bits and read back as the
+// 32-bit number the record stores; a 64-bit value's remainder (0 for m = 0).
+int32_t productMod(int32_t a, int32_t b, int32_t modulus);
+int32_t remainder64(int64_t value, int32_t modulus);
 
 #endif // PAILLIER_H

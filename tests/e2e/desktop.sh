@@ -91,13 +91,14 @@ start_xvfb()
     export DISPLAY=":$(cat "$desktop_dir/display")"
 }
 
-# start_program PROGRAM: as a user's session starts it, on the real display:
-# neither the offscreen platform of the unit tests nor any other override.
+# start_program PROGRAM [ARGUMENT...]: as a user's session starts it, on the
+# real display: neither the offscreen platform of the unit tests nor any
+# other override.
 start_program()
 {
     mkdir -p -m 700 "$desktop_dir/runtime"
     env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$desktop_dir/runtime" \
-        "$1" >"$desktop_dir/program.log" 2>&1 &
+        "$@" >"$desktop_dir/program.log" 2>&1 &
     desktop_app_pid=$!
 }
 

@@ -1,0 +1,137 @@
+#ifndef WORKING_H
+#define WORKING_H
+
+#include "paillier.h"
+
+#include <cstdint>
+#include <vector>
+
+// The intermediate numbers behind every result the window shows, so that a
+// student who works the scheme by hand can find the step where their numbers
+// part from the program's. Each is computed with the very functions the
+// window uses, never a cleaner formula, so it arrives at the value shown.
+
+// One row of the extended Euclidean algorithm on (m, a): the remainder, the
+// quotient that divides it into the row before, and the coefficient x with
+// remainder ≡ x · a (mod m).
+struct EuclidStep
+{
+    int64_t remainder;
+    int64_t quotient;
+    int64_t coefficient;
+};
+
+// How inverseMod(value, modulus) finds its inverse. The rows start with
+// (modulus, 0) and (value mod modulus, 1) and end at remainder 0; the
+// remainder before it is the greatest common divisor. A reduced value of 0
+// or less, or a modulus below 2, gives no rows and no inverse.
+struct InverseWorking
+{
+    int32_t value;
+    int32_t modulus;
+    int32_t reduced;
+    std::vector<EuclidStep> steps;
+    int64_t divisor;
+    bool exists;
+    int32_t inverse;
+};
+
+InverseWorking inverseWorking(int32_t value, int32_t modulus);
+
+// The key from p, q and g: n = p · q, λ = lcm(p − 1, q − 1),
+// u = g^λ mod n², L(u) = (u − 1) / n and μ = L(u)^−1 mod n.
+struct KeyWorking
+{
+    int32_t p;
+    int32_t q;
+    int32_t n;
+    int32_t nSquared;
+    int32_t pMinusOne;
+    int32_t qMinusOne;
+    int32_t lambda;
+    int32_t g;
+    int32_t u;
+    int32_t l;
+    InverseWorking mu;
+};
+
+KeyWorking keyWorking(int32_t p, int32_t q, int32_t g);
+
+// Why a drawn g was not kept for the key.
+struct RefusedDraw
+{
+    enum Reason { SharesFactor, NoInverse, MuIsG };
+
+    int32_t g;
+    Reason reason;
+    // gcd(g, n²) for SharesFactor, gcd(L(u), n) for NoInverse, μ for MuIsG.
+    int64_t detail;
+};
+
+// The reasons for draws that the key in the record refused, in order.
+std::vector<RefusedDraw> refusedDraws(const std::vector<int32_t> &draws, const PaillierState &key);
+
+// c = g^M · k^n mod n².
+struct CipherWorking
+{
+    int32_t g;
+    int32_t m;
+    int32_t k;
+    int32_t n;
+    int32_t nSquared;
+    int32_t messagePower;
+    int32_t blindingPower;
+    int32_t c;
+};
+
+CipherWorking cipherWorking(const PaillierState &key, int32_t m);
+
+// D(c) = L(c^λ mod n²) · μ mod n.
+struct DecryptionWorking
+{
+    int32_t c;
+    int32_t lambda;
+    int32_t n;
+    int32_t nSquared;
+    int32_t mu;
+    int32_t power;
+    int32_t l;
+    int32_t product;
+    int32_t decrypted;
+};
+
+DecryptionWorking decryptionWorking(const PaillierState &key, int32_t c);
+
+// D(P(m)^r mod n²) on the left, (r · m) mod n on the right, with m the
+// decryption of the typed P(m).
+struct FirstPropertyWorking
+{
+    int32_t pm;
+    int32_t r;
+    int32_t n;
+    int32_t nSquared;
+    int32_t power;
+    DecryptionWorking left;
+    DecryptionWorking message;
+    int32_t right;
+};
+
+FirstPropertyWorking firstPropertyWorking(const PaillierState &key, int32_t pm, int32_t r);
+
+// D(P(m1) · P(m2) mod n²) on the left, (m1 + m2) mod n on the right.
+struct SecondPropertyWorking
+{
+    int32_t pm1;
+    int32_t pm2;
+    int32_t n;
+    int32_t nSquared;
+    int32_t product;
+    DecryptionWorking left;
+    DecryptionWorking first;
+    DecryptionWorking second;
+    int32_t right;
+};
+
+SecondPropertyWorking secondPropertyWorking(const PaillierState &key, int32_t pm1, int32_t pm2);
+
+#endif // WORKING_H

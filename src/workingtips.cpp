@@ -1,0 +1,252 @@
+#include "workingtips.h"
+
+#include "paillier.h"
+#include "working.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace {
+
+// A key with a thousand refused draws is possible only in theory; a tooltip
+// taller than the screen would help nobody.
+const int shownRefusals = 20;
+
+QString number(int64_t value)
+{
+    return QString::number(value);
+}
+
+QString power(int64_t base, int64_t exponent)
+{
+    return QStringLiteral("%1<sup>%2</sup>").arg(base).arg(exponent);
+}
+
+// Rich text, so that powers are set as powers; the lines are kept whole,
+// as a student reads each as one equation.
+QString paragraph(const QStringList &lines)
+{
+    return QStringLiteral("<p style=\"white-space:nowrap\">%1</p>")
+            .arg(lines.join(QLatin1String("<br>")));
+}
+
+QString cell(const QString &text, const char *tag = "td")
+{
+    return QStringLiteral("<%1 align=\"right\">%2</%1>").arg(QLatin1String(tag), text);
+}
+
+// The three steps of one decryption, D(c) = L(c^λ mod n²) · μ mod n.
+QStringList decryptionLines(const DecryptionWorking &working)
+{
+    QStringList lines;
+    lines << WorkingTips::tr("c<sup>λ</sup> mod n² = %1 mod %2 = %3")
+                     .arg(power(working.c, working.lambda), number(working.nSquared),
+                          number(working.power));
+    QString l = WorkingTips::tr("L = (%1 − 1) / %2 = %3")
+                        .arg(number(working.power), number(working.n), number(working.l));
+    if (working.n != 0 && (int64_t(working.power) - 1) % working.n != 0)
+        l += WorkingTips::tr(" (частное нацело, остаток отброшен)");
+    lines << l;
+    lines << WorkingTips::tr("L · μ mod n = %1 · %2 mod %3 = %4")
+                     .arg(number(working.l), number(working.mu), number(working.n),
+                          number(working.decrypted));
+    return lines;
+}
+
+QString euclidTable(const InverseWorking &working)
+{
+    QString table = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><tr>");
+    for (const QString &heading :
+         { WorkingTips::tr("шаг"), WorkingTips::tr("остаток r"), WorkingTips::tr("частное q"),
+           WorkingTips::tr("коэффициент x") })
+        table += cell(heading, "th");
+    table += QLatin1String("</tr>");
+    const int last = int(working.steps.size()) - 1;
+    for (int i = 0; i <= last; ++i) {
+        const EuclidStep &step = working.steps[size_t(i)];
+        // The first row only starts the table, and the last one's zero
+        // remainder divides nothing.
+        const bool divides = i > 0 && i < last;
+        table += QLatin1String("<tr>") + cell(number(i)) + cell(number(step.remainder))
+                + cell(divides ? number(step.quotient) : QString()) + cell(number(step.coefficient))
+                + QLatin1String("</tr>");
+    }
+    return table + QLatin1String("</table>");
+}
+
+} // namespace
+
+QString WorkingTips::g(const PaillierState &key, const std::vector<int32_t> &refused)
+{
+    QStringList lines;
+    lines << tr("g = %1 — случайное число от 0 до n − 1 = %2").arg(key.g).arg(int64_t(key.n) - 1);
+    lines << tr("НОД(g, n²) = НОД(%1, %2) = 1, μ = %3 существует и μ ≠ g")
+                     .arg(key.g)
+                     .arg(key.nSquared)
+                     .arg(key.mu);
+    const std::vector<RefusedDraw> reasons = refusedDraws(refused, key);
+    if (reasons.empty()) {
+        lines << tr("Подошло первое же вытянутое g.");
+        return paragraph(lines);
+    }
+    lines << tr("Перед ним отброшены:");
+    const int shown = qMin(int(reasons.size()), shownRefusals);
+    for (int i = 0; i < shown; ++i) {
+        const RefusedDraw &draw = reasons[size_t(i)];
+        switch (draw.reason) {
+        case RefusedDraw::SharesFactor:
+            lines << tr("g = %1: НОД(g, n²) = НОД(%1, %2) = %3 ≠ 1")
+                             .arg(draw.g)
+                             .arg(key.nSquared)
+                             .arg(draw.detail);
+            break;
+        case RefusedDraw::NoInverse:
+            lines << tr("g = %1: μ не существует, НОД(L(u), n) = %2 ≠ 1")
+                             .arg(draw.g)
+                             .arg(draw.detail);
+            break;
+        case RefusedDraw::MuIsG:
+            lines << tr("g = %1: μ = g = %2").arg(draw.g).arg(draw.detail);
+            break;
+        }
+    }
+    if (int(reasons.size()) > shown)
+        lines << tr("… и ещё %1").arg(int(reasons.size()) - shown);
+    return paragraph(lines);
+}
+
+QString WorkingTips::publicKey(const PaillierState &key)
+{
+    return paragraph({ tr("n = p · q = %1 · %2 = %3").arg(key.p).arg(key.q).arg(key.n),
+                       tr("g = %1").arg(key.g),
+                       tr("n² = %1 · %2 = %3").arg(key.n).arg(key.n).arg(key.nSquared) });
+}
+
+QString WorkingTips::privateKey(const PaillierState &key)
+{
+    const KeyWorking working = keyWorking(key.p, key.q, key.g);
+    const InverseWorking &mu = working.mu;
+    QString tip = paragraph({ tr("λ = НОК(p − 1, q − 1) = НОК(%1, %2) = %3")
+                                      .arg(working.pMinusOne)
+                                      .arg(working.qMinusOne)
+                                      .arg(working.lambda),
+                              tr("u = g<sup>λ</sup> mod n² = %1 mod %2 = %3")
+                                      .arg(power(working.g, working.lambda),
+                                           number(working.nSquared), number(working.u)),
+                              tr("L(u) = (u − 1) / n = (%1 − 1) / %2 = %3")
+                                      .arg(working.u)
+                                      .arg(working.n)
+                                      .arg(working.l),
+                              tr("μ = L(u)<sup>−1</sup> mod n = %1<sup>−1</sup> mod %2 = %3")
+                                      .arg(working.l)
+                                      .arg(working.n)
+                                      .arg(mu.inverse) });
+    if (mu.steps.empty())
+        return tip;
+    tip += paragraph({ tr("Расширенный алгоритм Евклида для n = %1 и L(u) = %2:")
+                               .arg(working.n)
+                               .arg(working.l),
+                       tr("каждый остаток r ≡ x · L(u) (mod n), "
+                          "следующая строка = предыдущая − q · текущая") });
+    tip += euclidTable(mu);
+    const int64_t last = mu.steps[mu.steps.size() - 2].coefficient;
+    tip += paragraph({ tr("Последний ненулевой остаток: НОД = %1, коэффициент x = %2")
+                               .arg(mu.divisor)
+                               .arg(last),
+                       tr("μ = x mod n = %1 mod %2 = %3").arg(last).arg(working.n).arg(mu.inverse),
+                       tr("Проверка: L(u) · μ mod n = %1 · %2 mod %3 = 1")
+                               .arg(working.l)
+                               .arg(mu.inverse)
+                               .arg(working.n) });
+    return tip;
+}
+
+QString WorkingTips::k(const PaillierState &key)
+{
+    return paragraph(
+            { tr("k = %1 — случайное число от 0 до n − 1 = %2").arg(key.k).arg(int64_t(key.n) - 1),
+              tr("НОД(k, n) = НОД(%1, %2) = %3").arg(key.k).arg(key.n).arg(gcd(key.k, key.n)) });
+}
+
+QString WorkingTips::cipherText(const PaillierState &key)
+{
+    const CipherWorking working = cipherWorking(key, key.m);
+    return paragraph({ tr("P(M) = g<sup>M</sup> · k<sup>n</sup> mod n²"),
+                       tr("g<sup>M</sup> mod n² = %1 mod %2 = %3")
+                               .arg(power(working.g, working.m), number(working.nSquared),
+                                    number(working.messagePower)),
+                       tr("k<sup>n</sup> mod n² = %1 mod %2 = %3")
+                               .arg(power(working.k, working.n), number(working.nSquared),
+                                    number(working.blindingPower)),
+                       tr("P(M) = %1 · %2 mod %3 = %4")
+                               .arg(working.messagePower)
+                               .arg(working.blindingPower)
+                               .arg(working.nSquared)
+                               .arg(working.c) });
+}
+
+QString WorkingTips::decryption(const PaillierState &key, int32_t cipherText)
+{
+    const DecryptionWorking working = decryptionWorking(key, cipherText);
+    return paragraph(
+            QStringList { tr("D(c) = L(c<sup>λ</sup> mod n²) · μ mod n, c = %1").arg(cipherText) }
+            + decryptionLines(working));
+}
+
+QString WorkingTips::firstPropertyLeft(const PaillierState &key)
+{
+    const FirstPropertyWorking working = firstPropertyWorking(key, key.pm, key.r);
+    return paragraph(QStringList { tr("P(m)<sup>r</sup> mod n² = %1 mod %2 = %3")
+                                           .arg(power(working.pm, working.r),
+                                                number(working.nSquared), number(working.power)),
+                                   tr("D(%1):").arg(working.power) }
+                     + decryptionLines(working.left));
+}
+
+QString WorkingTips::firstPropertyRight(const PaillierState &key)
+{
+    const FirstPropertyWorking working = firstPropertyWorking(key, key.pm, key.r);
+    return paragraph(QStringList { tr("m = D(P(m)) = D(%1):").arg(working.pm) }
+                     + decryptionLines(working.message)
+                     + QStringList { tr("(r · m) mod n = (%1 · %2) mod %3 = %4")
+                                             .arg(working.r)
+                                             .arg(working.message.decrypted)
+                                             .arg(working.n)
+                                             .arg(working.right) });
+}
+
+QString WorkingTips::secondPropertyLeft(const PaillierState &key)
+{
+    const SecondPropertyWorking working = secondPropertyWorking(key, key.pm1, key.pm2);
+    return paragraph(QStringList { tr("P(m1) · P(m2) mod n² = %1 · %2 mod %3 = %4")
+                                           .arg(working.pm1)
+                                           .arg(working.pm2)
+                                           .arg(working.nSquared)
+                                           .arg(working.product),
+                                   tr("D(%1):").arg(working.product) }
+                     + decryptionLines(working.left));
+}
+
+QString WorkingTips::secondPropertyRight(const PaillierState &key)
+{
+    const SecondPropertyWorking working = secondPropertyWorking(key, key.pm1, key.pm2);
+    return paragraph(QStringList { tr("m1 = D(P(m1)) = D(%1):").arg(working.pm1) }
+                     + decryptionLines(working.first)
+                     + QStringList { tr("m2 = D(P(m2)) = D(%1):").arg(working.pm2) }
+                     + decryptionLines(working.second)
+                     + QStringList { tr("(m1 + m2) mod n = (%1 + %2) mod %3 = %4")
+                                             .arg(working.first.decrypted)
+                                             .arg(working.second.decrypted)
+                                             .arg(working.n)
+                                             .arg(working.right) });
+}
+
+QString WorkingTips::plainText(const QString &tip)
+{
+    QString text = tip;
+    text.replace(QLatin1String("<sup>"), QLatin1String("^"))
+            .replace(QRegularExpression(QStringLiteral("<br>|</p>|</tr>")), QStringLiteral("\n"))
+            .replace(QRegularExpression(QStringLiteral("</t[dh]>")), QStringLiteral(" "))
+            .remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    return text.trimmed();
+}

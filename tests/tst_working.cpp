@@ -1,0 +1,207 @@
+#include "paillier.h"
+#include "working.h"
+
+#include <QtTest>
+
+#include <vector>
+
+namespace {
+
+// The key of the worked classroom example: p = 7, q = 11, g = 2.
+PaillierState exampleKey()
+{
+    PaillierState key;
+    key.p = 7;
+    key.q = 11;
+    key.n = 77;
+    key.nSquared = 5929;
+    key.lambda = 30;
+    key.g = 2;
+    key.mu = 76;
+    key.k = 3;
+    return key;
+}
+
+QString rows(const std::vector<EuclidStep> &steps)
+{
+    QStringList lines;
+    for (const EuclidStep &step : steps)
+        lines.append(QStringLiteral("%1 %2 %3")
+                             .arg(step.remainder)
+                             .arg(step.quotient)
+                             .arg(step.coefficient));
+    return lines.join(QLatin1String("; "));
+}
+
+} // namespace
+
+// Each working is checked against the numbers a student gets by hand, and
+// against the function whose steps it shows, so that a tooltip can never
+// explain a value other than the one on screen.
+class tst_working : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void euclidSteps_data();
+    void euclidSteps();
+    void euclidEndsWhereInverseModDoes();
+    void exampleKey();
+    void refusedDrawReasons();
+    void cipherAndDecryption();
+    void decryptionIsDecrypt();
+    void properties();
+};
+
+void tst_working::euclidSteps_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("modulus");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("divisor");
+    QTest::addColumn<int>("inverse");
+
+    // Rows "remainder quotient coefficient"; the first and last rows have no
+    // quotient, and remainder ≡ coefficient · value (mod modulus) in each.
+    QTest::newRow("worked key: L = 76, n = 77")
+            << 76 << 77 << "77 0 0; 76 1 1; 1 76 -1; 0 0 77" << 1 << 76;
+    QTest::newRow("several quotients: 17 mod 3120")
+            << 17 << 3120 << "3120 0 0; 17 183 1; 9 1 -183; 8 1 184; 1 8 -367; 0 0 3120" << 1
+            << 2753;
+    QTest::newRow("value above the modulus is reduced")
+            << 94 << 77 << "77 0 0; 17 4 1; 9 1 -4; 8 1 5; 1 8 -9; 0 0 77" << 1 << 68;
+    QTest::newRow("value 1") << 1 << 77 << "77 0 0; 1 77 1; 0 0 -77" << 1 << 1;
+    QTest::newRow("no inverse: L = 11 shares 11 with n = 77")
+            << 11 << 77 << "77 0 0; 11 7 1; 0 0 -7" << 11 << 0;
+    QTest::newRow("no inverse after several rows: 6 mod 9")
+            << 6 << 9 << "9 0 0; 6 1 1; 3 2 -1; 0 0 3" << 3 << 0;
+    QTest::newRow("no inverse: multiple of the modulus") << 154 << 77 << "" << 77 << 0;
+    QTest::newRow("no inverse: zero") << 0 << 77 << "" << 77 << 0;
+    QTest::newRow("modulus below 2") << 5 << 1 << "" << 0 << 0;
+}
+
+void tst_working::euclidSteps()
+{
+    QFETCH(int, value);
+    QFETCH(int, modulus);
+    QFETCH(QString, steps);
+    QFETCH(int, divisor);
+    QFETCH(int, inverse);
+
+    const InverseWorking working = inverseWorking(value, modulus);
+    QCOMPARE(rows(working.steps), steps);
+    QCOMPARE(working.divisor, int64_t(divisor));
+    QCOMPARE(working.exists, divisor == 1);
+    QCOMPARE(working.inverse, inverse);
+    QCOMPARE(working.inverse, inverseMod(value, modulus));
+}
+
+// Every residue of every modulus the window can meet with primes below 100
+// would take long; these moduli cover prime, composite and even ones.
+void tst_working::euclidEndsWhereInverseModDoes()
+{
+    for (int32_t modulus : { 2, 9, 77, 221, 3127, 9409 }) {
+        for (int32_t value = 0; value < 2 * modulus; ++value) {
+            const InverseWorking working = inverseWorking(value, modulus);
+            QCOMPARE(working.inverse, inverseMod(value, modulus));
+            QCOMPARE(working.divisor, int64_t(gcd(value, modulus)));
+            for (const EuclidStep &step : working.steps)
+                QCOMPARE((step.coefficient * working.reduced - step.remainder) % modulus,
+                         int64_t(0));
+            if (working.exists) {
+                const int64_t last = working.steps[working.steps.size() - 2].coefficient;
+                QCOMPARE((last % modulus + modulus) % modulus, int64_t(working.inverse));
+            }
+        }
+    }
+}
+
+void tst_working::exampleKey()
+{
+    const KeyWorking key = keyWorking(7, 11, 2);
+    QCOMPARE(key.n, 77);
+    QCOMPARE(key.nSquared, 5929);
+    QCOMPARE(key.pMinusOne, 6);
+    QCOMPARE(key.qMinusOne, 10);
+    QCOMPARE(key.lambda, 30);
+    QCOMPARE(key.u, 5853);
+    QCOMPARE(key.l, 76);
+    QVERIFY(key.mu.exists);
+    QCOMPARE(key.mu.inverse, 76);
+
+    // The record's own μ for the same key and g.
+    PaillierState record = ::exampleKey();
+    record.g = 5;
+    const KeyWorking other = keyWorking(7, 11, 5);
+    QCOMPARE(other.mu.inverse, record.computeMu());
+}
+
+void tst_working::refusedDrawReasons()
+{
+    const std::vector<RefusedDraw> refused = refusedDraws({ 15, 14, 0, 3, 2, 11 }, ::exampleKey());
+    // 2 is the key's own g and was never refused: it has no reason.
+    QCOMPARE(int(refused.size()), 5);
+    const struct
+    {
+        int32_t g;
+        RefusedDraw::Reason reason;
+        int64_t detail;
+    } expected[] = {
+        { 15, RefusedDraw::MuIsG, 15 },         { 14, RefusedDraw::SharesFactor, 7 },
+        { 0, RefusedDraw::SharesFactor, 5929 }, { 3, RefusedDraw::NoInverse, 11 },
+        { 11, RefusedDraw::SharesFactor, 11 },
+    };
+    for (size_t i = 0; i < refused.size(); ++i) {
+        QCOMPARE(refused[i].g, expected[i].g);
+        QCOMPARE(refused[i].reason, expected[i].reason);
+        QCOMPARE(refused[i].detail, expected[i].detail);
+    }
+}
+
+void tst_working::cipherAndDecryption()
+{
+    const CipherWorking cipher = cipherWorking(::exampleKey(), 5);
+    QCOMPARE(cipher.messagePower, 32);
+    QCOMPARE(cipher.blindingPower, 3155);
+    QCOMPARE(cipher.c, 167);
+    QCOMPARE(int64_t(cipher.c), 32 * 3155 % 5929);
+
+    const DecryptionWorking decryption = decryptionWorking(::exampleKey(), 167);
+    QCOMPARE(decryption.power, 5545);
+    QCOMPARE(decryption.l, 72);
+    QCOMPARE(decryption.product, 5472);
+    QCOMPARE(decryption.decrypted, 5);
+}
+
+// Every cipher text of the example key, the typed ones included, decrypts
+// through the working to what decrypt() gives.
+void tst_working::decryptionIsDecrypt()
+{
+    state = ::exampleKey();
+    for (int32_t c = 0; c < 3 * 5929; ++c)
+        QCOMPARE(decryptionWorking(state, c).decrypted, decrypt(c));
+    for (int32_t m = 0; m < 77; ++m)
+        QCOMPARE(decrypt(cipherWorking(state, m).c), m);
+    state = PaillierState();
+}
+
+void tst_working::properties()
+{
+    const FirstPropertyWorking first = firstPropertyWorking(::exampleKey(), 167, 3);
+    QCOMPARE(first.power, powMod(167, 3, 5929));
+    QCOMPARE(first.left.c, first.power);
+    QCOMPARE(first.left.decrypted, 15);
+    QCOMPARE(first.message.decrypted, 5);
+    QCOMPARE(first.right, 15);
+
+    const SecondPropertyWorking second = secondPropertyWorking(::exampleKey(), 167, 381);
+    QCOMPARE(int64_t(second.product), int64_t(167) * 381 % 5929);
+    QCOMPARE(second.left.c, second.product);
+    QCOMPARE(second.left.decrypted, 6);
+    QCOMPARE(second.first.decrypted, 5);
+    QCOMPARE(second.second.decrypted, 1);
+    QCOMPARE(second.right, 6);
+}
+
+QTEST_APPLESS_MAIN(tst_working)
+#include "tst_working.moc"
