@@ -27,6 +27,7 @@ private slots:
 private:
     void start(std::optional<uint> seed);
     QStringList pressTwice(std::optional<uint> seed);
+    QStringList drawTwice();
 
     std::unique_ptr<MainWindow> window;
 };
@@ -47,12 +48,18 @@ void tst_drawseed::start(std::optional<uint> seed)
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
 
-// g, k, then g and k again, which continue the seed's sequence.
+// A fresh start with the seed, p = 7 and q = 11, then drawTwice().
 QStringList tst_drawseed::pressTwice(std::optional<uint> seed)
 {
     start(seed);
     type("pLineEdit", "7");
     type("qLineEdit", "11");
+    return drawTwice();
+}
+
+// g, k, then g and k again, which continue the sequence.
+QStringList tst_drawseed::drawTwice()
+{
     QStringList draws;
     for (int round = 0; round < 2; ++round) {
         click("generateGPushButton");
@@ -106,13 +113,7 @@ void tst_drawseed::refusedKeyStartsTheSeedAgain()
     QVERIFY(text("label_13").isEmpty());
     clear("qLineEdit");
     type("qLineEdit", "11");
-    QStringList draws;
-    for (int round = 0; round < 2; ++round) {
-        click("generateGPushButton");
-        click("generatePushButton");
-        draws << text("label_13") << text("resultKLabel");
-    }
-    QCOMPARE(draws, expected);
+    QCOMPARE(drawTwice(), expected);
 }
 
 // The README gives teachers the seed that draws the guide's own numbers.
