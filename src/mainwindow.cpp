@@ -46,6 +46,14 @@ int32_t drawModulo(int32_t modulus)
     QT_WARNING_POP
 }
 
+// A result and the working behind it go together, and an empty result
+// explains nothing.
+void showResult(QLabel *label, const QString &value = QString(), const QString &working = QString())
+{
+    label->setText(value);
+    label->setToolTip(working);
+}
+
 // A key that can decrypt: every accepted key has μ ≠ 0, and a refused one
 // leaves all of n, n², λ, g and μ at 0.
 bool keyExists()
@@ -301,10 +309,10 @@ bool MainWindow::drawG()
 
 void MainWindow::showKeys()
 {
-    ui->openKeyLabel->setText(QStringLiteral("(%1, %2)").arg(state.n).arg(state.g));
-    ui->openKeyLabel->setToolTip(WorkingTips::publicKey(state));
-    ui->closeKeyLabel->setText(QStringLiteral("(%1, %2)").arg(state.mu).arg(state.lambda));
-    ui->closeKeyLabel->setToolTip(WorkingTips::privateKey(state));
+    showResult(ui->openKeyLabel, QStringLiteral("(%1, %2)").arg(state.n).arg(state.g),
+               WorkingTips::publicKey(state));
+    showResult(ui->closeKeyLabel, QStringLiteral("(%1, %2)").arg(state.mu).arg(state.lambda),
+               WorkingTips::privateKey(state));
 }
 
 // Nothing downstream may compute with a key that does not work, nor with the
@@ -316,12 +324,9 @@ void MainWindow::refuseKey(const QString &reason)
     state.lambda = 0;
     state.g = 0;
     state.mu = 0;
-    ui->label_13->setText(QString());
-    ui->label_13->setToolTip(QString());
-    ui->openKeyLabel->setText(QString());
-    ui->openKeyLabel->setToolTip(QString());
-    ui->closeKeyLabel->setText(QString());
-    ui->closeKeyLabel->setToolTip(QString());
+    showResult(ui->label_13);
+    showResult(ui->openKeyLabel);
+    showResult(ui->closeKeyLabel);
     statusBar()->showMessage(reason);
     refreshResults();
 }
@@ -332,20 +337,19 @@ void MainWindow::refreshResults()
 {
     // Without a key there is no k (gcd(k, 0) would keep k = 1); a k kept for
     // a new key is coprime to its n.
-    if (state.k != 0 && (state.n == 0 || gcd(state.k, state.n) != 1)) {
+    if (state.k != 0 && (state.n == 0 || gcd(state.k, state.n) != 1))
         state.k = 0;
-        ui->resultKLabel->setText(QString());
-    }
-    ui->resultKLabel->setToolTip(state.k != 0 ? WorkingTips::k(state) : QString());
+    if (state.k != 0)
+        showResult(ui->resultKLabel, QString::number(state.k), WorkingTips::k(state));
+    else
+        showResult(ui->resultKLabel);
     showCipherText(ui->messageMLineEdit->text());
     showDecryption(ui->cryptedPLineEdit->text());
     if (keyExists() && state.r != 0 && state.pm != 0) {
         showFirstProperty(state.pm);
     } else {
-        ui->first2resultLabel->setText(QString());
-        ui->first2resultLabel->setToolTip(QString());
-        ui->first3resultLabel->setText(QString());
-        ui->first3resultLabel->setToolTip(QString());
+        showResult(ui->first2resultLabel);
+        showResult(ui->first3resultLabel);
     }
     showSecondProperty();
 }
@@ -355,12 +359,10 @@ void MainWindow::on_generatePushButton_clicked()
     if ((state.p == 0 && state.q == 0) || state.n == 0)
         return;
     if (drawK()) {
-        ui->resultKLabel->setText(QString::number(state.k));
-        ui->resultKLabel->setToolTip(WorkingTips::k(state));
+        showResult(ui->resultKLabel, QString::number(state.k), WorkingTips::k(state));
     } else {
         state.k = 0;
-        ui->resultKLabel->setText(QString());
-        ui->resultKLabel->setToolTip(QString());
+        showResult(ui->resultKLabel);
     }
 }
 
@@ -426,13 +428,12 @@ void MainWindow::on_cryptedPLineEdit_textChanged(const QString &text)
 void MainWindow::showDecryption(const QString &cipherText)
 {
     if (!keyExists() || cipherText.isEmpty()) {
-        ui->decryptedLabel->setText(QString());
-        ui->decryptedLabel->setToolTip(QString());
+        showResult(ui->decryptedLabel);
         return;
     }
     const int32_t decrypted = decrypt(cipherText.toInt());
-    ui->decryptedLabel->setText(QString::number(decrypted));
-    ui->decryptedLabel->setToolTip(WorkingTips::decryption(state, cipherText.toInt()));
+    showResult(ui->decryptedLabel, QString::number(decrypted),
+               WorkingTips::decryption(state, cipherText.toInt()));
     if (state.c != 0 && decrypted == state.m)
         ui->tabWidget->setTabEnabled(homomorphicTab, true);
 }
@@ -455,18 +456,16 @@ void MainWindow::on_pMlineEdit_textChanged(const QString &text)
 void MainWindow::showFirstProperty(int32_t partner)
 {
     if (partner == 0) {
-        ui->first2resultLabel->setText(QString());
-        ui->first2resultLabel->setToolTip(QString());
+        showResult(ui->first2resultLabel);
         return;
     }
     if (!keyExists())
         return;
     const int32_t left = decrypt(raiseCipherText(state.pm, state.r));
     const int32_t right = multiplyMessage(decrypt(state.pm), state.r);
-    ui->first2resultLabel->setText(QString::number(left));
-    ui->first2resultLabel->setToolTip(WorkingTips::firstPropertyLeft(state));
-    ui->first3resultLabel->setText(QString::number(right));
-    ui->first3resultLabel->setToolTip(WorkingTips::firstPropertyRight(state));
+    showResult(ui->first2resultLabel, QString::number(left), WorkingTips::firstPropertyLeft(state));
+    showResult(ui->first3resultLabel, QString::number(right),
+               WorkingTips::firstPropertyRight(state));
 }
 
 void MainWindow::on_pM1LineEdit_textChanged(const QString &text)
@@ -484,16 +483,12 @@ void MainWindow::on_pM2LineEdit_textChanged(const QString &text)
 void MainWindow::showSecondProperty()
 {
     if (state.pm1 == 0 || state.pm2 == 0 || !keyExists()) {
-        ui->label_47->setText(QString());
-        ui->label_47->setToolTip(QString());
-        ui->label_49->setText(QString());
-        ui->label_49->setToolTip(QString());
+        showResult(ui->label_47);
+        showResult(ui->label_49);
         return;
     }
     const int32_t left = decrypt(multiplyCipherTexts(state.pm1, state.pm2));
     const int32_t right = addMessages(decrypt(state.pm1), decrypt(state.pm2));
-    ui->label_47->setText(QString::number(left));
-    ui->label_47->setToolTip(WorkingTips::secondPropertyLeft(state));
-    ui->label_49->setText(QString::number(right));
-    ui->label_49->setToolTip(WorkingTips::secondPropertyRight(state));
+    showResult(ui->label_47, QString::number(left), WorkingTips::secondPropertyLeft(state));
+    showResult(ui->label_49, QString::number(right), WorkingTips::secondPropertyRight(state));
 }
