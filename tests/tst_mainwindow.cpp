@@ -57,8 +57,6 @@ private slots:
 
 private:
     void enterPrimes(const QString &p, const QString &q);
-    void generateKey(int32_t n, std::initializer_list<int32_t> draws);
-    void generateK(int32_t n, int32_t k);
     void openHomomorphicTab(int32_t n, int32_t g, int32_t k, const QString &message);
     bool homomorphicTabEnabled() const;
 
@@ -84,25 +82,6 @@ void tst_mainwindow::enterPrimes(const QString &p, const QString &q)
     showTab(0);
     type("pLineEdit", p);
     type("qLineEdit", q);
-}
-
-// A generation while no key exists (g = 0: the first of a run, or the first
-// after a refused key) seeds from the clock; after it, seeding here decides
-// what the next click draws.
-void tst_mainwindow::generateKey(int32_t n, std::initializer_list<int32_t> draws)
-{
-    showTab(0);
-    if (state.g == 0)
-        click("generateGPushButton");
-    seedRandom(seedFor(n, draws));
-    click("generateGPushButton");
-}
-
-void tst_mainwindow::generateK(int32_t n, int32_t k)
-{
-    showTab(1);
-    seedRandom(seedFor(n, { k }));
-    click("generatePushButton");
 }
 
 void tst_mainwindow::openHomomorphicTab(int32_t n, int32_t g, int32_t k, const QString &message)

@@ -1,6 +1,5 @@
 #include "mainwindow.h"
 #include "paillier.h"
-#include "seededdraws.h"
 #include "windowdriver.h"
 
 #include <QtTest>
@@ -43,7 +42,7 @@ private slots:
 private:
     QString value(const char *name) const;
     QString tip(const char *name) const;
-    void generateKey(std::initializer_list<int32_t> draws);
+    void generateKeyOf7And11(std::initializer_list<int32_t> draws);
     void walkTheWorkedRoad();
     void verifyTipsFollowLabels(const char *step);
 
@@ -82,24 +81,18 @@ QString tst_workingtips::tip(const char *name) const
     return text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
 }
 
-// The first generation of a run seeds the generator itself; the draws of
-// the second are steered.
-void tst_workingtips::generateKey(std::initializer_list<int32_t> draws)
+void tst_workingtips::generateKeyOf7And11(std::initializer_list<int32_t> draws)
 {
     showTab(0);
     type("pLineEdit", "7");
     type("qLineEdit", "11");
-    click("generateGPushButton");
-    seedRandom(seedFor(77, draws));
-    click("generateGPushButton");
+    generateKey(77, draws);
 }
 
 void tst_workingtips::walkTheWorkedRoad()
 {
-    generateKey({ 15, 2 });
-    showTab(1);
-    seedRandom(seedFor(77, { 3 }));
-    click("generatePushButton");
+    generateKeyOf7And11({ 15, 2 });
+    generateK(77, 3);
     type("messageMLineEdit", "5");
     showTab(0);
     type("cryptedPLineEdit", "167");
@@ -197,7 +190,7 @@ void tst_workingtips::euclidTable()
 
 void tst_workingtips::noRefusedDraws()
 {
-    generateKey({ 2 });
+    generateKeyOf7And11({ 2 });
     QCOMPARE(value("label_13"), QStringLiteral("2"));
     QVERIFY2(tip("label_13").endsWith(QStringLiteral("\nПодошло первое же вытянутое g.\n")),
              qPrintable(tip("label_13")));
@@ -206,7 +199,7 @@ void tst_workingtips::noRefusedDraws()
 // 14 shares 7 with n² = 5929, and 3 has no μ: L(u) shares 11 with n = 77.
 void tst_workingtips::everyReasonForARefusedDraw()
 {
-    generateKey({ 14, 3, 2 });
+    generateKeyOf7And11({ 14, 3, 2 });
     QCOMPARE(value("label_13"), QStringLiteral("2"));
     QVERIFY2(tip("label_13")
                      .endsWith(QStringLiteral("Перед ним отброшены:\n"
@@ -261,9 +254,7 @@ void tst_workingtips::tipsFollowTheirLabels()
     type("qLineEdit", "13");
     click("generateGPushButton");
     verifyTipsFollowLabels("a new key");
-    showTab(1);
-    seedRandom(seedFor(91, { 3 }));
-    click("generatePushButton");
+    generateK(91, 3);
     QVERIFY2(tip("resultKLabel").contains(QStringLiteral("НОД(3, 91) = 1")),
              qPrintable(tip("resultKLabel")));
 

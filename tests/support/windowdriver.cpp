@@ -1,5 +1,8 @@
 #include "windowdriver.h"
 
+#include "paillier.h"
+#include "seededdraws.h"
+
 #include <QtTest>
 #include <QtWidgets>
 
@@ -46,4 +49,20 @@ void WindowDriver::showTab(int index)
 {
     QTabBar *bar = widget<QTabWidget>("tabWidget")->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+}
+
+void WindowDriver::generateKey(int32_t n, std::initializer_list<int32_t> draws)
+{
+    showTab(0);
+    if (state.g == 0)
+        click("generateGPushButton");
+    seedRandom(seedFor(n, draws));
+    click("generateGPushButton");
+}
+
+void WindowDriver::generateK(int32_t n, int32_t k)
+{
+    showTab(1);
+    seedRandom(seedFor(n, { k }));
+    click("generatePushButton");
 }

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
+#include <initializer_list>
+
 QT_BEGIN_NAMESPACE
 class QLineEdit;
 QT_END_NAMESPACE
@@ -35,6 +38,12 @@ public:
     void retype(const char *name, const QString &keys);
     void click(const char *button);
     void showTab(int index);
+
+    // Presses that draw what a test asks for: a press while no key exists
+    // seeds the generator itself, so one goes first; after it, seeding
+    // decides what the next press draws under the key n.
+    void generateKey(int32_t n, std::initializer_list<int32_t> draws);
+    void generateK(int32_t n, int32_t k);
 
 private:
     QWidget *driven;
