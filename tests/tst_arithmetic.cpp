@@ -3,7 +3,11 @@
 
 #include <QtTest>
 
+#include <cfloat>
 #include <climits>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 class tst_arithmetic : public QObject
@@ -28,6 +32,10 @@ private slots:
     void inverseModValue();
     void integerRules_data();
     void integerRules();
+    void fmodReduceValue_data();
+    void fmodReduceValue();
+    void remainder64Value_data();
+    void remainder64Value();
     void computeMuForBase_data();
     void computeMuForBase();
     void decryptWithKey_data();
@@ -36,6 +44,8 @@ private slots:
     void encryptWithKey();
     void homomorphicProducts_data();
     void homomorphicProducts();
+    void messageSideAtEdges_data();
+    void messageSideAtEdges();
     void lFunctionForms();
     void negativeQKey();
     void outsideDomainsReturn();
@@ -156,6 +166,10 @@ void tst_arithmetic::gcdValue_data()
     QTest::newRow("2 against 5929") << 2 << 5929 << 1;
     QTest::newRow("INT_MIN meets -1 without trapping") << INT_MIN << -1 << -1;
     QTest::newRow("-1 meets INT_MIN") << -1 << INT_MIN << -1;
+    QTest::newRow("INT_MIN, INT_MIN") << INT_MIN << INT_MIN << INT_MIN;
+    QTest::newRow("INT_MIN, 0") << INT_MIN << 0 << INT_MIN;
+    QTest::newRow("0, INT_MIN") << 0 << INT_MIN << INT_MIN;
+    QTest::newRow("INT_MIN, INT_MAX ends on -1") << INT_MIN << INT_MAX << -1;
 }
 
 void tst_arithmetic::gcdValue()
@@ -183,6 +197,10 @@ void tst_arithmetic::lcmValue_data()
     QTest::newRow("no common multiple in range ends at 0") << 2147483646 << 2147483645 << 0;
     QTest::newRow("equal negatives") << -6 << -6 << -6;
     QTest::newRow("out of domain: zero") << 0 << 5 << 0;
+    QTest::newRow("INT_MIN, INT_MIN") << INT_MIN << INT_MIN << INT_MIN;
+    QTest::newRow("INT_MIN, -1 stops at 0") << INT_MIN << -1 << 0;
+    QTest::newRow("-1, -1") << -1 << -1 << -1;
+    QTest::newRow("INT_MAX, INT_MIN wraps round to 0") << INT_MAX << INT_MIN << 0;
 }
 
 void tst_arithmetic::lcmValue()
@@ -212,6 +230,14 @@ void tst_arithmetic::powModValue_data()
     QTest::newRow("out of domain: negative exponent") << 2 << -1 << 7 << 0;
     QTest::newRow("out of domain: INT_MIN exponent") << 2 << INT_MIN << 7 << 0;
     QTest::newRow("out of domain: zero modulus") << 2 << 5 << 0 << 0;
+    QTest::newRow("modulus 1") << 5 << 3 << 1 << 0;
+    QTest::newRow("modulus -1") << 5 << 3 << -1 << 0;
+    QTest::newRow("modulus INT_MIN") << 3 << 5 << INT_MIN << 243;
+    QTest::newRow("INT_MAX mod INT_MIN") << INT_MAX << 1 << INT_MIN << INT_MAX;
+    QTest::newRow("INT_MIN mod INT_MIN") << INT_MIN << 1 << INT_MIN << 0;
+    QTest::newRow("0^0 with modulus 0") << 0 << 0 << 0 << 1;
+    QTest::newRow("46341 squared mod INT_MAX") << 46341 << 2 << INT_MAX << 4634;
+    QTest::newRow("INT_MIN squared mod INT_MAX") << INT_MIN << 2 << INT_MAX << 1;
 }
 
 void tst_arithmetic::powModValue()
@@ -240,6 +266,11 @@ void tst_arithmetic::mulModValue_data()
             << quint64(-1) << quint64(1) << quint64(10) << quint64(5);
     QTest::newRow("out of domain: zero modulus")
             << quint64(3) << quint64(4) << quint64(0) << quint64(0);
+    QTest::newRow("modulus 1") << quint64(7) << quint64(9) << quint64(1) << quint64(0);
+    QTest::newRow("largest operands mod 2^63")
+            << quint64(UINT64_MAX) << quint64(UINT64_MAX) << (quint64(1) << 63) << quint64(1);
+    QTest::newRow("small operands, largest modulus")
+            << quint64(3) << quint64(5) << quint64(UINT64_MAX) << quint64(15);
 }
 
 void tst_arithmetic::mulModValue()
@@ -266,6 +297,12 @@ void tst_arithmetic::inverseModValue_data()
     QTest::newRow("remainder 1") << 8 << 7 << 1;
     QTest::newRow("inverse of m - 1") << 76 << 77 << 76;
     QTest::newRow("largest prime modulus") << 2 << INT_MAX << 1073741824;
+    QTest::newRow("modulus 0") << 5 << 0 << 0;
+    QTest::newRow("modulus -1") << 5 << -1 << 0;
+    QTest::newRow("modulus INT_MIN") << 5 << INT_MIN << 0;
+    QTest::newRow("INT_MIN leaves a negative remainder") << INT_MIN << INT_MAX << 0;
+    QTest::newRow("INT_MAX - 1 is -1, its own inverse") << INT_MAX - 1 << INT_MAX << INT_MAX - 1;
+    QTest::newRow("46341 mod INT_MAX") << 46341 << INT_MAX << 2147020238;
 }
 
 void tst_arithmetic::inverseModValue()
@@ -289,6 +326,72 @@ void tst_arithmetic::integerRules_data()
     QTest::newRow("INT_MIN, -1 wraps") << INT_MIN << -1 << INT_MIN << 0 << 0;
     QTest::newRow("INT_MAX, 77") << INT_MAX << 77 << 27889398 << 1 << 1;
     QTest::newRow("zero divisor") << 5 << 0 << 0 << 0 << 0;
+    QTest::newRow("INT_MIN, 0") << INT_MIN << 0 << 0 << 0 << 0;
+    QTest::newRow("INT_MIN, 1") << INT_MIN << 1 << INT_MIN << 0 << 0;
+    QTest::newRow("INT_MAX, -1") << INT_MAX << -1 << -INT_MAX << 0 << 0;
+    QTest::newRow("INT_MIN, INT_MIN") << INT_MIN << INT_MIN << 1 << 0 << 0;
+    QTest::newRow("INT_MAX, INT_MIN") << INT_MAX << INT_MIN << 0 << INT_MAX << INT_MAX;
+    QTest::newRow("INT_MIN, INT_MAX") << INT_MIN << INT_MAX << -1 << -1 << -1;
+}
+
+// The draws and the decryption reduce a double; whatever it holds, the
+// remainder is the exact one of its integer part, or 0 where there is none.
+void tst_arithmetic::fmodReduceValue_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("modulus");
+    QTest::addColumn<int>("expected");
+    const double infinity = std::numeric_limits<double>::infinity();
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 77 << 0;
+    QTest::newRow("NaN, modulus 0") << std::numeric_limits<double>::quiet_NaN() << 0 << 0;
+    QTest::newRow("infinity") << infinity << 77 << 0;
+    QTest::newRow("minus infinity") << -infinity << INT_MIN << 0;
+    QTest::newRow("largest double") << DBL_MAX << 77 << 47;
+    QTest::newRow("largest negative double") << -DBL_MAX << 77 << -47;
+    QTest::newRow("largest double, INT_MIN") << DBL_MAX << INT_MIN << 0;
+    QTest::newRow("1e300") << 1e300 << 77 << 29;
+    QTest::newRow("2^63") << std::ldexp(1.0, 63) << 77 << 8;
+    QTest::newRow("2^31, INT_MAX") << 2147483648.0 << INT_MAX << 1;
+    QTest::newRow("-2^31, INT_MIN") << -2147483648.0 << INT_MIN << 0;
+    QTest::newRow("fraction cut toward zero") << 7.9 << 5 << 2;
+    QTest::newRow("negative fraction cut toward zero") << -7.9 << 5 << -2;
+    QTest::newRow("minus zero") << -0.0 << 7 << 0;
+    QTest::newRow("tiny") << 1e-300 << 7 << 0;
+    QTest::newRow("modulus -1") << 12345.0 << -1 << 0;
+}
+
+void tst_arithmetic::fmodReduceValue()
+{
+    QFETCH(double, value);
+    QFETCH(int, modulus);
+    QFETCH(int, expected);
+    QCOMPARE(fmodReduce(value, modulus), expected);
+}
+
+void tst_arithmetic::remainder64Value_data()
+{
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<int>("modulus");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("-7, 5") << qint64(-7) << 5 << -2;
+    QTest::newRow("7, -5") << qint64(7) << -5 << 2;
+    QTest::newRow("zero modulus") << qint64(INT64_MIN) << 0 << 0;
+    QTest::newRow("INT64_MIN, -1") << qint64(INT64_MIN) << -1 << 0;
+    QTest::newRow("INT64_MIN, 1") << qint64(INT64_MIN) << 1 << 0;
+    QTest::newRow("INT64_MAX, -1") << qint64(INT64_MAX) << -1 << 0;
+    QTest::newRow("INT64_MIN, INT_MIN") << qint64(INT64_MIN) << INT_MIN << 0;
+    QTest::newRow("INT64_MIN, INT_MAX") << qint64(INT64_MIN) << INT_MAX << -2;
+    QTest::newRow("INT64_MAX, INT_MAX") << qint64(INT64_MAX) << INT_MAX << 1;
+    QTest::newRow("INT64_MIN, 77") << qint64(INT64_MIN) << 77 << -8;
+    QTest::newRow("INT64_MAX, 77") << qint64(INT64_MAX) << 77 << 7;
+}
+
+void tst_arithmetic::remainder64Value()
+{
+    QFETCH(qint64, value);
+    QFETCH(int, modulus);
+    QFETCH(int, expected);
+    QCOMPARE(remainder64(value, modulus), expected);
 }
 
 void tst_arithmetic::integerRules()
@@ -408,6 +511,33 @@ void tst_arithmetic::homomorphicProducts()
     QCOMPARE(decrypt(product), sum);
 }
 
+// The message side of both properties under the n that wrapped keys leave.
+void tst_arithmetic::messageSideAtEdges_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("product");
+    QTest::addColumn<int>("sum");
+    QTest::newRow("no key") << 0 << INT_MIN << INT_MIN << 0 << 0;
+    QTest::newRow("n = 1") << 1 << INT_MIN << INT_MIN << 0 << 0;
+    QTest::newRow("n = -1") << -1 << INT_MIN << INT_MIN << 0 << 0;
+    QTest::newRow("n = INT_MIN") << INT_MIN << INT_MAX << INT_MAX << 1 << INT_MAX - 1;
+    QTest::newRow("n = INT_MAX") << INT_MAX << INT_MIN << INT_MIN << 1 << -2;
+}
+
+void tst_arithmetic::messageSideAtEdges()
+{
+    QFETCH(int, n);
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, product);
+    QFETCH(int, sum);
+    state.n = n;
+    QCOMPARE(multiplyMessage(a, b), product);
+    QCOMPARE(addMessages(a, b), sum);
+}
+
 void tst_arithmetic::lFunctionForms()
 {
     PaillierState other;
@@ -469,6 +599,11 @@ void tst_arithmetic::keyPairGcdValue_data()
     QTest::newRow("2 with any odd prime shares 2") << 2 << 11 << qint64(2);
     QTest::newRow("p = q passes the gcd rule") << 7 << 7 << qint64(1);
     QTest::newRow("does not wrap") << 46349 << 46351 << qint64(1);
+    QTest::newRow("INT_MIN, INT_MIN") << INT_MIN << INT_MIN << qint64(1);
+    QTest::newRow("INT_MIN, INT_MAX") << INT_MIN << INT_MAX << qint64(2);
+    QTest::newRow("0, 0 against 1") << 0 << 0 << qint64(1);
+    QTest::newRow("0, 1 against 0") << 0 << 1 << qint64(0);
+    QTest::newRow("-1, -1") << -1 << -1 << qint64(1);
 }
 
 void tst_arithmetic::keyPairGcdValue()

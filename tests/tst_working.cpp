@@ -3,6 +3,7 @@
 
 #include <QtTest>
 
+#include <climits>
 #include <vector>
 
 namespace {
@@ -78,6 +79,13 @@ void tst_working::euclidSteps_data()
     QTest::newRow("no inverse: multiple of the modulus") << 154 << 77 << "" << 77 << 0;
     QTest::newRow("no inverse: zero") << 0 << 77 << "" << 77 << 0;
     QTest::newRow("modulus below 2") << 5 << 1 << "" << 0 << 0;
+    QTest::newRow("modulus 0") << 5 << 0 << "" << 0 << 0;
+    QTest::newRow("modulus INT_MIN") << 5 << INT_MIN << "" << 0 << 0;
+    QTest::newRow("INT_MIN leaves a negative remainder") << INT_MIN << 77 << "" << 77 << 0;
+    QTest::newRow("largest modulus: INT_MAX - 1 is -1")
+            << INT_MAX - 1 << INT_MAX
+            << "2147483647 0 0; 2147483646 1 1; 1 2147483646 -1; 0 0 2147483647" << 1
+            << INT_MAX - 1;
 }
 
 void tst_working::euclidSteps()

@@ -52,8 +52,10 @@ int32_t truncRem(int32_t a, int32_t b)
 
 int32_t fmodReduce(double value, int32_t modulus)
 {
-    if (modulus == 0)
+    // fmod of an infinity or NaN is NaN, which no integer type can hold.
+    if (modulus == 0 || !std::isfinite(value))
         return 0;
+    // Below the modulus in size, so the remainder always fits.
     return static_cast<int32_t>(std::fmod(value, static_cast<double>(modulus)));
 }
 
@@ -233,5 +235,9 @@ int32_t productMod(int32_t a, int32_t b, int32_t modulus)
 
 int32_t remainder64(int64_t value, int32_t modulus)
 {
-    return modulus == 0 ? 0 : static_cast<int32_t>(value % modulus);
+    // Every value is a multiple of 1 and -1; asking the hardware would trap
+    // on INT64_MIN / -1, whose quotient does not fit.
+    if (modulus == 0 || modulus == 1 || modulus == -1)
+        return 0;
+    return static_cast<int32_t>(value % modulus);
 }

@@ -58,7 +58,8 @@ int32_t addMessages(int32_t first, int32_t second);
 // The 32-bit integer rules that every computation of the program follows:
 // sums and products wrap modulo 2^32, quotients truncate toward zero and a
 // remainder takes the sign of the dividend. A zero divisor gives 0 and the
-// one quotient that does not fit (INT32_MIN / -1) wraps, so no input traps.
+// one quotient that does not fit (INT32_MIN / -1) wraps, so no input traps;
+// a value that is not a finite number has no remainder, and gives 0 too.
 int32_t wrapAdd(int32_t a, int32_t b);
 int32_t wrapMul(int32_t a, int32_t b);
 int32_t truncDiv(int32_t a, int32_t b);
