@@ -1,67 +1,64 @@
 #include "check.h"
+#include "edges.h"
 #include "literal.h"
 #include "paillier.h"
+#include "wide.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <cmath>
-
-// Modular power, product and inverse and the 32-bit integer rules, on any
-// operands: the classroom algorithms' values inside their domains, 0 outside.
+// Modular power, product and inverse, the remainders and the 32-bit integer
+// rules on any operands, the ends of every range drawn on purpose: each
+// result is the one worked out in 128 bits, or the classroom algorithm's
+// where that algorithm wraps on the way.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzedDataProvider input(data, size);
-    const int32_t base = input.ConsumeIntegral<int32_t>();
-    const int32_t exponent = input.ConsumeIntegral<int32_t>();
-    const int32_t modulus = input.ConsumeIntegral<int32_t>();
-    const uint64_t a = input.ConsumeIntegral<uint64_t>();
-    const uint64_t b = input.ConsumeIntegral<uint64_t>();
-    const uint64_t m = input.ConsumeIntegral<uint64_t>();
+    const int32_t x = edges::int32(input);
+    const int32_t y = edges::int32(input);
+    const int32_t z = edges::int32(input);
+    const uint64_t a = edges::uint64(input);
+    const uint64_t b = edges::uint64(input);
+    const uint64_t m = edges::uint64(input);
+    const int64_t wide64 = edges::int64(input);
+    const double real = edges::real(input);
 
-    const int32_t power = powMod(base, exponent, modulus);
-    if (exponent == 0)
-        FUZZ_CHECK(power == 1, "powMod(%d, 0, %d) = %d", base, modulus, power);
-    else if (exponent < 0 || modulus == 0)
-        FUZZ_CHECK(power == 0, "powMod(%d, %d, %d) = %d outside its domain", base, exponent,
-                   modulus, power);
-    else
-        FUZZ_CHECK(power == literal::powMod(base, exponent, modulus), "powMod(%d, %d, %d) = %d",
-                   base, exponent, modulus, power);
+    FUZZ_CHECK(wrapAdd(x, y) == wide::wrap32(wide::Int(x) + y), "wrapAdd(%d, %d)", x, y);
+    FUZZ_CHECK(wrapMul(x, y) == wide::wrap32(wide::Int(x) * y), "wrapMul(%d, %d)", x, y);
+    FUZZ_CHECK(truncDiv(x, y) == wide::truncDiv(x, y), "truncDiv(%d, %d) = %d", x, y,
+               truncDiv(x, y));
+    FUZZ_CHECK(truncRem(x, y) == wide::truncRem(x, y), "truncRem(%d, %d) = %d", x, y,
+               truncRem(x, y));
+    FUZZ_CHECK(fmodReduce(x, y) == wide::truncRem(x, y), "fmodReduce(%d, %d) = %d", x, y,
+               fmodReduce(x, y));
+    FUZZ_CHECK(fmodReduce(real, y) == wide::fmodReduce(real, y), "fmodReduce(%a, %d) = %d", real, y,
+               fmodReduce(real, y));
+    FUZZ_CHECK(remainder64(wide64, y) == wide::remainder64(wide64, y),
+               "remainder64(%" PRId64 ", %d) = %d", wide64, y, remainder64(wide64, y));
+    const int64_t product64 = int64_t(x) * y;
+    FUZZ_CHECK(remainder64(product64, z) == wide::remainder64(product64, z),
+               "remainder64(%" PRId64 ", %d) = %d", product64, z, remainder64(product64, z));
+
+    const int32_t power = powMod(x, y, z);
+    FUZZ_CHECK(power == wide::powMod(x, y, z), "powMod(%d, %d, %d) = %d", x, y, z, power);
+    if (y > 0 && z != 0)
+        FUZZ_CHECK(power == literal::powMod(x, y, z), "powMod(%d, %d, %d) = %d, classroom %d", x, y,
+                   z, power, literal::powMod(x, y, z));
 
     const uint64_t product = mulMod(a, b, m);
-    if (a != 0 && m == 0)
-        FUZZ_CHECK(product == 0, "mulMod(%" PRIu64 ", %" PRIu64 ", 0) = %" PRIu64, a, b, product);
-    else
+    FUZZ_CHECK(product == wide::mulMod(a, b, m),
+               "mulMod(%" PRIu64 ", %" PRIu64 ", %" PRIu64 ") = %" PRIu64, a, b, m, product);
+    if (a == 0 || m != 0)
         FUZZ_CHECK(product == literal::mulMod(a, b, m),
-                   "mulMod(%" PRIu64 ", %" PRIu64 ", %" PRIu64 ") = %" PRIu64, a, b, m, product);
+                   "mulMod(%" PRIu64 ", %" PRIu64 ", %" PRIu64 ") = %" PRIu64 " unlike the class",
+                   a, b, m, product);
+    FUZZ_CHECK(productMod(x, y, z) == wide::productMod(x, y, z), "productMod(%d, %d, %d) = %d", x,
+               y, z, productMod(x, y, z));
 
-    // The literal inverse search is exact and short for moduli up to 46340;
-    // above, the result must be the least positive inverse or 0.
-    const int32_t inverse = inverseMod(base, modulus);
-    if (modulus <= 46340) {
-        FUZZ_CHECK(inverse == literal::inverseMod(base, modulus), "inverseMod(%d, %d) = %d", base,
-                   modulus, inverse);
-    } else {
-        const int64_t rest = int64_t(base) % modulus;
-        const bool exists = rest >= 1 && literal::gcd(int32_t(rest), modulus) == 1;
-        if (exists)
-            FUZZ_CHECK(inverse >= 1 && inverse < modulus && rest * inverse % modulus == 1,
-                       "inverseMod(%d, %d) = %d", base, modulus, inverse);
-        else
-            FUZZ_CHECK(inverse == 0, "inverseMod(%d, %d) = %d without an inverse", base, modulus,
-                       inverse);
-    }
-
-    const int32_t x = base, y = exponent;
-    FUZZ_CHECK(wrapAdd(x, y) == int32_t(uint32_t(x) + uint32_t(y)), "wrapAdd(%d, %d)", x, y);
-    FUZZ_CHECK(wrapMul(x, y) == int32_t(uint32_t(x) * uint32_t(y)), "wrapMul(%d, %d)", x, y);
-    if (y == 0) {
-        FUZZ_CHECK(truncDiv(x, y) == 0 && truncRem(x, y) == 0 && fmodReduce(x, y) == 0,
-                   "division of %d by 0", x);
-    } else {
-        FUZZ_CHECK(truncDiv(x, y) == int32_t(uint32_t(int64_t(x) / y)), "truncDiv(%d, %d)", x, y);
-        FUZZ_CHECK(truncRem(x, y) == int32_t(int64_t(x) % y), "truncRem(%d, %d)", x, y);
-        FUZZ_CHECK(fmodReduce(x, y) == truncRem(x, y), "fmodReduce(%d, %d)", x, y);
-    }
+    // The literal inverse search is short for moduli up to 46340.
+    const int32_t inverse = inverseMod(x, z);
+    FUZZ_CHECK(wide::isInverse(inverse, x, z), "inverseMod(%d, %d) = %d", x, z, inverse);
+    if (z <= 46340)
+        FUZZ_CHECK(inverse == literal::inverseMod(x, z), "inverseMod(%d, %d) = %d, classroom %d", x,
+                   z, inverse, literal::inverseMod(x, z));
     return 0;
 }

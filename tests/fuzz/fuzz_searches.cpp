@@ -1,15 +1,18 @@
 #include "check.h"
+#include "edges.h"
 #include "literal.h"
 #include "paillier.h"
+#include "wide.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
 #include <cstdlib>
 
-// The prime test, gcd and lcm on any pair of 32-bit values: each agrees with
-// the classroom search wherever that search stops within a few thousand
-// steps, and lcm's result is always a common multiple.
+// The prime test, gcd, lcm and the key pair's gcd on any pair of 32-bit
+// values, the ends of the range drawn on purpose: each agrees with the value
+// worked out in 128 bits, and with the classroom search wherever that search
+// stops within a few thousand steps.
 namespace {
 
 // The literal prime test of an odd a > 3 runs up to its first divisor.
@@ -40,16 +43,25 @@ int64_t literalLcmWalk(int32_t a, int32_t b)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzedDataProvider input(data, size);
-    const int32_t a = input.ConsumeIntegral<int32_t>();
-    const int32_t b = input.ConsumeIntegral<int32_t>();
+    const int32_t a = edges::int32(input);
+    const int32_t b = edges::int32(input);
 
     const bool prime = isPrime(a);
+    FUZZ_CHECK(prime == wide::isPrime(a), "isPrime(%d) = %d", a, prime);
     if (literalPrimeTestIsShort(a))
         FUZZ_CHECK(prime == literal::isPrime(a), "isPrime(%d) = %d", a, prime);
 
-    FUZZ_CHECK(gcd(a, b) == literal::gcd(a, b), "gcd(%d, %d) = %d", a, b, gcd(a, b));
+    // The classroom's remainders keep signs, so only the size is the gcd.
+    const int32_t divisor = gcd(a, b);
+    FUZZ_CHECK(divisor == literal::gcd(a, b), "gcd(%d, %d) = %d", a, b, divisor);
+    FUZZ_CHECK(wide::magnitude(divisor) == wide::gcd(a, b), "gcd(%d, %d) = %d", a, b, divisor);
+
+    const int64_t pairGcd = keyPairGcd(a, b);
+    FUZZ_CHECK(pairGcd == wide::gcd(wide::Int(a) * b, (wide::Int(a) - 1) * (wide::Int(b) - 1)),
+               "keyPairGcd(%d, %d) = %" PRId64, a, b, pairGcd);
 
     const int32_t multiple = lcm(a, b);
+    FUZZ_CHECK(multiple == wide::lcm(a, b), "lcm(%d, %d) = %d", a, b, multiple);
     if (a == 0 || b == 0) {
         FUZZ_CHECK(multiple == 0, "lcm(%d, %d) = %d outside its domain", a, b, multiple);
         return 0;
