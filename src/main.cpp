@@ -2,6 +2,7 @@
 #include "drawseed.h"
 #include "mainwindow.h"
 #include "programicon.h"
+#include "qttranslations.h"
 
 #include <QApplication>
 
@@ -18,6 +19,9 @@ int main(int argc, char *argv[])
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication application(argc, argv);
     QApplication::setWindowIcon(programIcon());
+    // Without Qt's translations installed its texts stay English; the
+    // window works all the same.
+    installQtTranslations(application);
     MainWindow window;
     window.show();
     return application.exec();

@@ -1,0 +1,27 @@
+#include "qttranslations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+QString qtTranslationsFolder()
+{
+    return QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+}
+
+bool loadQtTranslations(QTranslator &translator, const QString &folder)
+{
+    return translator.load(QStringLiteral("qtbase_ru"), folder);
+}
+
+bool installQtTranslations(QCoreApplication &application)
+{
+    // Owned by the application, so that it lasts as long as the texts it
+    // translates.
+    auto *translator = new QTranslator(&application);
+    if (!loadQtTranslations(*translator)) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}

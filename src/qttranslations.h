@@ -1,0 +1,24 @@
+#ifndef QTTRANSLATIONS_H
+#define QTTRANSLATIONS_H
+
+#include <QString>
+
+class QCoreApplication;
+class QTranslator;
+
+// Qt's own texts, such as an entry's context menu or the command-line
+// parser's errors, in Russian whatever the locale, as the window's own texts
+// are. Debian ships them apart from Qt (qttranslations5-l10n); where they are
+// missing, Qt's English texts stay.
+
+// Where this Qt looks for its translations.
+QString qtTranslationsFolder();
+
+// Loads Qt's Russian texts from the folder; false when they are not there.
+bool loadQtTranslations(QTranslator &translator, const QString &folder = qtTranslationsFolder());
+
+// Makes the application show Qt's texts in Russian; false when they are not
+// installed.
+bool installQtTranslations(QCoreApplication &application);
+
+#endif // QTTRANSLATIONS_H
