@@ -10,6 +10,15 @@ const char programName[] = "paillier";
 const int usageError = 2;
 const char seedOption[] = "seed";
 
+// The parser's errors as Qt words them. The command line is read before any
+// application object exists, so Qt cannot translate them as it makes them;
+// they are recognised here and translated through Qt's own translations.
+const char parserContext[] = "QCommandLineParser";
+const char *const parserErrors[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+};
+
 QString dashed(const QString &name)
 {
     return (name.size() == 1 ? QLatin1String("-") : QLatin1String("--")) + name;
@@ -24,9 +33,12 @@ void write(FILE *stream, const QString &text)
 
 } // namespace
 
-CommandLine::CommandLine(const QStringList &arguments, const QLocale &locale)
+CommandLine::CommandLine(const QStringList &arguments, const QLocale &locale,
+                         const QString &qtTranslations)
     : speaksRussian(locale.language() == QLocale::Russian)
 {
+    // Without them the parser's errors simply stay English.
+    loadQtTranslations(qtTexts, qtTranslations);
     // A word after one dash is one option, as in -help, rather than a run
     // of one-letter options, so that a mistyped option is named as typed.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -75,7 +87,7 @@ void CommandLine::parse(const QStringList &arguments)
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (unknown.isEmpty())
-            fail(parser.errorText());
+            fail(parserError());
         else
             fail(text(QStringLiteral("unknown option '%1'."),
                       QStringLiteral("неизвестный параметр «%1»."))
@@ -122,6 +134,21 @@ bool CommandLine::readSeed()
     }
     drawSeed = uint(seed);
     return true;
+}
+
+QString CommandLine::parserError() const
+{
+    const QString english = parser.errorText();
+    for (const char *source : parserErrors) {
+        const QStringList around = QString::fromLatin1(source).split(QLatin1String("%1"));
+        const int length = english.size() - around.first().size() - around.last().size();
+        if (length < 0 || !english.startsWith(around.first()) || !english.endsWith(around.last()))
+            continue;
+        const QString russian = qtTexts.translate(parserContext, source);
+        return russian.isEmpty() ? english
+                                 : russian.arg(english.mid(around.first().size(), length));
+    }
+    return english;
 }
 
 void CommandLine::fail(const QString &message)

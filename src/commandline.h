@@ -1,21 +1,28 @@
 #ifndef COMMANDLINE_H
 #define COMMANDLINE_H
 
+#include "qttranslations.h"
+
 #include <QCommandLineParser>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 
 #include <optional>
 
 // What the program was asked on its command line. It is read before any
 // application object exists, so that --help and --version answer on a
 // machine without a display; the help speaks Russian in a Russian locale and
-// English elsewhere. A teacher's --seed fixes the window's random draws.
+// English elsewhere, and so do the program's own errors. The errors that Qt's
+// parser words itself are Russian in every locale, as Qt's texts in the
+// window are, when Qt's translations are in the given folder. A teacher's
+// --seed fixes the window's random draws.
 class CommandLine
 {
 public:
-    explicit CommandLine(const QStringList &arguments, const QLocale &locale = QLocale::system());
+    explicit CommandLine(const QStringList &arguments, const QLocale &locale = QLocale::system(),
+                         const QString &qtTranslations = qtTranslationsFolder());
 
     static QStringList arguments(int argc, char *argv[]);
 
@@ -44,11 +51,13 @@ private:
                    const QString &valueName = QString());
     void parse(const QStringList &arguments);
     bool readSeed();
+    QString parserError() const;
     void fail(const QString &message);
     QString helpText() const;
     QString text(const QString &english, const QString &russian) const;
 
     bool speaksRussian;
+    QTranslator qtTexts;
     QCommandLineParser parser;
     QList<Option> options;
     bool window = true;

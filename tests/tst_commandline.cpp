@@ -1,4 +1,5 @@
 #include "commandline.h"
+#include "qttranslations.h"
 
 #include <QtTest>
 
@@ -7,6 +8,28 @@ namespace {
 const QString englishUsage = QStringLiteral("Usage: paillier [options]\n");
 const QString russianUsage = QStringLiteral("Использование: paillier [параметры]\n");
 const QString version = QStringLiteral("paillier " PAILLIER_PROJECT_VERSION "\n");
+const char missingValue[] = "Missing value after '%1'.";
+const char unexpectedValue[] = "Unexpected value after '%1'.";
+
+// Qt's parser's error in Qt's own Russian wording, read from its
+// translations as the program reads them.
+QString qtRussian(const char *source, const QString &option)
+{
+    QTranslator translator;
+    loadQtTranslations(translator);
+    return translator.translate("QCommandLineParser", source).arg(option);
+}
+
+QString qtEnglish(const char *source, const QString &option)
+{
+    return QString::fromLatin1(source).arg(option);
+}
+
+bool hasCyrillic(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+}
 
 } // namespace
 
@@ -15,16 +38,36 @@ class tst_commandline : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void answers_data();
     void answers();
     void refuses_data();
     void refuses();
+    void withoutQtTranslations_data();
+    void withoutQtTranslations();
     void helpListsEveryOption();
     void seeds_data();
     void seeds();
     void program_data();
     void program();
 };
+
+// The expectations below read Qt's Russian wording from its translations;
+// they must be there and be Russian, or every such row would pass on
+// English text.
+void tst_commandline::initTestCase()
+{
+    QTranslator translator;
+    QVERIFY2(loadQtTranslations(translator),
+             qPrintable(QStringLiteral("no Qt translations in %1: scripts/setup-deps installs "
+                                       "qttranslations5-l10n")
+                                .arg(qtTranslationsFolder())));
+    for (const char *source : { missingValue, unexpectedValue }) {
+        const QString russian = qtRussian(source, QStringLiteral("--seed"));
+        QVERIFY2(hasCyrillic(russian), qPrintable(russian));
+        QVERIFY(russian.contains(QLatin1String("--seed")));
+    }
+}
 
 void tst_commandline::answers_data()
 {
@@ -91,7 +134,8 @@ void tst_commandline::refuses_data()
             << englishUsage;
     QTest::newRow("value on a flag")
             << QStringList { QStringLiteral("--version=2") } << QLocale::English
-            << QStringLiteral("paillier: Unexpected value after '--version'.\n\n") << englishUsage;
+            << QStringLiteral("paillier: %1\n\n").arg(qtRussian(unexpectedValue, "--version"))
+            << englishUsage;
     QTest::newRow("argument") << QStringList { QStringLiteral("7") } << QLocale::English
                               << QStringLiteral("paillier: unexpected argument '7'; the program "
                                                 "takes none.\n\n")
@@ -110,7 +154,12 @@ void tst_commandline::refuses_data()
 
     QTest::newRow("seed without a value")
             << QStringList { QStringLiteral("--seed") } << QLocale::English
-            << QStringLiteral("paillier: Missing value after '--seed'.\n\n") << englishUsage;
+            << QStringLiteral("paillier: %1\n\n").arg(qtRussian(missingValue, "--seed"))
+            << englishUsage;
+    QTest::newRow("seed without a value in Russian")
+            << QStringList { QStringLiteral("--seed") } << QLocale::Russian
+            << QStringLiteral("paillier: %1\n\n").arg(qtRussian(missingValue, "--seed"))
+            << russianUsage;
     const auto badSeed = [](const char *value) {
         return QStringLiteral("paillier: the seed must be a whole number from 0 to 4294967295, "
                               "not '%1'.\n\n")
@@ -151,6 +200,33 @@ void tst_commandline::refuses()
     QCOMPARE(line.output(), QString());
     QVERIFY(help.output().startsWith(usage));
     QCOMPARE(line.errors(), message + help.output());
+}
+
+void tst_commandline::withoutQtTranslations_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("missing value")
+            << QStringList { QStringLiteral("--seed") } << qtEnglish(missingValue, "--seed");
+    QTest::newRow("unexpected value")
+            << QStringList { QStringLiteral("--help=yes") } << qtEnglish(unexpectedValue, "--help");
+}
+
+// Where Qt's translations are not installed, the parser's own English
+// stands, in a Russian locale too.
+void tst_commandline::withoutQtTranslations()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
+    const QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    const CommandLine line(QStringList { QStringLiteral("paillier") } + arguments,
+                           QLocale(QLocale::Russian), empty.path());
+    QCOMPARE(line.exitStatus(), 2);
+    const QString expected = QStringLiteral("paillier: %1\n\n%2").arg(message, russianUsage);
+    QVERIFY2(line.errors().startsWith(expected), qPrintable(line.errors()));
 }
 
 void tst_commandline::helpListsEveryOption()
@@ -239,6 +315,17 @@ void tst_commandline::program_data()
             << QStringList { QStringLiteral("--bogus") } << QStringLiteral("ru_RU.UTF-8") << 2
             << QString()
             << QStringLiteral("paillier: неизвестный параметр «--bogus».\n\n") + russianUsage;
+    // Qt's own errors are Russian in every locale; the help keeps the locale.
+    const QString missingSeed =
+            QStringLiteral("paillier: %1\n\n").arg(qtRussian(missingValue, "--seed"));
+    for (const char *locale : { "C", "C.UTF-8", "en_GB.UTF-8" }) {
+        QTest::addRow("seed without a value in %s", locale)
+                << QStringList { QStringLiteral("--seed") } << QString::fromLatin1(locale) << 2
+                << QString() << missingSeed + englishUsage;
+    }
+    QTest::newRow("seed without a value in Russian")
+            << QStringList { QStringLiteral("--seed") } << QStringLiteral("ru_RU.UTF-8") << 2
+            << QString() << missingSeed + russianUsage;
     QTest::newRow("malformed seed")
             << QStringList { QStringLiteral("--seed"), QStringLiteral("4294967296") }
             << QStringLiteral("C.UTF-8") << 2 << QString()
