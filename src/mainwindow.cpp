@@ -81,21 +81,11 @@ void showNeighbourTab(QTabWidget *tabs, int step)
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::MainWindowUi),
-      messageValidator(new RangeValidator(0, 0, this))
+      messageValidator(new RangeValidator(0, INT_MAX, this))
 {
     useEmbeddedFont();
     ui->setupUi(this);
-    ui->pLineEdit->setValidator(new RangeValidator(0, 100, this));
-    ui->qLineEdit->setValidator(new RangeValidator(0, 100, this));
-    // Cipher texts and exponents are read as 32-bit numbers: an entry may
-    // hold only what reads back as the number it shows.
-    for (QLineEdit *entry :
-         { ui->cryptedPLineEdit, ui->rLineEdit, ui->pMlineEdit, ui->pM1LineEdit, ui->pM2LineEdit })
-        entry->setValidator(new RangeValidator(0, INT_MAX, this));
-    // The message gets its range with the first key; until then a 32-bit
-    // number's eleven characters are room enough, and a long paste cannot
-    // make every later keystroke lay out thousands of characters.
-    ui->messageMLineEdit->setMaxLength(11);
+    setUpValidators();
     ui->generateGPushButton->setEnabled(false);
     ui->generatePushButton->setEnabled(false);
     ui->tabWidget->setTabEnabled(homomorphicTab, false);
@@ -126,6 +116,29 @@ void MainWindow::useSharpPictures()
     };
     for (const auto &[label, path] : pictures)
         label->setPixmap(QPixmap(QLatin1String(path)));
+}
+
+// Every entry holds only what reads back as the number it shows. Cipher
+// texts and exponents are 32-bit numbers; the message's range is the key's,
+// and until there is a key, a 32-bit number's. A refused edit is explained on
+// the status bar, as the entry alone would just ignore the keystroke.
+void MainWindow::setUpValidators()
+{
+    const std::pair<QLineEdit *, RangeValidator *> validators[] = {
+        { ui->pLineEdit, new RangeValidator(0, 100, this) },
+        { ui->qLineEdit, new RangeValidator(0, 100, this) },
+        { ui->messageMLineEdit, messageValidator },
+        { ui->cryptedPLineEdit, new RangeValidator(0, INT_MAX, this) },
+        { ui->rLineEdit, new RangeValidator(0, INT_MAX, this) },
+        { ui->pMlineEdit, new RangeValidator(0, INT_MAX, this) },
+        { ui->pM1LineEdit, new RangeValidator(0, INT_MAX, this) },
+        { ui->pM2LineEdit, new RangeValidator(0, INT_MAX, this) },
+    };
+    for (const auto &[entry, validator] : validators) {
+        validator->attach(entry);
+        connect(validator, &RangeValidator::refused, this,
+                [this, entry = entry] { explainRefusal(entry); });
+    }
 }
 
 // The focus starts where the exercise does and then follows the numbered
@@ -221,6 +234,8 @@ void MainWindow::on_qLineEdit_textChanged(const QString &text)
     acceptPrime(ui->qLineEdit, text, state.q);
 }
 
+// A refused pair's message was about the pair before this edit. The key on
+// screen stays, and the status bar says which pair it belongs to.
 void MainWindow::acceptPrime(QLineEdit *entry, const QString &text, int32_t &prime)
 {
     const int32_t value = text.toInt();
@@ -237,6 +252,8 @@ void MainWindow::acceptPrime(QLineEdit *entry, const QString &text, int32_t &pri
     const bool ready = primesReady();
     ui->generateGPushButton->setEnabled(ready);
     ui->generatePushButton->setEnabled(ready);
+    refusal.clear();
+    showState(entry);
 }
 
 void MainWindow::on_generateGPushButton_clicked()
@@ -258,9 +275,11 @@ void MainWindow::on_generateGPushButton_clicked()
     state.nSquared = wrapMul(state.n, state.n);
 
     if (drawG()) {
+        keyP = state.p;
+        keyQ = state.q;
+        refusal.clear();
         showKeys();
-        statusBar()->clearMessage();
-        refreshResults();
+        refresh(nullptr);
     } else {
         refuseKey(tr("Ключ не построен: ни одно из %1 случайных g не подошло. "
                      "Нажмите «Генерировать» ещё раз.")
@@ -307,12 +326,15 @@ bool MainWindow::drawG()
     return false;
 }
 
+// The message is a residue modulo the key's n, from the moment the key is
+// made: a number the new key puts out of range stays, and says so.
 void MainWindow::showKeys()
 {
     showResult(ui->openKeyLabel, QStringLiteral("(%1, %2)").arg(state.n).arg(state.g),
                WorkingTips::publicKey(state));
     showResult(ui->closeKeyLabel, QStringLiteral("(%1, %2)").arg(state.mu).arg(state.lambda),
                WorkingTips::privateKey(state));
+    messageValidator->setTop(state.n - 1);
 }
 
 // Nothing downstream may compute with a key that does not work, nor with the
@@ -324,48 +346,29 @@ void MainWindow::refuseKey(const QString &reason)
     state.lambda = 0;
     state.g = 0;
     state.mu = 0;
+    keyP = 0;
+    keyQ = 0;
     showResult(ui->label_13);
     showResult(ui->openKeyLabel);
     showResult(ui->closeKeyLabel);
-    statusBar()->showMessage(reason);
-    refreshResults();
-}
-
-// After a new or refused key every result shows what its entries give under
-// the key now in the record, or nothing; none is left from the key before.
-void MainWindow::refreshResults()
-{
-    // Without a key there is no k (gcd(k, 0) would keep k = 1); a k kept for
-    // a new key is coprime to its n.
-    if (state.k != 0 && (state.n == 0 || gcd(state.k, state.n) != 1))
-        state.k = 0;
-    if (state.k != 0)
-        showResult(ui->resultKLabel, QString::number(state.k), WorkingTips::k(state));
-    else
-        showResult(ui->resultKLabel);
-    showCipherText(ui->messageMLineEdit->text());
-    showDecryption(ui->cryptedPLineEdit->text());
-    if (keyExists() && state.r != 0 && state.pm != 0) {
-        showFirstProperty(state.pm);
-    } else {
-        showResult(ui->first2resultLabel);
-        showResult(ui->first3resultLabel);
-    }
-    showSecondProperty();
+    messageValidator->setTop(INT_MAX);
+    refusal = reason;
+    refresh(nullptr);
 }
 
 void MainWindow::on_generatePushButton_clicked()
 {
-    if ((state.p == 0 && state.q == 0) || state.n == 0)
+    if (!keyExists()) {
+        statusBar()->showMessage(tr("Сначала нужен ключ: нажмите «Генерировать» на вкладке "
+                                    "«Получатель» (шаг 3), затем вернитесь за k."));
         return;
-    if (drawK()) {
-        showResult(ui->resultKLabel, QString::number(state.k), WorkingTips::k(state));
-    } else {
-        state.k = 0;
-        showResult(ui->resultKLabel);
     }
+    if (!drawK())
+        state.k = 0;
+    refresh(nullptr);
 }
 
+// k is drawn until it is a unit modulo n, so 0 is never kept.
 bool MainWindow::drawK()
 {
     for (int draw = 0; draw < maxDraws; ++draw) {
@@ -378,89 +381,130 @@ bool MainWindow::drawK()
 
 void MainWindow::on_messageMLineEdit_textChanged(const QString &text)
 {
-    if (state.g == 0)
-        return;
-    installMessageValidator();
-    showCipherText(text);
+    state.m = text.toInt();
+    refresh(ui->messageMLineEdit);
 }
 
-// The validator governs the next edit, with the n of this moment: a message
-// is a residue 0 … n − 1. The entry gets it with the first edit under a
-// key, and from then on only its top moves with the key.
-void MainWindow::installMessageValidator()
+void MainWindow::on_cryptedPLineEdit_textChanged(const QString &)
 {
-    messageValidator->setTop(state.n - 1);
-    if (ui->messageMLineEdit->validator() != messageValidator)
-        ui->messageMLineEdit->setValidator(messageValidator);
-}
-
-// Only a residue 0 … n − 1 encrypted with both g and k is a cipher text: a
-// message typed before the key's validator existed may be anything, and
-// without k the blinding power would make every cipher text 0.
-void MainWindow::showCipherText(const QString &message)
-{
-    bool isNumber = false;
-    state.m = message.toInt(&isNumber);
-    const bool encryptable = state.g != 0 && state.k != 0 && state.n > 0
-            && (isNumber || message.isEmpty()) && state.m >= 0 && state.m < state.n;
-    if (!encryptable) {
-        state.c = 0;
-        ui->resultCryptLineEdit->setText(QString());
-        ui->resultCryptLineEdit->setToolTip(QString());
-        ui->resultCryptLineEdit->setAccessibleDescription(QString());
-        return;
-    }
-    state.c = encrypt(state.m);
-    ui->resultCryptLineEdit->setText(QString::number(state.c));
-    const QString working = WorkingTips::cipherText(state);
-    ui->resultCryptLineEdit->setToolTip(working);
-    // An entry's description falls back to its tooltip, markup and all.
-    ui->resultCryptLineEdit->setAccessibleDescription(WorkingTips::plainText(working));
-}
-
-void MainWindow::on_cryptedPLineEdit_textChanged(const QString &text)
-{
-    showDecryption(text);
-}
-
-// The third tab opens for a decryption that equals a message really
-// encrypted under this key (a cipher text is never 0).
-void MainWindow::showDecryption(const QString &cipherText)
-{
-    if (!keyExists() || cipherText.isEmpty()) {
-        showResult(ui->decryptedLabel);
-        return;
-    }
-    const int32_t decrypted = decrypt(cipherText.toInt());
-    showResult(ui->decryptedLabel, QString::number(decrypted),
-               WorkingTips::decryption(state, cipherText.toInt()));
-    if (state.c != 0 && decrypted == state.m)
-        ui->tabWidget->setTabEnabled(homomorphicTab, true);
+    refresh(ui->cryptedPLineEdit);
 }
 
 void MainWindow::on_rLineEdit_textChanged(const QString &text)
 {
     state.r = text.toInt();
-    showFirstProperty(state.pm);
+    refresh(ui->rLineEdit);
 }
 
 void MainWindow::on_pMlineEdit_textChanged(const QString &text)
 {
     state.pm = text.toInt();
-    showFirstProperty(state.r);
+    refresh(ui->pMlineEdit);
 }
 
-// A 0 in the partner entry means that entry has not been filled in yet. The
-// right side takes m from the typed P(m), as the property states it, so it
-// holds for any cipher text and not only for the sender's last message.
-void MainWindow::showFirstProperty(int32_t partner)
+void MainWindow::on_pM1LineEdit_textChanged(const QString &text)
 {
-    if (partner == 0) {
-        showResult(ui->first2resultLabel);
+    state.pm1 = text.toInt();
+    refresh(ui->pM1LineEdit);
+}
+
+void MainWindow::on_pM2LineEdit_textChanged(const QString &text)
+{
+    state.pm2 = text.toInt();
+    refresh(ui->pM2LineEdit);
+}
+
+// Every result shows what the key and the entries give now, or nothing:
+// after any edit or press all of them are worked out again, which costs
+// microseconds, so none can be left over from an earlier key, k or entry.
+void MainWindow::refresh(const QLineEdit *edited)
+{
+    const bool wasOpen = ui->tabWidget->isTabEnabled(homomorphicTab);
+    showK();
+    showCipherText();
+    showDecryption();
+    showFirstProperty();
+    showSecondProperty();
+    if (!wasOpen && ui->tabWidget->isTabEnabled(homomorphicTab))
+        statusBar()->showMessage(tr("Расшифровка %1 совпала с сообщением M: открыта вкладка "
+                                    "«Гомоморфность».")
+                                         .arg(ui->decryptedLabel->text()));
+    else
+        showState(edited);
+}
+
+// A k is kept only while it is one for the key in the record:
+// 0 < k < n and gcd(k, n) = 1.
+void MainWindow::showK()
+{
+    if (state.k != 0
+        && (!keyExists() || state.k < 0 || state.k >= state.n || gcd(state.k, state.n) != 1))
+        state.k = 0;
+    if (state.k != 0)
+        showResult(ui->resultKLabel, QString::number(state.k), WorkingTips::k(state));
+    else
+        showResult(ui->resultKLabel);
+}
+
+// Only a residue 0 … n − 1 encrypted with both g and k is a cipher text; an
+// empty entry is a message not yet written, not the message 0.
+void MainWindow::showCipherText()
+{
+    const QString message = ui->messageMLineEdit->text();
+    QLineEdit *const result = ui->resultCryptLineEdit;
+    const bool encryptable =
+            keyExists() && state.k != 0 && !message.isEmpty() && state.m >= 0 && state.m < state.n;
+    state.c = encryptable ? encrypt(state.m) : 0;
+    const QString value = encryptable ? QString::number(state.c) : QString();
+    // Setting a line edit's text drops a selection the student may be
+    // copying, even when the text stays the same.
+    if (result->text() != value)
+        result->setText(value);
+    const QString working = encryptable ? WorkingTips::cipherText(state) : QString();
+    if (result->toolTip() != working) {
+        result->setToolTip(working);
+        // An entry's description falls back to its tooltip, markup and all.
+        result->setAccessibleDescription(WorkingTips::plainText(working));
+    }
+}
+
+// A cipher text under the key is a unit modulo n² (1 … n² − 1, coprime to
+// n); anything else has no decryption, however the formula would read it.
+bool MainWindow::holdsCipherText(const QLineEdit *entry) const
+{
+    if (!keyExists() || entry->text().isEmpty())
+        return false;
+    const int32_t c = entry->text().toInt();
+    return c > 0 && c < state.nSquared && gcd(c, state.n) == 1;
+}
+
+// The third tab opens for a decryption that equals a message really
+// encrypted under this key, and stays open.
+void MainWindow::showDecryption()
+{
+    if (!holdsCipherText(ui->cryptedPLineEdit)) {
+        showResult(ui->decryptedLabel);
         return;
     }
-    if (!keyExists())
+    const int32_t cipherText = ui->cryptedPLineEdit->text().toInt();
+    const int32_t decrypted = decrypt(cipherText);
+    showResult(ui->decryptedLabel, QString::number(decrypted),
+               WorkingTips::decryption(state, cipherText));
+    if (state.c != 0 && decrypted == state.m)
+        ui->tabWidget->setTabEnabled(homomorphicTab, true);
+}
+
+// Both sides or neither: an empty r is not filled in yet, while a typed 0
+// is the exponent 0, for which both sides are 0. The right side takes m from
+// the typed P(m), as the property states it, so it holds for any cipher text
+// and not only for the sender's last message.
+void MainWindow::showFirstProperty()
+{
+    if (ui->rLineEdit->text().isEmpty() || !holdsCipherText(ui->pMlineEdit)) {
+        showResult(ui->first2resultLabel);
+        showResult(ui->first3resultLabel);
         return;
+    }
     const int32_t left = decrypt(raiseCipherText(state.pm, state.r));
     const int32_t right = multiplyMessage(decrypt(state.pm), state.r);
     showResult(ui->first2resultLabel, QString::number(left), WorkingTips::firstPropertyLeft(state));
@@ -468,21 +512,9 @@ void MainWindow::showFirstProperty(int32_t partner)
                WorkingTips::firstPropertyRight(state));
 }
 
-void MainWindow::on_pM1LineEdit_textChanged(const QString &text)
-{
-    state.pm1 = text.toInt();
-    showSecondProperty();
-}
-
-void MainWindow::on_pM2LineEdit_textChanged(const QString &text)
-{
-    state.pm2 = text.toInt();
-    showSecondProperty();
-}
-
 void MainWindow::showSecondProperty()
 {
-    if (state.pm1 == 0 || state.pm2 == 0 || !keyExists()) {
+    if (!holdsCipherText(ui->pM1LineEdit) || !holdsCipherText(ui->pM2LineEdit)) {
         showResult(ui->label_47);
         showResult(ui->label_49);
         return;
@@ -491,4 +523,128 @@ void MainWindow::showSecondProperty()
     const int32_t right = addMessages(decrypt(state.pm1), decrypt(state.pm2));
     showResult(ui->label_47, QString::number(left), WorkingTips::secondPropertyLeft(state));
     showResult(ui->label_49, QString::number(right), WorkingTips::secondPropertyRight(state));
+}
+
+// The status bar describes the window as it is now, or says nothing: what
+// the entry just edited lacks comes first, then the key's pair, then any
+// other entry whose number gives no result.
+void MainWindow::showState(const QLineEdit *edited)
+{
+    QString message;
+    if (edited)
+        message = entryFault(edited);
+    if (message.isEmpty() && edited)
+        message = entryHint(edited);
+    if (message.isEmpty())
+        message = pairFault();
+    for (const QLineEdit *entry : { ui->messageMLineEdit, ui->cryptedPLineEdit, ui->pMlineEdit,
+                                    ui->pM1LineEdit, ui->pM2LineEdit }) {
+        if (!message.isEmpty())
+            break;
+        message = entryFault(entry);
+    }
+    if (message.isEmpty())
+        statusBar()->clearMessage();
+    else if (statusBar()->currentMessage() != message)
+        statusBar()->showMessage(message);
+}
+
+// What the entry accepts, with the numbers of this moment: said when an edit
+// is refused, and kept until the next edit that is not.
+void MainWindow::explainRefusal(const QLineEdit *entry)
+{
+    statusBar()->showMessage(entryRule(entry));
+}
+
+QString MainWindow::entryName(const QLineEdit *entry) const
+{
+    const std::pair<const QLineEdit *, const char *> names[] = {
+        { ui->pLineEdit, "p" },        { ui->qLineEdit, "q" },
+        { ui->messageMLineEdit, "M" }, { ui->cryptedPLineEdit, "P(M)" },
+        { ui->rLineEdit, "r" },        { ui->pMlineEdit, "P(m)" },
+        { ui->pM1LineEdit, "P(m1)" },  { ui->pM2LineEdit, "P(m2)" },
+    };
+    for (const auto &[named, name] : names) {
+        if (named == entry)
+            return QLatin1String(name);
+    }
+    return QString();
+}
+
+QString MainWindow::entryRule(const QLineEdit *entry) const
+{
+    const auto *validator = static_cast<const RangeValidator *>(entry->validator());
+    if (entry != ui->messageMLineEdit)
+        return tr("%1 — целое число от 0 до %2").arg(entryName(entry)).arg(validator->top());
+    if (!keyExists())
+        return tr("M — целое неотрицательное число, меньшее n; ключа ещё нет: "
+                  "он строится на шаге 3 (вкладка «Получатель»)");
+    return tr("M — целое число от 0 до %1: сообщение меньше n = %2")
+            .arg(int64_t(state.n) - 1)
+            .arg(state.n);
+}
+
+// Why a number that is in the entry gives no result under the key now.
+QString MainWindow::entryFault(const QLineEdit *entry) const
+{
+    const QString text = entry->text();
+    if (text.isEmpty() || !keyExists())
+        return QString();
+    const int32_t value = text.toInt();
+    if (entry == ui->messageMLineEdit) {
+        if (value >= 0 && value < state.n)
+            return QString();
+        return tr("M = %1 вне диапазона. %2").arg(value).arg(entryRule(entry));
+    }
+    if (entry == ui->pLineEdit || entry == ui->qLineEdit || entry == ui->rLineEdit
+        || holdsCipherText(entry))
+        return QString();
+    const QString name = entryName(entry);
+    if (value <= 0)
+        return tr("%1 = %2 — не криптограмма: криптограмма — число от 1 до n² − 1 = %3")
+                .arg(name)
+                .arg(value)
+                .arg(int64_t(state.nSquared) - 1);
+    if (value >= state.nSquared)
+        return tr("%1 = %2 — не криптограмма: криптограмма меньше n² = %3")
+                .arg(name)
+                .arg(value)
+                .arg(state.nSquared);
+    return tr("%1 = %2 — не криптограмма: НОД(%2, n) = НОД(%2, %3) = %4 ≠ 1")
+            .arg(name)
+            .arg(value)
+            .arg(state.n)
+            .arg(gcd(value, state.n));
+}
+
+// What an entry just edited still waits for before it gives a result.
+QString MainWindow::entryHint(const QLineEdit *entry) const
+{
+    if (entry->text().isEmpty())
+        return QString();
+    if (entry == ui->messageMLineEdit) {
+        if (!keyExists())
+            return tr("Для криптограммы нужен ключ: шаг 3 на вкладке «Получатель».");
+        if (state.k == 0)
+            return tr("Для криптограммы нужно k: нажмите «Генерировать» на этой вкладке "
+                      "(шаг 5).");
+        return QString();
+    }
+    if (entry != ui->pLineEdit && entry != ui->qLineEdit && entry != ui->rLineEdit && !keyExists())
+        return tr("Для расшифровки нужен ключ: шаг 3 на вкладке «Получатель».");
+    return QString();
+}
+
+// A refused pair, or a key on screen made from other primes than those now
+// typed, which the student might take for theirs.
+QString MainWindow::pairFault() const
+{
+    if (!refusal.isEmpty())
+        return refusal;
+    if (keyExists() && (state.p != keyP || state.q != keyQ))
+        return tr("Ключ на экране построен для p = %1, q = %2. Для новых p и q нажмите "
+                  "«Генерировать» (шаг 3).")
+                .arg(keyP)
+                .arg(keyQ);
+    return QString();
 }

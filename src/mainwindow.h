@@ -36,6 +36,7 @@ private slots:
 
 private:
     void useSharpPictures();
+    void setUpValidators();
     void setUpKeyboard();
     void nameForAssistiveTechnology();
     void acceptPrime(QLineEdit *entry, const QString &text, int32_t &prime);
@@ -44,15 +45,28 @@ private:
     bool drawK();
     void showKeys();
     void refuseKey(const QString &reason);
-    void refreshResults();
-    void installMessageValidator();
-    void showCipherText(const QString &message);
-    void showDecryption(const QString &cipherText);
-    void showFirstProperty(int32_t partner);
+    void refresh(const QLineEdit *edited);
+    void showK();
+    void showCipherText();
+    void showDecryption();
+    void showFirstProperty();
     void showSecondProperty();
+    void showState(const QLineEdit *edited);
+    void explainRefusal(const QLineEdit *entry);
+    QString entryRule(const QLineEdit *entry) const;
+    QString entryFault(const QLineEdit *entry) const;
+    QString entryHint(const QLineEdit *entry) const;
+    QString pairFault() const;
+    QString entryName(const QLineEdit *entry) const;
+    bool holdsCipherText(const QLineEdit *entry) const;
 
     Ui::MainWindowUi *ui;
     RangeValidator *messageValidator;
+    // The primes that made the key on screen, 0 while there is none.
+    int32_t keyP = 0;
+    int32_t keyQ = 0;
+    // Why the last press made no key, while p and q are still that pair.
+    QString refusal;
 };
 
 #endif // MAINWINDOW_H

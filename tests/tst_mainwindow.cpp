@@ -34,7 +34,7 @@ private slots:
     void senderButtonBeforeAnyKey();
     void editsBeforeAnyKeyChangeNothing();
     void messageValidatorTopIsInclusive();
-    void messageValidatorLagsOneEdit();
+    void messageValidatorFollowsTheKey();
     void messageValidatorsDoNotPileUp();
     void unsetMessageMatchesEmptyCipherText_data();
     void unsetMessageMatchesEmptyCipherText();
@@ -53,12 +53,27 @@ private slots:
     void pastesThatReadDifferentlyAreRefused();
     void firstPropertyAfterMessageChanges();
     void newKeyRefreshesResults();
+    void newKRecomputesCipherText();
+    void kSurvivesOnlyForItsKey_data();
+    void kSurvivesOnlyForItsKey();
+    void keyNamesItsPair();
+    void refusedPairMessageGoesWithThePair();
+    void refusedEditsAreExplained_data();
+    void refusedEditsAreExplained();
+    void onlyCipherTextsAreDecrypted_data();
+    void onlyCipherTextsAreDecrypted();
+    void noSilentButtonOrTab();
+    void longPastesAreCutAndRefused_data();
+    void longPastesAreCutAndRefused();
+    void removingIsNeverRefused_data();
+    void removingIsNeverRefused();
     void closingEndsWithStatusZero();
 
 private:
     void enterPrimes(const QString &p, const QString &q);
     void openHomomorphicTab(int32_t n, int32_t g, int32_t k, const QString &message);
     bool homomorphicTabEnabled() const;
+    QString status() const;
 
     std::unique_ptr<MainWindow> window;
 };
@@ -113,11 +128,16 @@ void tst_mainwindow::initialState()
     QVERIFY(!widget<QPushButton>("generatePushButton")->isEnabled());
 
     // The primes are read up to 100, cipher texts and r as 32-bit numbers;
-    // the message entry gets its range with the first key.
+    // the message entry is a 32-bit number too until a key gives its range.
     const QHash<QString, int> tops = {
-        { "pLineEdit", 100 },       { "qLineEdit", 100 },      { "cryptedPLineEdit", INT_MAX },
-        { "rLineEdit", INT_MAX },   { "pMlineEdit", INT_MAX }, { "pM1LineEdit", INT_MAX },
+        { "pLineEdit", 100 },
+        { "qLineEdit", 100 },
+        { "cryptedPLineEdit", INT_MAX },
+        { "rLineEdit", INT_MAX },
+        { "pMlineEdit", INT_MAX },
+        { "pM1LineEdit", INT_MAX },
         { "pM2LineEdit", INT_MAX },
+        { "messageMLineEdit", INT_MAX },
     };
     for (QLineEdit *edit : window->findChildren<QLineEdit *>()) {
         const QString name = edit->objectName();
@@ -409,12 +429,13 @@ void tst_mainwindow::editsBeforeAnyKeyChangeNothing()
     enterPrimes("7", "11");
     showTab(1);
     type("messageMLineEdit", "5000");
-    QVERIFY(!entry("messageMLineEdit")->validator());
     QCOMPARE(entry("resultCryptLineEdit")->text(), QString());
-    QCOMPARE(state.m, 0);
+    QCOMPARE(state.m, 5000);
+    QVERIFY(window->statusBar()->currentMessage().contains(QString::fromUtf8("нужен ключ")));
     showTab(0);
     type("cryptedPLineEdit", "167");
     QCOMPARE(text("decryptedLabel"), QString());
+    QVERIFY(window->statusBar()->currentMessage().contains(QString::fromUtf8("нужен ключ")));
     QVERIFY(!homomorphicTabEnabled());
 }
 
@@ -443,16 +464,13 @@ void tst_mainwindow::messageValidatorTopIsInclusive()
     QCOMPARE(text("decryptedLabel"), QString("0"));
     QVERIFY(!homomorphicTabEnabled());
 
-    // Cipher texts of the example message: the empty text stands for 0.
+    // Cipher texts of the example message; an empty entry is no message.
     const struct
     {
         const char *message;
         const char *cipher;
     } examples[] = {
-        { "1", "381" },
-        { "10", "5344" },
-        { "76", "906" },
-        { "", "3155" },
+        { "1", "381" }, { "10", "5344" }, { "76", "906" }, { "", "" }, { "0", "3155" },
     };
     showTab(1);
     for (const auto &example : examples) {
@@ -462,39 +480,39 @@ void tst_mainwindow::messageValidatorTopIsInclusive()
     }
 }
 
-void tst_mainwindow::messageValidatorLagsOneEdit()
+void tst_mainwindow::messageValidatorFollowsTheKey()
 {
     enterPrimes("7", "11");
     showTab(1);
-    type("messageMLineEdit", "80"); // no key yet: nothing happens
+    type("messageMLineEdit", "80"); // no key yet: no cipher text
     generateKey(77, { 2 });
     generateK(77, 3);
 
-    // The first edit after the key exists meets no validator yet; 800 is no
-    // residue modulo 77, so it gets no cipher text.
-    type("messageMLineEdit", "0");
-    QCOMPARE(entry("messageMLineEdit")->text(), QString("800"));
-    QCOMPARE(state.m, 800);
+    // The key gives the range at once: 80 is no residue modulo 77, so it
+    // stays as typed, gets no cipher text, and the status bar says why.
+    QCOMPARE(entry("messageMLineEdit")->text(), QString("80"));
     QCOMPARE(entry("resultCryptLineEdit")->text(), QString());
-    // From now on a text above n is refused, shortening it included.
-    type("messageMLineEdit", "1");
+    QCOMPARE(window->statusBar()->currentMessage(),
+             QString::fromUtf8("M = 80 вне диапазона. M — целое число от 0 до 76: "
+                               "сообщение меньше n = 77"));
+    // Adding a digit is refused and explained; taking one away never is.
+    type("messageMLineEdit", "0");
+    QCOMPARE(entry("messageMLineEdit")->text(), QString("80"));
+    QCOMPARE(window->statusBar()->currentMessage(),
+             QString::fromUtf8("M — целое число от 0 до 76: сообщение меньше n = 77"));
     QTest::keyClick(entry("messageMLineEdit"), Qt::Key_Backspace);
-    QCOMPARE(entry("messageMLineEdit")->text(), QString("800"));
-    clear("messageMLineEdit");
-    QCOMPARE(entry("messageMLineEdit")->text(), QString());
-    QCOMPARE(entry("resultCryptLineEdit")->text(), QString("3155"));
+    QCOMPARE(entry("messageMLineEdit")->text(), QString("8"));
+    QCOMPARE(entry("resultCryptLineEdit")->text(), QString("1336"));
+    QVERIFY(window->statusBar()->currentMessage().isEmpty());
 
-    // A smaller key: the next edit is still checked against the old n = 77,
-    // but 70 is no residue modulo 15 and gets no cipher text.
+    // A smaller key: 70 is refused at once, against n = 15.
     clear("pLineEdit");
     clear("qLineEdit");
     enterPrimes("3", "5");
     generateKey(15, { 2 });
-    paste("messageMLineEdit", "70");
-    QCOMPARE(entry("messageMLineEdit")->text(), QString("70"));
-    QCOMPARE(state.m, 70);
-    QCOMPARE(entry("resultCryptLineEdit")->text(), QString());
     clear("messageMLineEdit");
+    paste("messageMLineEdit", "70");
+    QCOMPARE(entry("messageMLineEdit")->text(), QString());
     type("messageMLineEdit", "16");
     QCOMPARE(entry("messageMLineEdit")->text(), QString("1"));
 }
@@ -518,8 +536,8 @@ void tst_mainwindow::unsetMessageMatchesEmptyCipherText_data()
 {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("0") << "0" << "0";
-    QTest::newRow("1") << "1" << "0";
+    QTest::newRow("0 is no cipher text") << "0" << "";
+    QTest::newRow("1 is that of 0") << "1" << "0";
     QTest::newRow("letters are refused") << "abc" << "55";
     QTest::newRow("cleared shows no decryption") << "" << "";
 }
@@ -569,8 +587,10 @@ void tst_mainwindow::firstProperty_data()
     QTest::newRow("r = 3") << "3" << "167" << "15" << "15";
     QTest::newRow("r = 7") << "7" << "167" << "35" << "35";
     QTest::newRow("r = 16 wraps past n") << "16" << "167" << "3" << "3";
-    QTest::newRow("r = 0 counts as not entered") << "0" << "167" << "" << "";
-    QTest::newRow("P(m) = 0 is a value") << "3" << "0" << "0" << "0";
+    QTest::newRow("r = 0 is the exponent 0") << "0" << "167" << "0" << "0";
+    QTest::newRow("P(m) = 0 is no cipher text") << "3" << "0" << "" << "";
+    QTest::newRow("P(m) sharing a factor with n") << "3" << "77" << "" << "";
+    QTest::newRow("P(m) past n²") << "3" << "6000" << "" << "";
     QTest::newRow("encryption of another message") << "2" << "5344" << "20" << "20";
 }
 
@@ -594,25 +614,26 @@ void tst_mainwindow::firstPropertyZeroEntries()
     openHomomorphicTab(77, 2, 3, "5");
     type("rLineEdit", "3");
     type("pMlineEdit", "167");
-    clear("rLineEdit"); // r = 0: P(m)^0 = 1 decrypts to 0
+    clear("rLineEdit"); // not filled in: neither side
+    QCOMPARE(text("first2resultLabel"), QString());
+    QCOMPARE(text("first3resultLabel"), QString());
+    type("rLineEdit", "0"); // P(m)^0 = 1 decrypts to 0 = 0 · m
     QCOMPARE(text("first2resultLabel"), QString("0"));
     QCOMPARE(text("first3resultLabel"), QString("0"));
+    QVERIFY(!widget<QLabel>("first3resultLabel")->toolTip().isEmpty());
 
-    type("rLineEdit", "3");
+    // 0 is no cipher text: neither side, and the status bar says why.
     clear("pMlineEdit");
     type("pMlineEdit", "0");
-    // m = D(0) = 0, so both sides are 0.
-    QCOMPARE(text("first2resultLabel"), QString("0"));
-    QCOMPARE(text("first3resultLabel"), QString("0"));
-    // With P(m) = 0 an edit of r treats it as not entered yet.
+    QCOMPARE(text("first2resultLabel"), QString());
+    QCOMPARE(text("first3resultLabel"), QString());
+    QVERIFY(widget<QLabel>("first3resultLabel")->toolTip().isEmpty());
+    QCOMPARE(window->statusBar()->currentMessage(),
+             QString::fromUtf8("P(m) = 0 — не криптограмма: криптограмма — число от 1 до "
+                               "n² − 1 = 5928"));
     type("rLineEdit", "1");
     QCOMPARE(text("first2resultLabel"), QString());
-    QCOMPARE(text("first3resultLabel"), QString("0"));
-
-    clear("rLineEdit");
-    type("pMlineEdit", "1");
-    QCOMPARE(text("first2resultLabel"), QString());
-    QCOMPARE(text("first3resultLabel"), QString("0"));
+    QCOMPARE(text("first3resultLabel"), QString());
 }
 
 void tst_mainwindow::secondProperty_data()
@@ -838,6 +859,289 @@ void tst_mainwindow::newKeyRefreshesResults()
     clear("cryptedPLineEdit");
     type("cryptedPLineEdit", cipher);
     QCOMPARE(text("decryptedLabel"), QString("5"));
+}
+
+QString tst_mainwindow::status() const
+{
+    return window->statusBar()->currentMessage();
+}
+
+// A new k, or a k drawn after M was typed, gives the cipher text at once,
+// with the working of that very k.
+void tst_mainwindow::newKRecomputesCipherText()
+{
+    enterPrimes("7", "11");
+    generateKey(77, { 2 });
+    showTab(1);
+    type("messageMLineEdit", "5");
+    QCOMPARE(entry("resultCryptLineEdit")->text(), QString());
+    QVERIFY(status().contains(QString::fromUtf8("нужно k")));
+    generateK(77, 3);
+    QCOMPARE(entry("resultCryptLineEdit")->text(), QString("167"));
+    QVERIFY(status().isEmpty());
+    generateK(77, 8);
+    QCOMPARE(text("resultKLabel"), QString("8"));
+    const QString expected =
+            QString::number(productMod(powMod(2, 5, 5929), powMod(8, 77, 5929), 5929));
+    QCOMPARE(entry("resultCryptLineEdit")->text(), expected);
+    const QString tip = entry("resultCryptLineEdit")->toolTip();
+    QVERIFY2(tip.contains(QString::number(powMod(8, 77, 5929))), qPrintable(tip));
+    QVERIFY2(tip.contains(expected), qPrintable(tip));
+}
+
+void tst_mainwindow::kSurvivesOnlyForItsKey_data()
+{
+    QTest::addColumn<int32_t>("k");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("2 is a unit modulo 15") << 2 << "2";
+    QTest::newRow("3 divides 15") << 3 << "";
+    QTest::newRow("71 is past 15") << 71 << "";
+}
+
+void tst_mainwindow::kSurvivesOnlyForItsKey()
+{
+    QFETCH(int32_t, k);
+    QFETCH(QString, kept);
+    enterPrimes("7", "11");
+    generateKey(77, { 2 });
+    generateK(77, k);
+    showTab(1);
+    type("messageMLineEdit", "4");
+    clear("pLineEdit");
+    clear("qLineEdit");
+    enterPrimes("3", "5");
+    generateKey(15, { 2 });
+    QCOMPARE(text("resultKLabel"), kept);
+    QCOMPARE(state.k, kept.toInt());
+    // M = 4 is a residue modulo 15 too: its cipher text exactly when k stays.
+    QCOMPARE(entry("resultCryptLineEdit")->text().isEmpty(), kept.isEmpty());
+}
+
+// The key stays when p or q changes, and the status bar says whose it is.
+void tst_mainwindow::keyNamesItsPair()
+{
+    enterPrimes("7", "11");
+    generateKey(77, { 2 });
+    QVERIFY(status().isEmpty());
+    retype("pLineEdit", "13");
+    QCOMPARE(text("openKeyLabel"), QString("(77, 2)"));
+    QCOMPARE(status(),
+             QString::fromUtf8("Ключ на экране построен для p = 7, q = 11. Для новых p и q "
+                               "нажмите «Генерировать» (шаг 3)."));
+    retype("pLineEdit", "7");
+    QVERIFY(status().isEmpty());
+    click("generateGPushButton");
+    retype("qLineEdit", "13");
+    click("generateGPushButton");
+    QCOMPARE(text("openKeyLabel").left(5), QString("(91, "));
+    QVERIFY(status().isEmpty());
+}
+
+void tst_mainwindow::refusedPairMessageGoesWithThePair()
+{
+    enterPrimes("2", "11");
+    click("generateGPushButton");
+    QVERIFY(status().contains(QString::fromUtf8("НОД(22, 10) = 2 ≠ 1")));
+    retype("pLineEdit", "7");
+    QVERIFY2(status().isEmpty(), qPrintable(status()));
+}
+
+void tst_mainwindow::refusedEditsAreExplained_data()
+{
+    QTest::addColumn<QByteArray>("entryName");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("p: 101") << QByteArray("pLineEdit") << "101" << "10"
+                            << QString::fromUtf8("p — целое число от 0 до 100");
+    QTest::newRow("q: a letter") << QByteArray("qLineEdit") << "1x" << "1"
+                                 << QString::fromUtf8("q — целое число от 0 до 100");
+    QTest::newRow("M: 99 under n = 77")
+            << QByteArray("messageMLineEdit") << "99" << "9"
+            << QString::fromUtf8("M — целое число от 0 до 76: сообщение меньше n = 77");
+    QTest::newRow("P(M): minus") << QByteArray("cryptedPLineEdit") << "-" << ""
+                                 << QString::fromUtf8("P(M) — целое число от 0 до 2147483647");
+    QTest::newRow("r: past 32 bits") << QByteArray("rLineEdit") << "2147483648" << "214748364"
+                                     << QString::fromUtf8("r — целое число от 0 до 2147483647");
+}
+
+// The status bar says what the entry accepts, and the next edit that is
+// accepted takes the message away.
+void tst_mainwindow::refusedEditsAreExplained()
+{
+    QFETCH(QByteArray, entryName);
+    QFETCH(QString, keys);
+    QFETCH(QString, kept);
+    QFETCH(QString, message);
+    enterPrimes("7", "11");
+    openHomomorphicTab(77, 2, 3, "5");
+    clear("pLineEdit");
+    clear(entryName);
+    showTab(entryName == "messageMLineEdit" ? 1 : entryName == "rLineEdit" ? 2 : 0);
+    type(entryName, keys);
+    QCOMPARE(entry(entryName)->text(), kept);
+    QCOMPARE(status(), message);
+    if (kept.isEmpty())
+        type(entryName, "1");
+    else
+        QTest::keyClick(entry(entryName), Qt::Key_Backspace);
+    QVERIFY2(status() != message, qPrintable(status()));
+}
+
+void tst_mainwindow::onlyCipherTextsAreDecrypted_data()
+{
+    QTest::addColumn<QByteArray>("entryName");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("message");
+    const QByteArray received("cryptedPLineEdit");
+    QTest::newRow("0") << received << "0"
+                       << QString::fromUtf8("P(M) = 0 — не криптограмма: криптограмма — число "
+                                            "от 1 до n² − 1 = 5928");
+    QTest::newRow("n") << received << "77"
+                       << QString::fromUtf8("P(M) = 77 — не криптограмма: НОД(77, n) = "
+                                            "НОД(77, 77) = 77 ≠ 1");
+    QTest::newRow("a multiple of q") << received << "22"
+                                     << QString::fromUtf8("P(M) = 22 — не криптограмма: НОД(22, "
+                                                          "n) = НОД(22, 77) = 11 ≠ 1");
+    QTest::newRow("n²") << received << "5929"
+                        << QString::fromUtf8("P(M) = 5929 — не криптограмма: криптограмма "
+                                             "меньше n² = 5929");
+    QTest::newRow("past n²") << received << "6000"
+                             << QString::fromUtf8("P(M) = 6000 — не криптограмма: криптограмма "
+                                                  "меньше n² = 5929");
+    QTest::newRow("P(m1) = 0") << QByteArray("pM1LineEdit") << "0"
+                               << QString::fromUtf8("P(m1) = 0 — не криптограмма: криптограмма "
+                                                    "— число от 1 до n² − 1 = 5928");
+    QTest::newRow("P(m2) = 7") << QByteArray("pM2LineEdit") << "7"
+                               << QString::fromUtf8("P(m2) = 7 — не криптограмма: НОД(7, n) = "
+                                                    "НОД(7, 77) = 7 ≠ 1");
+}
+
+// A number that is no ciptext text under the key has no decryption and
+// no property; the status bar names the condition that fails.
+void tst_mainwindow::onlyCipherTextsAreDecrypted()
+{
+    QFETCH(QByteArray, entryName);
+    QFETCH(QString, number);
+    QFETCH(QString, message);
+    enterPrimes("7", "11");
+    openHomomorphicTab(77, 2, 3, "5");
+    type("pM1LineEdit", "167");
+    type("pM2LineEdit", "381");
+    QCOMPARE(text("label_47"), QString("6"));
+    showTab(entryName == "cryptedPLineEdit" ? 0 : 2);
+    retype(entryName, number);
+    QCOMPARE(status(), message);
+    if (entryName == "cryptedPLineEdit") {
+        QCOMPARE(text("decryptedLabel"), QString());
+        QVERIFY(widget<QLabel>("decryptedLabel")->toolTip().isEmpty());
+    } else {
+        QCOMPARE(text("label_47"), QString());
+        QCOMPARE(text("label_49"), QString());
+    }
+}
+
+void tst_mainwindow::noSilentButtonOrTab()
+{
+    enterPrimes("7", "11");
+    showTab(1);
+    click("generatePushButton");
+    QCOMPARE(text("resultKLabel"), QString());
+    QVERIFY2(status().contains(QString::fromUtf8("Сначала нужен ключ")), qPrintable(status()));
+
+    generateKey(77, { 2 });
+    generateK(77, 3);
+    type("messageMLineEdit", "5");
+    showTab(0);
+    type("cryptedPLineEdit", "16");
+    QVERIFY(!homomorphicTabEnabled());
+    type("cryptedPLineEdit", "7");
+    QVERIFY(homomorphicTabEnabled());
+    QCOMPARE(status(),
+             QString::fromUtf8("Расшифровка 5 совпала с сообщением M: открыта вкладка "
+                               "«Гомоморфность»."));
+}
+
+void tst_mainwindow::longPastesAreCutAndRefused_data()
+{
+    QTest::addColumn<QByteArray>("entryName");
+    QTest::addColumn<QString>("pasted");
+    const QString arabic = QString(100000, QChar(0x0667));
+    const QString latin = QString(100000, QLatin1Char('7'));
+    for (const char *name : { "pLineEdit", "qLineEdit", "messageMLineEdit", "cryptedPLineEdit",
+                              "rLineEdit", "pMlineEdit", "pM1LineEdit", "pM2LineEdit" }) {
+        QTest::addRow("%s, Latin digits", name) << QByteArray(name) << latin;
+        QTest::addRow("%s, Arabic-Indic digits", name) << QByteArray(name) << arabic;
+    }
+}
+
+// An entry is never longer than one character past its largest number, so
+// a paste of any length is cut before Qt lays it out, and then refused
+// whole: it is no number the entry takes.
+void tst_mainwindow::longPastesAreCutAndRefused()
+{
+    QFETCH(QByteArray, entryName);
+    QFETCH(QString, pasted);
+    enterPrimes("7", "11");
+    openHomomorphicTab(77, 2, 3, "5");
+    showTab(entryName == "messageMLineEdit"                                  ? 1
+                    : entryName.startsWith("pM") || entryName == "rLineEdit" ? 2
+                                                                             : 0);
+    retype(entryName, "1");
+    const auto *validator = qobject_cast<const QIntValidator *>(entry(entryName)->validator());
+    QCOMPARE(entry(entryName)->maxLength(), QString::number(validator->top()).size() + 1);
+    paste(entryName, pasted);
+    QCOMPARE(entry(entryName)->text(), QString("1"));
+    QVERIFY2(!status().isEmpty(), "a refused paste is explained");
+}
+
+void tst_mainwindow::removingIsNeverRefused_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << "242";
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << "429";
+    QTest::newRow("cut") << int(Qt::Key_X) << "2";
+}
+
+// M = 2429 under n = 8633, then a key with n = 77: the number stays, gives
+// nothing and is explained, and every way of taking digits away works.
+void tst_mainwindow::removingIsNeverRefused()
+{
+    QFETCH(int, key);
+    QFETCH(QString, left);
+    enterPrimes("89", "97");
+    generateKey(8633, { 2 });
+    generateK(8633, 3);
+    type("messageMLineEdit", "2429");
+    QVERIFY(!entry("resultCryptLineEdit")->text().isEmpty());
+    clear("pLineEdit");
+    clear("qLineEdit");
+    enterPrimes("7", "11");
+    generateKey(77, { 2 });
+    generateK(77, 3);
+    QCOMPARE(entry("messageMLineEdit")->text(), QString("2429"));
+    QCOMPARE(entry("resultCryptLineEdit")->text(), QString());
+    QCOMPARE(status(),
+             QString::fromUtf8("M = 2429 вне диапазона. M — целое число от 0 до 76: "
+                               "сообщение меньше n = 77"));
+
+    QLineEdit *message = entry("messageMLineEdit");
+    message->setFocus();
+    if (key == Qt::Key_Delete) {
+        QTest::keyClick(message, Qt::Key_Home);
+        QTest::keyClick(message, Qt::Key_Delete);
+    } else if (key == Qt::Key_X) {
+        message->setSelection(1, 3);
+        QTest::keyClick(message, Qt::Key_X, Qt::ControlModifier);
+    } else {
+        QTest::keyClick(message, Qt::Key_End);
+        QTest::keyClick(message, Qt::Key_Backspace);
+    }
+    QCOMPARE(message->text(), left);
+    const bool inRange = left.toInt() < 77;
+    QCOMPARE(entry("resultCryptLineEdit")->text().isEmpty(), !inRange);
+    QCOMPARE(status().isEmpty(), inRange);
 }
 
 void tst_mainwindow::closingEndsWithStatusZero()
