@@ -12,14 +12,26 @@ namespace {
 // taller than the screen would help nobody.
 const int shownRefusals = 20;
 
+// Every number in a tooltip is written by these two, so a negative one
+// carries the minus sign of the formulas around it, never a hyphen.
 QString number(int64_t value)
 {
-    return QString::number(value);
+    QString text = QString::number(value);
+    if (value < 0)
+        text[0] = QChar(0x2212);
+    return text;
+}
+
+// A negative number after an operator, or as a base, is set in parentheses,
+// as "7 · (−5)" and "(−5)²" are written by hand.
+QString operand(int64_t value)
+{
+    return value < 0 ? QStringLiteral("(%1)").arg(number(value)) : number(value);
 }
 
 QString power(int64_t base, int64_t exponent)
 {
-    return QStringLiteral("%1<sup>%2</sup>").arg(base).arg(exponent);
+    return QStringLiteral("%1<sup>%2</sup>").arg(operand(base), number(exponent));
 }
 
 // Rich text, so that powers are set as powers; the lines are kept whole,
@@ -40,15 +52,15 @@ QStringList decryptionLines(const DecryptionWorking &working)
 {
     QStringList lines;
     lines << WorkingTips::tr("c<sup>λ</sup> mod n² = %1 mod %2 = %3")
-                     .arg(power(working.c, working.lambda), number(working.nSquared),
+                     .arg(power(working.c, working.lambda), operand(working.nSquared),
                           number(working.power));
     QString l = WorkingTips::tr("L = (%1 − 1) / %2 = %3")
-                        .arg(number(working.power), number(working.n), number(working.l));
+                        .arg(number(working.power), operand(working.n), number(working.l));
     if (working.n != 0 && (int64_t(working.power) - 1) % working.n != 0)
         l += WorkingTips::tr(" (частное нацело, остаток отброшен)");
     lines << l;
     lines << WorkingTips::tr("L · μ mod n = %1 · %2 mod %3 = %4")
-                     .arg(number(working.l), number(working.mu), number(working.n),
+                     .arg(number(working.l), operand(working.mu), operand(working.n),
                           number(working.decrypted));
     return lines;
 }
@@ -56,9 +68,8 @@ QStringList decryptionLines(const DecryptionWorking &working)
 QString euclidTable(const InverseWorking &working)
 {
     QString table = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><tr>");
-    for (const QString &heading :
-         { WorkingTips::tr("шаг"), WorkingTips::tr("остаток r"), WorkingTips::tr("частное q"),
-           WorkingTips::tr("коэффициент x") })
+    for (const QString &heading : { WorkingTips::tr("шаг"), WorkingTips::tr("остаток"),
+                                    WorkingTips::tr("частное"), WorkingTips::tr("коэффициент x") })
         table += cell(heading, "th");
     table += QLatin1String("</tr>");
     const int last = int(working.steps.size()) - 1;
@@ -79,11 +90,12 @@ QString euclidTable(const InverseWorking &working)
 QString WorkingTips::g(const PaillierState &key, const std::vector<int32_t> &refused)
 {
     QStringList lines;
-    lines << tr("g = %1 — случайное число от 0 до n − 1 = %2").arg(key.g).arg(int64_t(key.n) - 1);
+    // Drawn modulo n, so 0 can come up and be refused below; the rules then
+    // keep only a g coprime to n.
+    lines << tr("g = %1 — первое подходящее из случайных чисел от 0 до n − 1 = %2")
+                     .arg(number(key.g), number(int64_t(key.n) - 1));
     lines << tr("НОД(g, n²) = НОД(%1, %2) = 1, μ = %3 существует и μ ≠ g")
-                     .arg(key.g)
-                     .arg(key.nSquared)
-                     .arg(key.mu);
+                     .arg(number(key.g), number(key.nSquared), number(key.mu));
     const std::vector<RefusedDraw> reasons = refusedDraws(refused, key);
     if (reasons.empty()) {
         lines << tr("Подошло первое же вытянутое g.");
@@ -96,76 +108,69 @@ QString WorkingTips::g(const PaillierState &key, const std::vector<int32_t> &ref
         switch (draw.reason) {
         case RefusedDraw::SharesFactor:
             lines << tr("g = %1: НОД(g, n²) = НОД(%1, %2) = %3 ≠ 1")
-                             .arg(draw.g)
-                             .arg(key.nSquared)
-                             .arg(draw.detail);
+                             .arg(number(draw.g), number(key.nSquared), number(draw.detail));
             break;
         case RefusedDraw::NoInverse:
             lines << tr("g = %1: μ не существует, НОД(L(u), n) = %2 ≠ 1")
-                             .arg(draw.g)
-                             .arg(draw.detail);
+                             .arg(number(draw.g), number(draw.detail));
             break;
         case RefusedDraw::MuIsG:
-            lines << tr("g = %1: μ = g = %2").arg(draw.g).arg(draw.detail);
+            lines << tr("g = %1: μ = g = %2").arg(number(draw.g), number(draw.detail));
             break;
         }
     }
     if (int(reasons.size()) > shown)
-        lines << tr("… и ещё %1").arg(int(reasons.size()) - shown);
+        lines << tr("… и ещё %1").arg(number(int64_t(reasons.size()) - shown));
     return paragraph(lines);
 }
 
 QString WorkingTips::publicKey(const PaillierState &key)
 {
-    return paragraph({ tr("n = p · q = %1 · %2 = %3").arg(key.p).arg(key.q).arg(key.n),
-                       tr("g = %1").arg(key.g),
-                       tr("n² = %1 · %2 = %3").arg(key.n).arg(key.n).arg(key.nSquared) });
+    return paragraph(
+            { tr("n = p · q = %1 · %2 = %3").arg(number(key.p), operand(key.q), number(key.n)),
+              tr("g = %1").arg(number(key.g)),
+              tr("n² = %1 · %2 = %3").arg(number(key.n), operand(key.n), number(key.nSquared)) });
 }
 
 QString WorkingTips::privateKey(const PaillierState &key)
 {
     const KeyWorking working = keyWorking(key.p, key.q, key.g);
     const InverseWorking &mu = working.mu;
-    QString tip = paragraph({ tr("λ = НОК(p − 1, q − 1) = НОК(%1, %2) = %3")
-                                      .arg(working.pMinusOne)
-                                      .arg(working.qMinusOne)
-                                      .arg(working.lambda),
-                              tr("u = g<sup>λ</sup> mod n² = %1 mod %2 = %3")
-                                      .arg(power(working.g, working.lambda),
-                                           number(working.nSquared), number(working.u)),
-                              tr("L(u) = (u − 1) / n = (%1 − 1) / %2 = %3")
-                                      .arg(working.u)
-                                      .arg(working.n)
-                                      .arg(working.l),
-                              tr("μ = L(u)<sup>−1</sup> mod n = %1<sup>−1</sup> mod %2 = %3")
-                                      .arg(working.l)
-                                      .arg(working.n)
-                                      .arg(mu.inverse) });
+    QString tip =
+            paragraph({ tr("λ = НОК(p − 1, q − 1) = НОК(%1, %2) = %3")
+                                .arg(number(working.pMinusOne), number(working.qMinusOne),
+                                     number(working.lambda)),
+                        tr("u = g<sup>λ</sup> mod n² = %1 mod %2 = %3")
+                                .arg(power(working.g, working.lambda), operand(working.nSquared),
+                                     number(working.u)),
+                        tr("L(u) = (u − 1) / n = (%1 − 1) / %2 = %3")
+                                .arg(number(working.u), operand(working.n), number(working.l)),
+                        tr("μ = L(u)<sup>−1</sup> mod n = %1<sup>−1</sup> mod %2 = %3")
+                                .arg(operand(working.l), operand(working.n), number(mu.inverse)) });
     if (mu.steps.empty())
         return tip;
     tip += paragraph({ tr("Расширенный алгоритм Евклида для n = %1 и L(u) = %2:")
-                               .arg(working.n)
-                               .arg(working.l),
-                       tr("каждый остаток r ≡ x · L(u) (mod n), "
-                          "следующая строка = предыдущая − q · текущая") });
+                               .arg(number(working.n), number(working.l)),
+                       tr("в каждой строке остаток ≡ x · L(u) (mod n), "
+                          "следующая строка = предыдущая − частное · текущая") });
     tip += euclidTable(mu);
     const int64_t last = mu.steps[mu.steps.size() - 2].coefficient;
     tip += paragraph({ tr("Последний ненулевой остаток: НОД = %1, коэффициент x = %2")
-                               .arg(mu.divisor)
-                               .arg(last),
-                       tr("μ = x mod n = %1 mod %2 = %3").arg(last).arg(working.n).arg(mu.inverse),
+                               .arg(number(mu.divisor), number(last)),
+                       tr("μ = x mod n = %1 mod %2 = %3")
+                               .arg(number(last), operand(working.n), number(mu.inverse)),
                        tr("Проверка: L(u) · μ mod n = %1 · %2 mod %3 = 1")
-                               .arg(working.l)
-                               .arg(mu.inverse)
-                               .arg(working.n) });
+                               .arg(number(working.l), operand(mu.inverse), operand(working.n)) });
     return tip;
 }
 
 QString WorkingTips::k(const PaillierState &key)
 {
-    return paragraph(
-            { tr("k = %1 — случайное число от 0 до n − 1 = %2").arg(key.k).arg(int64_t(key.n) - 1),
-              tr("НОД(k, n) = НОД(%1, %2) = %3").arg(key.k).arg(key.n).arg(gcd(key.k, key.n)) });
+    // The draw takes k modulo n and draws again until k ≠ 0 and gcd(k, n) = 1.
+    return paragraph({ tr("k = %1 — случайное число от 1 до n − 1 = %2, взаимно простое с n")
+                               .arg(number(key.k), number(int64_t(key.n) - 1)),
+                       tr("НОД(k, n) = НОД(%1, %2) = %3")
+                               .arg(number(key.k), number(key.n), number(gcd(key.k, key.n))) });
 }
 
 QString WorkingTips::cipherText(const PaillierState &key)
@@ -173,23 +178,22 @@ QString WorkingTips::cipherText(const PaillierState &key)
     const CipherWorking working = cipherWorking(key, key.m);
     return paragraph({ tr("P(M) = g<sup>M</sup> · k<sup>n</sup> mod n²"),
                        tr("g<sup>M</sup> mod n² = %1 mod %2 = %3")
-                               .arg(power(working.g, working.m), number(working.nSquared),
+                               .arg(power(working.g, working.m), operand(working.nSquared),
                                     number(working.messagePower)),
                        tr("k<sup>n</sup> mod n² = %1 mod %2 = %3")
-                               .arg(power(working.k, working.n), number(working.nSquared),
+                               .arg(power(working.k, working.n), operand(working.nSquared),
                                     number(working.blindingPower)),
                        tr("P(M) = %1 · %2 mod %3 = %4")
-                               .arg(working.messagePower)
-                               .arg(working.blindingPower)
-                               .arg(working.nSquared)
-                               .arg(working.c) });
+                               .arg(number(working.messagePower), operand(working.blindingPower),
+                                    operand(working.nSquared), number(working.c)) });
 }
 
 QString WorkingTips::decryption(const PaillierState &key, int32_t cipherText)
 {
     const DecryptionWorking working = decryptionWorking(key, cipherText);
     return paragraph(
-            QStringList { tr("D(c) = L(c<sup>λ</sup> mod n²) · μ mod n, c = %1").arg(cipherText) }
+            QStringList {
+                    tr("D(c) = L(c<sup>λ</sup> mod n²) · μ mod n, c = %1").arg(number(cipherText)) }
             + decryptionLines(working));
 }
 
@@ -198,47 +202,43 @@ QString WorkingTips::firstPropertyLeft(const PaillierState &key)
     const FirstPropertyWorking working = firstPropertyWorking(key, key.pm, key.r);
     return paragraph(QStringList { tr("P(m)<sup>r</sup> mod n² = %1 mod %2 = %3")
                                            .arg(power(working.pm, working.r),
-                                                number(working.nSquared), number(working.power)),
-                                   tr("D(%1):").arg(working.power) }
+                                                operand(working.nSquared), number(working.power)),
+                                   tr("D(%1):").arg(number(working.power)) }
                      + decryptionLines(working.left));
 }
 
 QString WorkingTips::firstPropertyRight(const PaillierState &key)
 {
     const FirstPropertyWorking working = firstPropertyWorking(key, key.pm, key.r);
-    return paragraph(QStringList { tr("m = D(P(m)) = D(%1):").arg(working.pm) }
-                     + decryptionLines(working.message)
-                     + QStringList { tr("(r · m) mod n = (%1 · %2) mod %3 = %4")
-                                             .arg(working.r)
-                                             .arg(working.message.decrypted)
-                                             .arg(working.n)
-                                             .arg(working.right) });
+    return paragraph(
+            QStringList { tr("m = D(P(m)) = D(%1):").arg(number(working.pm)) }
+            + decryptionLines(working.message)
+            + QStringList { tr("(r · m) mod n = (%1 · %2) mod %3 = %4")
+                                    .arg(number(working.r), operand(working.message.decrypted),
+                                         operand(working.n), number(working.right)) });
 }
 
 QString WorkingTips::secondPropertyLeft(const PaillierState &key)
 {
     const SecondPropertyWorking working = secondPropertyWorking(key, key.pm1, key.pm2);
     return paragraph(QStringList { tr("P(m1) · P(m2) mod n² = %1 · %2 mod %3 = %4")
-                                           .arg(working.pm1)
-                                           .arg(working.pm2)
-                                           .arg(working.nSquared)
-                                           .arg(working.product),
-                                   tr("D(%1):").arg(working.product) }
+                                           .arg(number(working.pm1), operand(working.pm2),
+                                                operand(working.nSquared), number(working.product)),
+                                   tr("D(%1):").arg(number(working.product)) }
                      + decryptionLines(working.left));
 }
 
 QString WorkingTips::secondPropertyRight(const PaillierState &key)
 {
     const SecondPropertyWorking working = secondPropertyWorking(key, key.pm1, key.pm2);
-    return paragraph(QStringList { tr("m1 = D(P(m1)) = D(%1):").arg(working.pm1) }
+    return paragraph(QStringList { tr("m1 = D(P(m1)) = D(%1):").arg(number(working.pm1)) }
                      + decryptionLines(working.first)
-                     + QStringList { tr("m2 = D(P(m2)) = D(%1):").arg(working.pm2) }
+                     + QStringList { tr("m2 = D(P(m2)) = D(%1):").arg(number(working.pm2)) }
                      + decryptionLines(working.second)
                      + QStringList { tr("(m1 + m2) mod n = (%1 + %2) mod %3 = %4")
-                                             .arg(working.first.decrypted)
-                                             .arg(working.second.decrypted)
-                                             .arg(working.n)
-                                             .arg(working.right) });
+                                             .arg(number(working.first.decrypted),
+                                                  operand(working.second.decrypted),
+                                                  operand(working.n), number(working.right)) });
 }
 
 QString WorkingTips::plainText(const QString &tip)

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "paillier.h"
 #include "windowdriver.h"
+#include "workingtips.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -17,6 +18,23 @@ const char *const results[] = {
     "first2resultLabel", "first3resultLabel", "label_47",
     "label_49",
 };
+
+// The record of the worked key, for tooltips asked for directly with
+// numbers the entries would not take.
+PaillierState workedRecord()
+{
+    PaillierState key;
+    key.p = 7;
+    key.q = 11;
+    key.n = 77;
+    key.nSquared = 5929;
+    key.lambda = 30;
+    key.g = 2;
+    key.mu = 76;
+    key.k = 3;
+    key.pm = 167;
+    return key;
+}
 
 } // namespace
 
@@ -38,6 +56,8 @@ private slots:
     void everyReasonForARefusedDraw();
     void tipsFollowTheirLabels();
     void cipherTextReadsWithoutMarkup();
+    void negativeNumbersUseTheMinusSign_data();
+    void negativeNumbersUseTheMinusSign();
 
 private:
     QString value(const char *name) const;
@@ -110,9 +130,11 @@ void tst_workingtips::workedKey_data()
     QTest::addColumn<QStringList>("lines");
 
     QTest::newRow("g") << "label_13" << "2"
-                       << QStringList { "g = 2 — случайное число от 0 до n − 1 = 76",
-                                        "НОД(g, n²) = НОД(2, 5929) = 1, μ = 76 существует и μ ≠ g",
-                                        "Перед ним отброшены:", "g = 15: μ = g = 15" };
+                       << QStringList {
+                              "g = 2 — первое подходящее из случайных чисел от 0 до n − 1 = 76",
+                              "НОД(g, n²) = НОД(2, 5929) = 1, μ = 76 существует и μ ≠ g",
+                              "Перед ним отброшены:", "g = 15: μ = g = 15"
+                          };
     QTest::newRow("public key") << "openKeyLabel" << "(77, 2)"
                                 << QStringList { "n = p · q = 7 · 11 = 77", "g = 2",
                                                  "n² = 77 · 77 = 5929" };
@@ -121,11 +143,13 @@ void tst_workingtips::workedKey_data()
                                                   "u = g^λ mod n² = 2^30 mod 5929 = 5853",
                                                   "L(u) = (u − 1) / n = (5853 − 1) / 77 = 76",
                                                   "μ = L(u)^−1 mod n = 76^−1 mod 77 = 76",
-                                                  "μ = x mod n = -1 mod 77 = 76",
+                                                  "μ = x mod n = −1 mod 77 = 76",
                                                   "Проверка: L(u) · μ mod n = 76 · 76 mod 77 = 1" };
     QTest::newRow("k") << "resultKLabel" << "3"
-                       << QStringList { "k = 3 — случайное число от 0 до n − 1 = 76",
-                                        "НОД(k, n) = НОД(3, 77) = 1" };
+                       << QStringList {
+                              "k = 3 — случайное число от 1 до n − 1 = 76, взаимно простое с n",
+                              "НОД(k, n) = НОД(3, 77) = 1"
+                          };
     QTest::newRow("cipher text") << "resultCryptLineEdit" << "167"
                                  << QStringList { "P(M) = g^M · k^n mod n²",
                                                   "g^M mod n² = 2^5 mod 5929 = 32",
@@ -179,13 +203,18 @@ void tst_workingtips::euclidTable()
 {
     walkTheWorkedRoad();
     const QString text = tip("closeKeyLabel");
-    QVERIFY2(text.contains(QStringLiteral("шаг остаток r частное q коэффициент x \n"
+    QVERIFY2(text.contains(QStringLiteral("шаг остаток частное коэффициент x \n"
                                           "0 77  0 \n"
                                           "1 76 1 1 \n"
-                                          "2 1 76 -1 \n"
+                                          "2 1 76 −1 \n"
                                           "3 0  77 \n")),
              qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("НОД = 1, коэффициент x = -1")), qPrintable(text));
+    // The line that explains the table names its columns, and no letter of
+    // the exercise (r is the exponent, q the second prime).
+    QVERIFY2(text.contains(QStringLiteral("в каждой строке остаток ≡ x · L(u) (mod n), следующая "
+                                          "строка = предыдущая − частное · текущая\n")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("НОД = 1, коэффициент x = −1")), qPrintable(text));
 }
 
 void tst_workingtips::noRefusedDraws()
@@ -234,9 +263,8 @@ void tst_workingtips::tipsFollowTheirLabels()
     showTab(1);
     clear("messageMLineEdit");
     verifyTipsFollowLabels("clearing M");
-    // An empty message is encrypted as M = 0.
-    QVERIFY2(tip("resultCryptLineEdit").contains(QStringLiteral("2^0 mod 5929 = 1\n")),
-             qPrintable(tip("resultCryptLineEdit")));
+    // An empty message has no cipher text, so nothing to explain.
+    QVERIFY(value("resultCryptLineEdit").isEmpty());
     showTab(0);
     clear("cryptedPLineEdit");
     verifyTipsFollowLabels("clearing the cipher text");
@@ -283,12 +311,58 @@ void tst_workingtips::cipherTextReadsWithoutMarkup()
                             "g^M mod n² = 2^5 mod 5929 = 32\n"
                             "k^n mod n² = 3^77 mod 5929 = 3155\n"
                             "P(M) = 32 · 3155 mod 5929 = 167"));
-    // An empty message is encrypted as M = 0, and the description follows.
+    // An empty message has no cipher text, and the description goes with it.
     showTab(1);
     clear("messageMLineEdit");
-    QVERIFY2(entry->text(QAccessible::Description)
-                     .contains(QStringLiteral("\ng^M mod n² = 2^0 mod 5929 = 1\n")),
-             qPrintable(entry->text(QAccessible::Description)));
+    QCOMPARE(entry->text(QAccessible::Description), QString());
+}
+
+void tst_workingtips::negativeNumbersUseTheMinusSign_data()
+{
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("Euclid's coefficient")
+            << WorkingTips::privateKey(workedRecord())
+            << QStringList { "μ = x mod n = −1 mod 77 = 76",
+                             "Последний ненулевой остаток: НОД = 1, коэффициент x = −1" };
+    PaillierState wrapped = workedRecord();
+    wrapped.q = -5;
+    wrapped.n = -35;
+    wrapped.nSquared = 1225;
+    QTest::newRow("a factor in parentheses")
+            << WorkingTips::publicKey(wrapped)
+            << QStringList { "n = p · q = 7 · (−5) = −35", "n² = −35 · (−35) = 1225" };
+    QTest::newRow("a base in parentheses")
+            << WorkingTips::decryption(workedRecord(), -5)
+            << QStringList { "D(c) = L(c^λ mod n²) · μ mod n, c = −5",
+                             "c^λ mod n² = (−5)^30 mod 5929 = 1926",
+                             "L · μ mod n = 25 · 76 mod 77 = 52" };
+    PaillierState negativeK = workedRecord();
+    negativeK.k = -2;
+    QTest::newRow("k") << WorkingTips::k(negativeK)
+                       << QStringList { "НОД(k, n) = НОД(−2, 77) = 1" };
+    PaillierState negativeR = workedRecord();
+    negativeR.r = -1;
+    QTest::newRow("a property's right side")
+            << WorkingTips::firstPropertyRight(negativeR)
+            << QStringList { "(r · m) mod n = (−1 · 5) mod 77 = −5" };
+    QTest::newRow("a refused draw")
+            << WorkingTips::g(workedRecord(), { -14 })
+            << QStringList { "g = −14: НОД(g, n²) = НОД(−14, 5929) = 7 ≠ 1" };
+}
+
+// However a negative number reaches a tooltip, it is written with the minus
+// sign of the formulas around it; no hyphen is left anywhere in the text.
+void tst_workingtips::negativeNumbersUseTheMinusSign()
+{
+    QFETCH(QString, tip);
+    QFETCH(QStringList, lines);
+    const QString text = WorkingTips::plainText(tip);
+    QVERIFY2(!text.contains(QLatin1Char('-')), qPrintable(text));
+    const QStringList tipLines = text.split(QLatin1Char('\n'));
+    for (const QString &line : lines)
+        QVERIFY2(tipLines.contains(line), qPrintable(line + QLatin1String("\n\nin:\n") + text));
 }
 
 QTEST_MAIN(tst_workingtips)
