@@ -23,15 +23,42 @@ bool isRemoval(const QString &after, const QString &before)
 RangeValidator::RangeValidator(int bottom, int top, QObject *parent)
     : QIntValidator(bottom, top, parent)
 {
-    connect(this, &QIntValidator::topChanged, this, &RangeValidator::limitLength);
+    connect(this, &QIntValidator::topChanged, this, &RangeValidator::takeNewRange);
 }
 
 void RangeValidator::attach(QLineEdit *edit)
 {
     entry = edit;
     shown = edit->text();
-    connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { shown = text; });
+    connect(edit, &QLineEdit::textChanged, this, &RangeValidator::follow);
     edit->setValidator(this);
+    limitLength();
+}
+
+void RangeValidator::follow(const QString &text)
+{
+    shown = text;
+    if (!text.isEmpty() && !inRange(text))
+        heldOutOfRange.insert(text);
+}
+
+bool RangeValidator::inRange(const QString &text) const
+{
+    const qint64 value = text.toLongLong();
+    return text.size() <= digits() && value >= bottom() && value <= top();
+}
+
+// Qt's line edit keeps what an undo brings back even where the validator
+// refuses it, and then lets every later edit through unchecked; so the undo
+// history starts afresh with the range (setting the same text changes
+// nothing else), and what it may bring back from there is allowed.
+void RangeValidator::takeNewRange()
+{
+    heldOutOfRange.clear();
+    if (!entry)
+        return;
+    follow(entry->text());
+    entry->setText(entry->text());
     limitLength();
 }
 
@@ -60,7 +87,8 @@ QValidator::State RangeValidator::validate(QString &input, int &) const
         return Intermediate;
     // What the entry holds already, or holds less a few characters, stays
     // open to correction even where a new range no longer takes it.
-    const bool correction = input == shown || isRemoval(input, shown);
+    const bool correction =
+            input == shown || isRemoval(input, shown) || heldOutOfRange.contains(input);
     State state = Invalid;
     // Leading zeros make no room for more digits.
     if (input.size() <= digits() || correction) {
@@ -68,8 +96,7 @@ QValidator::State RangeValidator::validate(QString &input, int &) const
         for (const QChar c : input)
             digitsOnly = digitsOnly && c >= QLatin1Char('0') && c <= QLatin1Char('9');
         if (digitsOnly) {
-            const qint64 value = input.toLongLong();
-            if (input.size() <= digits() && value >= bottom() && value <= top())
+            if (inRange(input))
                 state = Acceptable;
             else if (correction)
                 state = Intermediate;

@@ -2,6 +2,7 @@
 #define RANGEVALIDATOR_H
 
 #include <QIntValidator>
+#include <QSet>
 #include <QString>
 
 QT_BEGIN_NAMESPACE
@@ -42,10 +43,16 @@ signals:
     void refused() const;
 
 private:
+    void follow(const QString &text);
+    void takeNewRange();
     void limitLength();
+    bool inRange(const QString &digits) const;
 
     QLineEdit *entry = nullptr;
     QString shown;
+    // Out-of-range texts that the entry has held under this range, which
+    // Ctrl+Z and Ctrl+Y may bring back.
+    QSet<QString> heldOutOfRange;
 };
 
 #endif // RANGEVALIDATOR_H

@@ -467,7 +467,9 @@ void tst_form::properties_data()
     row("firstHomoLabel", "alignment", int(Qt::AlignCenter));
     row("firstHomoLabel_2", "alignment", int(Qt::AlignLeft | Qt::AlignVCenter));
 
-    row("pLineEdit", "maxLength", 32767);
+    // The window caps p at one character past "100", so that a paste is
+    // cut before it is laid out.
+    row("pLineEdit", "maxLength", 4);
     row("pLineEdit", "readOnly", false);
     row("pLineEdit", "inputMask", QString());
     row("resultCryptLineEdit", "enabled", true);

@@ -82,6 +82,7 @@ private:
     WindowDriver driver;
     std::mt19937 engine;
     bool thirdTabSeen = false;
+    QString refusedRemoval;
 };
 
 QString Monkey::randomText()
@@ -136,7 +137,18 @@ QString Monkey::key(QLineEdit *edit)
         return QString(QLatin1Char(digit));
     }
     const auto &pick = keys[below(std::size(keys))];
+    const QString before = edit->text();
+    const bool selected = edit->hasSelectedText();
+    const int cursor = edit->cursorPosition();
     QTest::keyClick(edit, pick.key, pick.modifiers);
+    // Taking characters away is never refused, whatever the entry holds.
+    const bool removes = !edit->isReadOnly()
+            && ((pick.key == Qt::Key_Backspace && (selected || cursor > 0))
+                || (pick.key == Qt::Key_Delete && (selected || cursor < before.size()))
+                || (pick.key == Qt::Key_X && pick.modifiers == Qt::ControlModifier && selected));
+    if (removes && edit->text().size() >= before.size())
+        refusedRemoval = QStringLiteral("%1 refused in %2 holding \"%3\"")
+                                 .arg(QLatin1String(pick.name), edit->objectName(), before);
     return QLatin1String(pick.name);
 }
 
@@ -206,6 +218,7 @@ void Monkey::verify()
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     const QString entryFault = entriesFault(&window);
     QVERIFY2(entryFault.isEmpty(), qPrintable(entryFault));
+    QVERIFY2(refusedRemoval.isEmpty(), qPrintable(refusedRemoval));
 
     const bool thirdTab = tabs()->isTabEnabled(2);
     QVERIFY2(thirdTab || !thirdTabSeen, "the third tab was disabled again");

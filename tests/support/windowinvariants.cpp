@@ -114,6 +114,121 @@ QString resultsFault(const QWidget *window, const literal::Key &key)
     return QString();
 }
 
+// A number is a cipher text under the key when it is a unit modulo n²:
+// 1 … n² − 1 and coprime to n.
+bool isCipherText(const literal::Key &key, const QString &text)
+{
+    if (text.isEmpty() || !isDigits(text) || key.n == 0 || key.mu == 0)
+        return false;
+    const int32_t c = text.toInt();
+    return c > 0 && c < key.nSquared && literal::gcd(c, key.n) == 1;
+}
+
+// Every result is what the key and the entries give now, and empty exactly
+// when they give nothing: an empty entry is not filled in, and only cipher
+// texts under the key are decrypted.
+QString outcomesFault(const QWidget *window)
+{
+    const literal::Key key = referenceKey(state);
+    const bool exists = state.n != 0 && state.mu != 0;
+    const bool exact = referenceDefined(key);
+
+    const QString message = entry(window, "messageMLineEdit");
+    const QString cipher = entry(window, "resultCryptLineEdit");
+    const bool encrypts = exists && state.k != 0 && !message.isEmpty() && isDigits(message)
+            && message.toInt() >= 0 && message.toInt() < state.n;
+    EXPECT(cipher.isEmpty() != encrypts, "M %s, k = %d: P(M) %s", qPrintable(message), state.k,
+           qPrintable(cipher));
+    if (encrypts && exact)
+        EXPECT(cipher == number(literal::encrypt(key, state.k, message.toInt())), "P(%s) = %s",
+               qPrintable(message), qPrintable(cipher));
+
+    const QString received = entry(window, "cryptedPLineEdit");
+    const QString decrypted = label(window, "decryptedLabel");
+    const bool decrypts = isCipherText(key, received);
+    EXPECT(decrypted.isEmpty() != decrypts, "D(%s) = %s", qPrintable(received),
+           qPrintable(decrypted));
+    if (decrypts && exact)
+        EXPECT(decrypted == number(literal::decrypt(key, received.toInt())), "D(%s) = %s",
+               qPrintable(received), qPrintable(decrypted));
+
+    const QString r = entry(window, "rLineEdit");
+    const bool first = !r.isEmpty() && isCipherText(key, entry(window, "pMlineEdit"));
+    EXPECT(label(window, "first2resultLabel").isEmpty() != first, "r %s, P(m) %s: %s",
+           qPrintable(r), qPrintable(entry(window, "pMlineEdit")),
+           qPrintable(label(window, "first2resultLabel")));
+    const bool second = isCipherText(key, entry(window, "pM1LineEdit"))
+            && isCipherText(key, entry(window, "pM2LineEdit"));
+    EXPECT(label(window, "label_47").isEmpty() != second, "P(m1) %s, P(m2) %s: %s",
+           qPrintable(entry(window, "pM1LineEdit")), qPrintable(entry(window, "pM2LineEdit")),
+           qPrintable(label(window, "label_47")));
+    return QString();
+}
+
+// The number after "prefix" in text, or -1.
+int64_t numberAfter(const QString &text, const QString &prefix)
+{
+    const int at = text.indexOf(prefix);
+    if (at < 0)
+        return -1;
+    int end = at + prefix.size();
+    while (end < text.size() && text[end].isDigit())
+        ++end;
+    bool ok = false;
+    const int64_t value = text.mid(at + prefix.size(), end - at - prefix.size()).toLongLong(&ok);
+    return ok ? value : -1;
+}
+
+// The status bar is empty or says something true of the window now.
+QString statusFault(const QWidget *window)
+{
+    const QString message = window->findChild<QStatusBar *>()->currentMessage();
+    if (message.isEmpty())
+        return QString();
+    const bool exists = state.n != 0 && state.mu != 0;
+    const auto says = [&](const char *words) { return message.contains(QString::fromUtf8(words)); };
+    const char *const names[][2] = { { "P(M)", "cryptedPLineEdit" },
+                                     { "P(m)", "pMlineEdit" },
+                                     { "P(m1)", "pM1LineEdit" },
+                                     { "P(m2)", "pM2LineEdit" } };
+    if (says("Ключ на экране построен для")) {
+        const int64_t p = numberAfter(message, QStringLiteral("p = "));
+        const int64_t q = numberAfter(message, QStringLiteral("q = "));
+        EXPECT(exists && p * q == state.n && (p != state.p || q != state.q), "%s",
+               qPrintable(message));
+    } else if (says("Ключ не построен") || says("нужен ключ")) {
+        EXPECT(!exists, "%s with n = %d", qPrintable(message), state.n);
+    } else if (says("нужно k")) {
+        EXPECT(exists && state.k == 0, "%s with k = %d", qPrintable(message), state.k);
+    } else if (says("вне диапазона")) {
+        const QString typed = entry(window, "messageMLineEdit");
+        EXPECT(exists && numberAfter(message, QStringLiteral("M = ")) == typed.toLongLong()
+                       && !typed.isEmpty() && typed.toLongLong() >= state.n,
+               "%s, M %s", qPrintable(message), qPrintable(typed));
+    } else if (says("не криптограмма")) {
+        bool matched = false;
+        for (const auto &name : names) {
+            const QString text = entry(window, name[1]);
+            if (message.startsWith(QLatin1String(name[0]) + QStringLiteral(" = ")))
+                matched = exists && !text.isEmpty()
+                        && numberAfter(message, QLatin1String(name[0]) + QStringLiteral(" = "))
+                                == text.toLongLong()
+                        && !isCipherText(referenceKey(state), text);
+        }
+        EXPECT(matched, "%s", qPrintable(message));
+    } else if (says("сообщение меньше n = ")) {
+        EXPECT(exists && numberAfter(message, QStringLiteral("n = ")) == state.n, "%s",
+               qPrintable(message));
+    } else if (says("совпала с сообщением")) {
+        EXPECT(window->findChild<QTabWidget *>()->isTabEnabled(2), "%s", qPrintable(message));
+    } else {
+        EXPECT(says("— целое") || says("Сначала нужен ключ"), "%s", qPrintable(message));
+        if (says("Сначала нужен ключ"))
+            EXPECT(!exists, "%s", qPrintable(message));
+    }
+    return QString();
+}
+
 } // namespace
 
 QString windowFault(const QWidget *window)
@@ -128,8 +243,20 @@ QString windowFault(const QWidget *window)
     for (const char *name : numberLabels)
         EXPECT(label(window, name).isEmpty() || isNumber(label(window, name)), "%s shows %s", name,
                qPrintable(label(window, name)));
-    EXPECT(label(window, "label_47").isEmpty() == label(window, "label_49").isEmpty(), "%s / %s",
-           qPrintable(label(window, "label_47")), qPrintable(label(window, "label_49")));
+    for (const auto &[left, right] : { std::pair("first2resultLabel", "first3resultLabel"),
+                                       std::pair("label_47", "label_49") }) {
+        EXPECT(label(window, left).isEmpty() == label(window, right).isEmpty(), "%s / %s",
+               qPrintable(label(window, left)), qPrintable(label(window, right)));
+        for (const char *side : { left, right })
+            EXPECT(label(window, side).isEmpty()
+                           == window->findChild<QLabel *>(QLatin1String(side))->toolTip().isEmpty(),
+                   "%s and its working", side);
+    }
+    // A k on screen is one for the key in the record.
+    if (!label(window, "resultKLabel").isEmpty())
+        EXPECT(state.n != 0 && state.mu != 0 && state.k > 0 && state.k < state.n
+                       && literal::gcd(state.k, state.n) == 1,
+               "k = %d beside n = %d", state.k, state.n);
 
     // A key on screen is the one in the record and, where the classroom
     // inverse can check it, a key the receiver's rules accept.
@@ -189,15 +316,9 @@ QString entriesFault(const QWidget *window)
 
     const QString received = entry(window, "cryptedPLineEdit");
     EXPECT(received.isEmpty() || isDigits(received), "P(M) %s", qPrintable(received));
-    const QString decrypted = label(window, "decryptedLabel");
-    const literal::Key key = referenceKey(state);
-    if (received.isEmpty() || state.mu == 0)
-        EXPECT(decrypted.isEmpty(), "%s", qPrintable(decrypted));
-    else if (referenceDefined(key))
-        EXPECT(decrypted == number(literal::decrypt(key, received.toInt())), "D(%s) = %s",
-               qPrintable(received), qPrintable(decrypted));
-    else
-        EXPECT(decrypted == number(decrypt(received.toInt())), "D(%s) = %s", qPrintable(received),
-               qPrintable(decrypted));
+    const QString outcome = outcomesFault(window);
+    if (!outcome.isEmpty())
+        return outcome;
+    return statusFault(window);
     return QString();
 }
