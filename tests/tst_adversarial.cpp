@@ -2,8 +2,10 @@
 #include "literal.h"
 #include "mainwindow.h"
 #include "paillier.h"
+#include "referencekey.h"
 #include "seededdraws.h"
 #include "windowdriver.h"
+#include "windowinvariants.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -15,18 +17,12 @@
 
 // Hostile input through the real widgets: texts that would make the primes'
 // products wrap past 32 bits, pairs without a working key, extreme cipher
-// texts and exponents. Every keystroke is followed by a comparison of the
-// whole window with a model of the documented behaviour, built on the
-// classroom algorithms where they are defined and on these choices where
-// they are not:
-// - a modular power with a negative exponent or a zero modulus is 0, and so
-//   is a modular product with a zero modulus;
-// - a quotient by -1 wraps (INT32_MIN / -1 = INT32_MIN);
-// - a pair without a working key, or one for which 1000 draws find no g, is
-//   shown as no key (n, n^2, lambda, g and mu 0, empty key labels); a key
-//   with no acceptable k as an empty k (k = 0);
-// - a message that is not a number 0 ... n - 1, or one without g and k,
-//   gives an empty cipher text (c = 0).
+// texts and exponents. After every keystroke the window is checked against
+// the classroom algorithms and the window's shared invariants: the key and
+// k it draws, and every result as the key and the entries give it now. A
+// pair without a working key, or one for which 1000 draws find no g, is
+// shown as no key (n, n^2, lambda, g and mu 0, empty key labels); a key
+// with no acceptable k as an empty k (k = 0).
 class tst_adversarial : public QObject, private WindowDriver
 {
     Q_OBJECT
@@ -65,11 +61,6 @@ int32_t wrapped(int64_t value)
     return int32_t(uint32_t(uint64_t(value)));
 }
 
-uint64_t widen(int32_t value)
-{
-    return uint64_t(int64_t(value));
-}
-
 int32_t powModel(int32_t base, int32_t exponent, int32_t modulus)
 {
     if (exponent == 0)
@@ -77,13 +68,6 @@ int32_t powModel(int32_t base, int32_t exponent, int32_t modulus)
     if (exponent < 0 || modulus == 0)
         return 0;
     return literal::powMod(base, exponent, modulus);
-}
-
-uint64_t mulModel(uint64_t a, uint64_t b, uint64_t m)
-{
-    if (a != 0 && m == 0)
-        return 0;
-    return literal::mulMod(a, b, m);
 }
 
 int32_t divModel(int32_t a, int32_t b)
@@ -98,23 +82,13 @@ QString number(int64_t value)
 
 } // namespace
 
-// What the window must show, advanced edit by edit alongside it.
+// The primes and the key the window must hold, advanced edit by edit
+// alongside it; what follows from them is checked by the shared invariants.
 struct Model
 {
     int32_t p = 0, q = 0, n = 0, nSquared = 0, lambda = 0, g = 0, mu = 0, k = 0;
-    int32_t m = 0, c = 0, r = 0, pm = 0, pm1 = 0, pm2 = 0;
-    QString cipherText, decrypted, firstLeft, firstRight, secondLeft, secondRight;
-    bool homomorphicTab = false;
 
     bool keyExists() const { return n != 0 && mu != 0; }
-
-    int32_t decrypt(int32_t cipher) const
-    {
-        const int32_t t =
-                lambda == 0 ? 0 : wrapped(int64_t(powModel(cipher, lambda, nSquared)) - 1);
-        const int32_t product = wrapped(int64_t(divModel(t, n)) * mu);
-        return int32_t(std::fmod(double(product), double(n)));
-    }
 
     // The remainder of L(g^lambda mod n^2) by n, whose inverse is mu.
     int32_t muRemainder(int32_t base) const
@@ -140,101 +114,21 @@ struct Model
         return literal::gcd(candidate, nSquared) == 1 && muExists(candidate)
                 && !isMu(candidate, candidate);
     }
+    // A k is one for the key: 0 < k < n and gcd(k, n) = 1.
+    bool acceptsK(int32_t candidate) const
+    {
+        return keyExists() && candidate > 0 && candidate < n && literal::gcd(candidate, n) == 1;
+    }
 
     // The prime verdicts come from the program's own test, which the
     // differential tests hold to the classroom one.
     void edit(const QString &name, const QString &text)
     {
         const int32_t value = text.toInt();
-        if (name == QLatin1String("pLineEdit")) {
+        if (name == QLatin1String("pLineEdit"))
             p = isPrime(value) ? value : 0;
-        } else if (name == QLatin1String("qLineEdit")) {
+        else if (name == QLatin1String("qLineEdit"))
             q = isPrime(value) ? value : 0;
-        } else if (name == QLatin1String("messageMLineEdit")) {
-            if (g != 0)
-                encrypt(text);
-        } else if (name == QLatin1String("cryptedPLineEdit")) {
-            receive(text);
-        } else if (name == QLatin1String("rLineEdit")) {
-            r = value;
-            firstProperty(pm);
-        } else if (name == QLatin1String("pMlineEdit")) {
-            pm = value;
-            firstProperty(r);
-        } else if (name == QLatin1String("pM1LineEdit")) {
-            pm1 = value;
-            secondProperty();
-        } else if (name == QLatin1String("pM2LineEdit")) {
-            pm2 = value;
-            secondProperty();
-        }
-    }
-
-    void encrypt(const QString &message)
-    {
-        bool isNumber = false;
-        m = message.toInt(&isNumber);
-        if (g == 0 || k == 0 || n <= 0 || !(isNumber || message.isEmpty()) || m < 0 || m >= n) {
-            c = 0;
-            cipherText.clear();
-            return;
-        }
-        const int32_t a = powModel(g, m, nSquared);
-        const int32_t b = powModel(k, n, nSquared);
-        c = wrapped(int64_t(mulModel(widen(a), widen(b), widen(nSquared))));
-        cipherText = number(c);
-    }
-
-    void receive(const QString &cipher)
-    {
-        if (!keyExists() || cipher.isEmpty()) {
-            decrypted.clear();
-            return;
-        }
-        const int32_t value = decrypt(cipher.toInt());
-        decrypted = number(value);
-        homomorphicTab = homomorphicTab || (c != 0 && value == m);
-    }
-
-    // What a new or refused key leaves: every result recomputed from the
-    // entries as they read now.
-    void refresh(const QString &message, const QString &cipher)
-    {
-        if (k != 0 && literal::gcd(k, n) != 1)
-            k = 0;
-        encrypt(message);
-        receive(cipher);
-        if (keyExists() && r != 0 && pm != 0) {
-            firstProperty(pm);
-        } else {
-            firstLeft.clear();
-            firstRight.clear();
-        }
-        secondProperty();
-    }
-
-    void firstProperty(int32_t partner)
-    {
-        if (partner == 0) {
-            firstLeft.clear();
-            return;
-        }
-        if (!keyExists())
-            return;
-        firstLeft = number(decrypt(powModel(pm, r, nSquared)));
-        firstRight = number(int64_t(r) * decrypt(pm) % n);
-    }
-
-    void secondProperty()
-    {
-        if (pm1 == 0 || pm2 == 0 || !keyExists()) {
-            secondLeft.clear();
-            secondRight.clear();
-            return;
-        }
-        secondLeft = number(
-                decrypt(wrapped(int64_t(mulModel(widen(pm1), widen(pm2), widen(nSquared))))));
-        secondRight = number((int64_t(decrypt(pm1)) + decrypt(pm2)) % n);
     }
 };
 
@@ -257,29 +151,16 @@ void tst_adversarial::cleanup()
 
 void tst_adversarial::verifyWindow() const
 {
-    const bool ready = model->p != 0 && model->q != 0;
     QCOMPARE(state.p, model->p);
     QCOMPARE(state.q, model->q);
-    QCOMPARE(widget<QPushButton>("generateGPushButton")->isEnabled(), ready);
-    QCOMPARE(widget<QPushButton>("generatePushButton")->isEnabled(), ready);
     QCOMPARE(state.n, model->n);
     QCOMPARE(state.g, model->g);
     QCOMPARE(state.mu, model->mu);
     QCOMPARE(state.k, model->k);
-    QCOMPARE(text("resultKLabel"), model->k != 0 ? number(model->k) : QString());
-    QCOMPARE(state.m, model->m);
-    QCOMPARE(state.c, model->c);
-    QCOMPARE(entry("resultCryptLineEdit")->text(), model->cipherText);
-    QCOMPARE(text("decryptedLabel"), model->decrypted);
-    QCOMPARE(widget<QTabWidget>("tabWidget")->isTabEnabled(2), model->homomorphicTab);
-    QCOMPARE(state.r, model->r);
-    QCOMPARE(state.pm, model->pm);
-    QCOMPARE(state.pm1, model->pm1);
-    QCOMPARE(state.pm2, model->pm2);
-    QCOMPARE(text("first2resultLabel"), model->firstLeft);
-    QCOMPARE(text("first3resultLabel"), model->firstRight);
-    QCOMPARE(text("label_47"), model->secondLeft);
-    QCOMPARE(text("label_49"), model->secondRight);
+    const QString fault = windowFault(window.get());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    const QString entryFault = entriesFault(window.get());
+    QVERIFY2(entryFault.isEmpty(), qPrintable(entryFault));
 }
 
 // One key event at a time, each compared with the model once it has changed
@@ -372,7 +253,8 @@ void tst_adversarial::generateKey(std::optional<uint> seed)
     QCOMPARE(state.lambda, key.lambda);
     key.g = state.g;
     key.mu = state.mu;
-    key.refresh(entry("messageMLineEdit")->text(), entry("cryptedPLineEdit")->text());
+    if (!key.acceptsK(key.k))
+        key.k = 0;
     verifyWindow();
 }
 
@@ -423,7 +305,7 @@ void tst_adversarial::walkExampleRoad()
     QCOMPARE(entry("resultCryptLineEdit")->text(), QStringLiteral("167"));
     showTab(0);
     type("cryptedPLineEdit", "167");
-    QVERIFY(model->homomorphicTab);
+    QVERIFY(widget<QTabWidget>("tabWidget")->isTabEnabled(2));
 }
 
 void tst_adversarial::hostileKeys_data()
@@ -474,7 +356,8 @@ void tst_adversarial::hostileKeys()
     retype("messageMLineEdit", "5");
 
     showTab(0);
-    const QString cipher = model->cipherText.isEmpty() ? QStringLiteral("5") : model->cipherText;
+    const QString shown = entry("resultCryptLineEdit")->text();
+    const QString cipher = shown.isEmpty() ? QStringLiteral("5") : shown;
     for (const QString &text :
          { cipher, QString(rangeEnds[1]), QString(rangeEnds[0]), QString(pastTheRange) })
         retype("cryptedPLineEdit", text);
@@ -544,35 +427,29 @@ void tst_adversarial::qEntryWithoutPrime()
     QCOMPARE(text("resultKLabel"), QString());
 }
 
-// A minus sign typed while no key exists stays in the entry, since the
-// message validator only comes with the first edit after a key exists.
+// Before any key the message entry takes 32-bit numbers: a minus sign is
+// refused with the entry's rule, and the key gives the range at once.
 void tst_adversarial::negativeMessageBeforeKey()
 {
     showTab(1);
     type("messageMLineEdit", "-5");
-    QVERIFY(!entry("messageMLineEdit")->validator());
+    QCOMPARE(entry("messageMLineEdit")->text(), QStringLiteral("5"));
 
     makeExampleKey();
-
-    // The first edit after the key is still unchecked and encrypts nothing.
+    QCOMPARE(entry("resultCryptLineEdit")->text(), QStringLiteral("167"));
     type("messageMLineEdit", "0");
-    QCOMPARE(entry("messageMLineEdit")->text(), QStringLiteral("-50"));
-    QCOMPARE(state.m, -50);
+    QCOMPARE(entry("messageMLineEdit")->text(), QStringLiteral("50"));
+    QCOMPARE(entry("resultCryptLineEdit")->text(),
+             number(literal::encrypt(referenceKey(state), 3, 50)));
+    retype("messageMLineEdit", "-");
+    QCOMPARE(entry("messageMLineEdit")->text(), QString());
     QCOMPARE(entry("resultCryptLineEdit")->text(), QString());
-
-    // From then on the validator refuses every edit that keeps the sign;
-    // clearing the entry is the way out.
-    type("messageMLineEdit", "1");
-    QTest::keyClick(entry("messageMLineEdit"), Qt::Key_Backspace);
-    QCOMPARE(entry("messageMLineEdit")->text(), QStringLiteral("-50"));
-    retype("messageMLineEdit", "");
-    QCOMPARE(entry("resultCryptLineEdit")->text(), QStringLiteral("3155"));
     type("messageMLineEdit", "5");
     QCOMPARE(entry("resultCryptLineEdit")->text(), QStringLiteral("167"));
 
     showTab(0);
     retype("cryptedPLineEdit", "167");
-    QVERIFY(model->homomorphicTab);
+    QVERIFY(widget<QTabWidget>("tabWidget")->isTabEnabled(2));
 }
 
 QTEST_MAIN(tst_adversarial)
