@@ -393,8 +393,6 @@ void addKeystrokeCases(std::vector<Case> &cases)
                               useKey(key);
                               QLineEdit *edit = window->findChild<QLineEdit *>(name);
                               edit->setText(text);
-                              edit->setText(text + "x"); // the message's validator comes now
-                              edit->setText(text);
                           },
                           [name, last] {
                               QLineEdit *edit = window->findChild<QLineEdit *>(name);
@@ -403,6 +401,46 @@ void addKeystrokeCases(std::vector<Case> &cases)
                           },
                           {},
                           "two keystrokes" });
+    }
+}
+
+// Ctrl+V of a document copied by mistake into each entry: 100 000 Latin or
+// Arabic-Indic digits (the costliest to lay out). The entry cuts the paste
+// one character past its longest number before laying it out, and the
+// validator then refuses it, so every paste leaves the entry as it was.
+void addLongPasteCases(std::vector<Case> &cases)
+{
+    const Key key = completeKey(97, 89);
+    const struct
+    {
+        const char *name;
+        QString digits;
+    } documents[] = {
+        { "Latin", QString(100000, QLatin1Char('7')) },
+        { "Arabic-Indic", QString(100000, QChar(0x0667)) },
+    };
+    for (const char *name : { "pLineEdit", "qLineEdit", "messageMLineEdit", "cryptedPLineEdit",
+                              "rLineEdit", "pMlineEdit", "pM1LineEdit", "pM2LineEdit" }) {
+        for (const auto &document : documents) {
+            const QString pasted = document.digits;
+            cases.push_back({ name,
+                              std::string("Ctrl+V of 100 000 ") + document.name + " digits",
+                              [key, name, pasted] {
+                                  useKey(key);
+                                  window->findChild<QLineEdit *>(name)->setText("1");
+                                  QGuiApplication::clipboard()->setText(pasted);
+                              },
+                              [name] {
+                                  QLineEdit *edit = window->findChild<QLineEdit *>(name);
+                                  QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier,
+                                                  QStringLiteral("v"));
+                                  QCoreApplication::sendEvent(edit, &press);
+                                  if (edit->text() != QLatin1String("1"))
+                                      qFatal("a long paste into %s was kept", name);
+                              },
+                              {},
+                              "refused whole" });
+        }
     }
 }
 
@@ -464,6 +502,7 @@ int main(int argc, char **argv)
     addGenerationCases(cases);
     addEntryCases(cases);
     addKeystrokeCases(cases);
+    addLongPasteCases(cases);
 
     for (const Case &c : cases) {
         const auto setup = c.setup;
