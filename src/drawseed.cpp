@@ -17,3 +17,19 @@ uint drawSeed()
 {
     return fixedSeed.value_or(QDateTime::currentDateTime().toTime_t());
 }
+
+void seedDraws(uint seed)
+{
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    qsrand(seed);
+    QT_WARNING_POP
+}
+
+int nextDraw()
+{
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    return qrand();
+    QT_WARNING_POP
+}

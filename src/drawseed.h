@@ -12,4 +12,10 @@
 void setDrawSeed(std::optional<uint> seed);
 uint drawSeed();
 
+// The one generator that g and k are drawn from, for the window and for the
+// tests that steer its draws: Qt's qsrand and qrand, whose sequence the
+// teacher's seeds are known by.
+void seedDraws(uint seed);
+int nextDraw();
+
 #endif // DRAWSEED_H

@@ -6,6 +6,7 @@
 #include "paillier.h"
 #include "rangevalidator.h"
 #include "resultlabelaccessible.h"
+#include "working.h"
 #include "workingtips.h"
 
 #include <QShortcut>
@@ -24,41 +25,18 @@ const char acceptedStyle[] = "color: rgb(50, 205, 50)";
 const char rejectedStyle[] = "color: rgb(250, 0, 0)";
 const int homomorphicTab = 2;
 
-// A key whose products wrapped past 32 bits may admit no acceptable draw at
-// all (n = 1 or n = -1, n² = 0), and then the draw loops would never end. For
-// real primes a draw is accepted with a probability of about one half, so
-// this many draws in a row are never all refused.
-const int maxDraws = 1000;
-
-void seedRandom()
-{
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    qsrand(drawSeed());
-    QT_WARNING_POP
-}
-
-int32_t drawModulo(int32_t modulus)
-{
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    return fmodReduce(qrand(), modulus);
-    QT_WARNING_POP
-}
-
 // A result and the working behind it go together, and an empty result
 // explains nothing.
-void showResult(QLabel *label, const QString &value = QString(), const QString &working = QString())
+void showResult(QLabel *label, const QString &value = QString(),
+                const WorkingText &working = WorkingText())
 {
     label->setText(value);
-    label->setToolTip(working);
+    label->setToolTip(working.richText());
 }
 
-// A key that can decrypt: every accepted key has μ ≠ 0, and a refused one
-// leaves all of n, n², λ, g and μ at 0.
 bool keyExists()
 {
-    return state.n != 0 && state.mu != 0;
+    return keyOf(state).exists();
 }
 
 // Qt 5's tab widget switches tabs on Ctrl+Tab but not on Ctrl+PgDown, the
@@ -249,7 +227,7 @@ void MainWindow::acceptPrime(QLineEdit *entry, const QString &text, int32_t &pri
         entry->setAccessibleDescription(accepted ? tr("простое") : tr("не простое"));
     }
 
-    const bool ready = primesReady();
+    const bool ready = primesReady(state.p, state.q);
     ui->generateGPushButton->setEnabled(ready);
     ui->generatePushButton->setEnabled(ready);
     refusal.clear();
@@ -260,99 +238,77 @@ void MainWindow::on_generateGPushButton_clicked()
 {
     if (state.p == 0 || state.q == 0)
         return;
-    const QString fault = keyPairFault();
-    if (!fault.isEmpty()) {
-        refuseKey(fault);
-        return;
-    }
-    state.n = wrapMul(state.p, state.q);
-    state.lambda = lcm(wrapAdd(state.p, -1), wrapAdd(state.q, -1));
     // g is 0 until a key exists, so the clock, or the seed a teacher gave,
     // seeds the first generation after start-up or after a refused key; later
     // ones continue its sequence.
     if (state.g == 0)
-        seedRandom();
-    state.nSquared = wrapMul(state.n, state.n);
-
-    if (drawG()) {
-        keyP = state.p;
-        keyQ = state.q;
-        refusal.clear();
-        showKeys();
-        refresh(nullptr);
-    } else {
-        refuseKey(tr("Ключ не построен: ни одно из %1 случайных g не подошло. "
-                     "Нажмите «Генерировать» ещё раз.")
-                          .arg(maxDraws));
+        seedDraws(drawSeed());
+    generation = generateKey(state.p, state.q, nextDraw);
+    if (generation.refusal != KeyGeneration::None) {
+        refuseKey();
+        return;
     }
+    const PaillierKey &key = generation.key;
+    state.n = key.n;
+    state.nSquared = key.nSquared;
+    state.lambda = key.lambda;
+    state.g = key.g;
+    state.mu = key.mu;
+    refusal.clear();
+    showKeys();
+    refresh(nullptr);
 }
 
-// Says why no key exists for p and q, or nothing when one does.
-QString MainWindow::keyPairFault() const
+// Says why the pair got no key.
+QString MainWindow::refusalText() const
 {
-    if (state.p == state.q)
+    switch (generation.refusal) {
+    case KeyGeneration::SamePrimes:
         return tr("Ключ не построен: p = q = %1, а нужны два разных простых числа. "
                   "Выберите другие p и q.")
                 .arg(state.p);
-    const int64_t common = keyPairGcd(state.p, state.q);
-    if (common != 1)
+    case KeyGeneration::SharedFactor:
         return tr("Ключ не построен: НОД(p·q, (p − 1)(q − 1)) = НОД(%1, %2) = %3 ≠ 1. "
                   "Выберите другие простые числа p и q.")
-                .arg(int64_t(state.p) * state.q)
-                .arg((int64_t(state.p) - 1) * (state.q - 1))
-                .arg(common);
-    return QString();
-}
-
-// μ = 0 would make every decryption 0, and μ = g is refused as the exercise
-// asks, so both are drawn again.
-bool MainWindow::drawG()
-{
-    std::vector<int32_t> refused;
-    for (int draw = 0; draw < maxDraws; ++draw) {
-        state.g = drawModulo(state.n);
-        if (gcd(state.g, state.nSquared) != 1) {
-            refused.push_back(state.g);
-            continue;
-        }
-        ui->label_13->setText(QString::number(state.g));
-        state.mu = state.computeMu();
-        if (state.mu != 0 && state.mu != state.g) {
-            ui->label_13->setToolTip(WorkingTips::g(state, refused));
-            return true;
-        }
-        refused.push_back(state.g);
+                .arg(generation.product)
+                .arg(generation.totient)
+                .arg(generation.common);
+    case KeyGeneration::NoBase:
+        return tr("Ключ не построен: ни одно из %1 случайных g не подошло. "
+                  "Нажмите «Генерировать» ещё раз.")
+                .arg(generation.draws);
+    case KeyGeneration::None:
+        break;
     }
-    return false;
+    return QString();
 }
 
 // The message is a residue modulo the key's n, from the moment the key is
 // made: a number the new key puts out of range stays, and says so.
 void MainWindow::showKeys()
 {
+    showResult(ui->label_13, QString::number(state.g), WorkingTips::g(generation));
     showResult(ui->openKeyLabel, QStringLiteral("(%1, %2)").arg(state.n).arg(state.g),
-               WorkingTips::publicKey(state));
+               WorkingTips::publicKey(generation.working));
     showResult(ui->closeKeyLabel, QStringLiteral("(%1, %2)").arg(state.mu).arg(state.lambda),
-               WorkingTips::privateKey(state));
+               WorkingTips::privateKey(generation.working));
     messageValidator->setTop(state.n - 1);
 }
 
 // Nothing downstream may compute with a key that does not work, nor with the
 // one before it: the record keeps no key at all, and the window says why.
-void MainWindow::refuseKey(const QString &reason)
+void MainWindow::refuseKey()
 {
     state.n = 0;
     state.nSquared = 0;
     state.lambda = 0;
     state.g = 0;
     state.mu = 0;
-    keyP = 0;
-    keyQ = 0;
     showResult(ui->label_13);
     showResult(ui->openKeyLabel);
     showResult(ui->closeKeyLabel);
     messageValidator->setTop(INT_MAX);
-    refusal = reason;
+    refusal = refusalText();
     refresh(nullptr);
 }
 
@@ -363,20 +319,8 @@ void MainWindow::on_generatePushButton_clicked()
                                     "«Получатель» (шаг 3), затем вернитесь за k."));
         return;
     }
-    if (!drawK())
-        state.k = 0;
+    state.k = drawK(state.n, nextDraw);
     refresh(nullptr);
-}
-
-// k is drawn until it is a unit modulo n, so 0 is never kept.
-bool MainWindow::drawK()
-{
-    for (int draw = 0; draw < maxDraws; ++draw) {
-        state.k = drawModulo(state.n);
-        if (state.k != 0 && gcd(state.k, state.n) == 1)
-            return true;
-    }
-    return false;
 }
 
 void MainWindow::on_messageMLineEdit_textChanged(const QString &text)
@@ -441,7 +385,8 @@ void MainWindow::showK()
         && (!keyExists() || state.k < 0 || state.k >= state.n || gcd(state.k, state.n) != 1))
         state.k = 0;
     if (state.k != 0)
-        showResult(ui->resultKLabel, QString::number(state.k), WorkingTips::k(state));
+        showResult(ui->resultKLabel, QString::number(state.k),
+                   WorkingTips::k(keyOf(state), state.k));
     else
         showResult(ui->resultKLabel);
 }
@@ -454,28 +399,26 @@ void MainWindow::showCipherText()
     QLineEdit *const result = ui->resultCryptLineEdit;
     const bool encryptable =
             keyExists() && state.k != 0 && !message.isEmpty() && state.m >= 0 && state.m < state.n;
-    state.c = encryptable ? encrypt(state.m) : 0;
+    const CipherWorking working = cipherWorking(keyOf(state), state.k, state.m);
+    state.c = encryptable ? working.c : 0;
     const QString value = encryptable ? QString::number(state.c) : QString();
     // Setting a line edit's text drops a selection the student may be
     // copying, even when the text stays the same.
     if (result->text() != value)
         result->setText(value);
-    const QString working = encryptable ? WorkingTips::cipherText(state) : QString();
-    if (result->toolTip() != working) {
-        result->setToolTip(working);
-        // An entry's description falls back to its tooltip, markup and all.
-        result->setAccessibleDescription(WorkingTips::plainText(working));
+    const WorkingText text = encryptable ? WorkingTips::cipherText(working) : WorkingText();
+    const QString tip = text.richText();
+    if (result->toolTip() != tip) {
+        result->setToolTip(tip);
+        // An entry's description would otherwise fall back to its tooltip,
+        // markup and all.
+        result->setAccessibleDescription(text.plainText());
     }
 }
 
-// A cipher text under the key is a unit modulo n² (1 … n² − 1, coprime to
-// n); anything else has no decryption, however the formula would read it.
 bool MainWindow::holdsCipherText(const QLineEdit *entry) const
 {
-    if (!keyExists() || entry->text().isEmpty())
-        return false;
-    const int32_t c = entry->text().toInt();
-    return c > 0 && c < state.nSquared && gcd(c, state.n) == 1;
+    return !entry->text().isEmpty() && isCipherText(keyOf(state), entry->text().toInt());
 }
 
 // The third tab opens for a decryption that equals a message really
@@ -486,11 +429,11 @@ void MainWindow::showDecryption()
         showResult(ui->decryptedLabel);
         return;
     }
-    const int32_t cipherText = ui->cryptedPLineEdit->text().toInt();
-    const int32_t decrypted = decrypt(cipherText);
-    showResult(ui->decryptedLabel, QString::number(decrypted),
-               WorkingTips::decryption(state, cipherText));
-    if (state.c != 0 && decrypted == state.m)
+    const DecryptionWorking working =
+            decryptionWorking(keyOf(state), ui->cryptedPLineEdit->text().toInt());
+    showResult(ui->decryptedLabel, QString::number(working.decrypted),
+               WorkingTips::decryption(working));
+    if (state.c != 0 && working.decrypted == state.m)
         ui->tabWidget->setTabEnabled(homomorphicTab, true);
 }
 
@@ -505,11 +448,11 @@ void MainWindow::showFirstProperty()
         showResult(ui->first3resultLabel);
         return;
     }
-    const int32_t left = decrypt(raiseCipherText(state.pm, state.r));
-    const int32_t right = multiplyMessage(decrypt(state.pm), state.r);
-    showResult(ui->first2resultLabel, QString::number(left), WorkingTips::firstPropertyLeft(state));
-    showResult(ui->first3resultLabel, QString::number(right),
-               WorkingTips::firstPropertyRight(state));
+    const FirstPropertyWorking working = firstPropertyWorking(keyOf(state), state.pm, state.r);
+    showResult(ui->first2resultLabel, QString::number(working.left.decrypted),
+               WorkingTips::firstPropertyLeft(working));
+    showResult(ui->first3resultLabel, QString::number(working.right),
+               WorkingTips::firstPropertyRight(working));
 }
 
 void MainWindow::showSecondProperty()
@@ -519,10 +462,11 @@ void MainWindow::showSecondProperty()
         showResult(ui->label_49);
         return;
     }
-    const int32_t left = decrypt(multiplyCipherTexts(state.pm1, state.pm2));
-    const int32_t right = addMessages(decrypt(state.pm1), decrypt(state.pm2));
-    showResult(ui->label_47, QString::number(left), WorkingTips::secondPropertyLeft(state));
-    showResult(ui->label_49, QString::number(right), WorkingTips::secondPropertyRight(state));
+    const SecondPropertyWorking working = secondPropertyWorking(keyOf(state), state.pm1, state.pm2);
+    showResult(ui->label_47, QString::number(working.left.decrypted),
+               WorkingTips::secondPropertyLeft(working));
+    showResult(ui->label_49, QString::number(working.right),
+               WorkingTips::secondPropertyRight(working));
 }
 
 // The status bar describes the window as it is now, or says nothing: what
@@ -641,10 +585,11 @@ QString MainWindow::pairFault() const
 {
     if (!refusal.isEmpty())
         return refusal;
-    if (keyExists() && (state.p != keyP || state.q != keyQ))
+    const KeyWorking &key = generation.working;
+    if (keyExists() && (state.p != key.p || state.q != key.q))
         return tr("Ключ на экране построен для p = %1, q = %2. Для новых p и q нажмите "
                   "«Генерировать» (шаг 3).")
-                .arg(keyP)
-                .arg(keyQ);
+                .arg(key.p)
+                .arg(key.q);
     return QString();
 }

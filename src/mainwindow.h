@@ -1,6 +1,8 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "working.h"
+
 #include <QMainWindow>
 
 #include <cstdint>
@@ -40,11 +42,9 @@ private:
     void setUpKeyboard();
     void nameForAssistiveTechnology();
     void acceptPrime(QLineEdit *entry, const QString &text, int32_t &prime);
-    QString keyPairFault() const;
-    bool drawG();
-    bool drawK();
+    QString refusalText() const;
     void showKeys();
-    void refuseKey(const QString &reason);
+    void refuseKey();
     void refresh(const QLineEdit *edited);
     void showK();
     void showCipherText();
@@ -62,9 +62,9 @@ private:
 
     Ui::MainWindowUi *ui;
     RangeValidator *messageValidator;
-    // The primes that made the key on screen, 0 while there is none.
-    int32_t keyP = 0;
-    int32_t keyQ = 0;
+    // The last press of the receiver's button: the key on screen, the
+    // primes it was made of and its working, or why there is none.
+    KeyGeneration generation;
     // Why the last press made no key, while p and q are still that pair.
     QString refusal;
 };

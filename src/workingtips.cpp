@@ -3,7 +3,6 @@
 #include "paillier.h"
 #include "working.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -31,27 +30,14 @@ QString operand(int64_t value)
 
 QString power(int64_t base, int64_t exponent)
 {
-    return QStringLiteral("%1<sup>%2</sup>").arg(operand(base), number(exponent));
-}
-
-// Rich text, so that powers are set as powers; the lines are kept whole,
-// as a student reads each as one equation.
-QString paragraph(const QStringList &lines)
-{
-    return QStringLiteral("<p style=\"white-space:nowrap\">%1</p>")
-            .arg(lines.join(QLatin1String("<br>")));
-}
-
-QString cell(const QString &text, const char *tag = "td")
-{
-    return QStringLiteral("<%1 align=\"right\">%2</%1>").arg(QLatin1String(tag), text);
+    return QStringLiteral("%1^{%2}").arg(operand(base), number(exponent));
 }
 
 // The three steps of one decryption, D(c) = L(c^λ mod n²) · μ mod n.
 QStringList decryptionLines(const DecryptionWorking &working)
 {
     QStringList lines;
-    lines << WorkingTips::tr("c<sup>λ</sup> mod n² = %1 mod %2 = %3")
+    lines << WorkingTips::tr("c^{λ} mod n² = %1 mod %2 = %3")
                      .arg(power(working.c, working.lambda), operand(working.nSquared),
                           number(working.power));
     QString l = WorkingTips::tr("L = (%1 − 1) / %2 = %3")
@@ -65,30 +51,26 @@ QStringList decryptionLines(const DecryptionWorking &working)
     return lines;
 }
 
-QString euclidTable(const InverseWorking &working)
+// The first row only starts the table, and the last one's zero remainder
+// divides nothing.
+QVector<QStringList> euclidRows(const InverseWorking &working)
 {
-    QString table = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><tr>");
-    for (const QString &heading : { WorkingTips::tr("шаг"), WorkingTips::tr("остаток"),
-                                    WorkingTips::tr("частное"), WorkingTips::tr("коэффициент x") })
-        table += cell(heading, "th");
-    table += QLatin1String("</tr>");
+    QVector<QStringList> rows;
     const int last = int(working.steps.size()) - 1;
     for (int i = 0; i <= last; ++i) {
         const EuclidStep &step = working.steps[size_t(i)];
-        // The first row only starts the table, and the last one's zero
-        // remainder divides nothing.
         const bool divides = i > 0 && i < last;
-        table += QLatin1String("<tr>") + cell(number(i)) + cell(number(step.remainder))
-                + cell(divides ? number(step.quotient) : QString()) + cell(number(step.coefficient))
-                + QLatin1String("</tr>");
+        rows.append({ number(i), number(step.remainder),
+                      divides ? number(step.quotient) : QString(), number(step.coefficient) });
     }
-    return table + QLatin1String("</table>");
+    return rows;
 }
 
 } // namespace
 
-QString WorkingTips::g(const PaillierState &key, const std::vector<int32_t> &refused)
+WorkingText WorkingTips::g(const KeyGeneration &generation)
 {
+    const PaillierKey &key = generation.key;
     QStringList lines;
     // Drawn modulo n, so 0 can come up and be refused below; the rules then
     // keep only a g coprime to n.
@@ -96,10 +78,10 @@ QString WorkingTips::g(const PaillierState &key, const std::vector<int32_t> &ref
                      .arg(number(key.g), number(int64_t(key.n) - 1));
     lines << tr("НОД(g, n²) = НОД(%1, %2) = 1, μ = %3 существует и μ ≠ g")
                      .arg(number(key.g), number(key.nSquared), number(key.mu));
-    const std::vector<RefusedDraw> reasons = refusedDraws(refused, key);
+    const std::vector<RefusedDraw> &reasons = generation.refused;
     if (reasons.empty()) {
         lines << tr("Подошло первое же вытянутое g.");
-        return paragraph(lines);
+        return WorkingText().paragraph(lines);
     }
     lines << tr("Перед ним отброшены:");
     const int shown = qMin(int(reasons.size()), shownRefusals);
@@ -121,96 +103,95 @@ QString WorkingTips::g(const PaillierState &key, const std::vector<int32_t> &ref
     }
     if (int(reasons.size()) > shown)
         lines << tr("… и ещё %1").arg(number(int64_t(reasons.size()) - shown));
-    return paragraph(lines);
+    return WorkingText().paragraph(lines);
 }
 
-QString WorkingTips::publicKey(const PaillierState &key)
+WorkingText WorkingTips::publicKey(const KeyWorking &working)
 {
-    return paragraph(
-            { tr("n = p · q = %1 · %2 = %3").arg(number(key.p), operand(key.q), number(key.n)),
-              tr("g = %1").arg(number(key.g)),
-              tr("n² = %1 · %2 = %3").arg(number(key.n), operand(key.n), number(key.nSquared)) });
+    return WorkingText().paragraph(
+            { tr("n = p · q = %1 · %2 = %3")
+                      .arg(number(working.p), operand(working.q), number(working.n)),
+              tr("g = %1").arg(number(working.g)),
+              tr("n² = %1 · %2 = %3")
+                      .arg(number(working.n), operand(working.n), number(working.nSquared)) });
 }
 
-QString WorkingTips::privateKey(const PaillierState &key)
+WorkingText WorkingTips::privateKey(const KeyWorking &working)
 {
-    const KeyWorking working = keyWorking(key.p, key.q, key.g);
     const InverseWorking &mu = working.mu;
-    QString tip =
-            paragraph({ tr("λ = НОК(p − 1, q − 1) = НОК(%1, %2) = %3")
-                                .arg(number(working.pMinusOne), number(working.qMinusOne),
-                                     number(working.lambda)),
-                        tr("u = g<sup>λ</sup> mod n² = %1 mod %2 = %3")
-                                .arg(power(working.g, working.lambda), operand(working.nSquared),
-                                     number(working.u)),
-                        tr("L(u) = (u − 1) / n = (%1 − 1) / %2 = %3")
-                                .arg(number(working.u), operand(working.n), number(working.l)),
-                        tr("μ = L(u)<sup>−1</sup> mod n = %1<sup>−1</sup> mod %2 = %3")
-                                .arg(operand(working.l), operand(working.n), number(mu.inverse)) });
+    WorkingText text;
+    text.paragraph({ tr("λ = НОК(p − 1, q − 1) = НОК(%1, %2) = %3")
+                             .arg(number(working.pMinusOne), number(working.qMinusOne),
+                                  number(working.lambda)),
+                     tr("u = g^{λ} mod n² = %1 mod %2 = %3")
+                             .arg(power(working.g, working.lambda), operand(working.nSquared),
+                                  number(working.u)),
+                     tr("L(u) = (u − 1) / n = (%1 − 1) / %2 = %3")
+                             .arg(number(working.u), operand(working.n), number(working.l)),
+                     tr("μ = L(u)^{−1} mod n = %1^{−1} mod %2 = %3")
+                             .arg(operand(working.l), operand(working.n), number(mu.inverse)) });
     if (mu.steps.empty())
-        return tip;
-    tip += paragraph({ tr("Расширенный алгоритм Евклида для n = %1 и L(u) = %2:")
-                               .arg(number(working.n), number(working.l)),
-                       tr("в каждой строке остаток ≡ x · L(u) (mod n), "
-                          "следующая строка = предыдущая − частное · текущая") });
-    tip += euclidTable(mu);
+        return text;
+    text.paragraph({ tr("Расширенный алгоритм Евклида для n = %1 и L(u) = %2:")
+                             .arg(number(working.n), number(working.l)),
+                     tr("в каждой строке остаток ≡ x · L(u) (mod n), "
+                        "следующая строка = предыдущая − частное · текущая") });
+    text.table({ tr("шаг"), tr("остаток"), tr("частное"), tr("коэффициент x") }, euclidRows(mu));
     const int64_t last = mu.steps[mu.steps.size() - 2].coefficient;
-    tip += paragraph({ tr("Последний ненулевой остаток: НОД = %1, коэффициент x = %2")
-                               .arg(number(mu.divisor), number(last)),
-                       tr("μ = x mod n = %1 mod %2 = %3")
-                               .arg(number(last), operand(working.n), number(mu.inverse)),
-                       tr("Проверка: L(u) · μ mod n = %1 · %2 mod %3 = 1")
-                               .arg(number(working.l), operand(mu.inverse), operand(working.n)) });
-    return tip;
+    text.paragraph({ tr("Последний ненулевой остаток: НОД = %1, коэффициент x = %2")
+                             .arg(number(mu.divisor), number(last)),
+                     tr("μ = x mod n = %1 mod %2 = %3")
+                             .arg(number(last), operand(working.n), number(mu.inverse)),
+                     tr("Проверка: L(u) · μ mod n = %1 · %2 mod %3 = 1")
+                             .arg(number(working.l), operand(mu.inverse), operand(working.n)) });
+    return text;
 }
 
-QString WorkingTips::k(const PaillierState &key)
+WorkingText WorkingTips::k(const PaillierKey &key, int32_t k)
 {
     // The draw takes k modulo n and draws again until k ≠ 0 and gcd(k, n) = 1.
-    return paragraph({ tr("k = %1 — случайное число от 1 до n − 1 = %2, взаимно простое с n")
-                               .arg(number(key.k), number(int64_t(key.n) - 1)),
-                       tr("НОД(k, n) = НОД(%1, %2) = %3")
-                               .arg(number(key.k), number(key.n), number(gcd(key.k, key.n))) });
+    return WorkingText().paragraph(
+            { tr("k = %1 — случайное число от 1 до n − 1 = %2, взаимно простое с n")
+                      .arg(number(k), number(int64_t(key.n) - 1)),
+              tr("НОД(k, n) = НОД(%1, %2) = %3")
+                      .arg(number(k), number(key.n), number(gcd(k, key.n))) });
 }
 
-QString WorkingTips::cipherText(const PaillierState &key)
+WorkingText WorkingTips::cipherText(const CipherWorking &working)
 {
-    const CipherWorking working = cipherWorking(key, key.m);
-    return paragraph({ tr("P(M) = g<sup>M</sup> · k<sup>n</sup> mod n²"),
-                       tr("g<sup>M</sup> mod n² = %1 mod %2 = %3")
-                               .arg(power(working.g, working.m), operand(working.nSquared),
-                                    number(working.messagePower)),
-                       tr("k<sup>n</sup> mod n² = %1 mod %2 = %3")
-                               .arg(power(working.k, working.n), operand(working.nSquared),
-                                    number(working.blindingPower)),
-                       tr("P(M) = %1 · %2 mod %3 = %4")
-                               .arg(number(working.messagePower), operand(working.blindingPower),
-                                    operand(working.nSquared), number(working.c)) });
+    return WorkingText().paragraph(
+            { tr("P(M) = g^{M} · k^{n} mod n²"),
+              tr("g^{M} mod n² = %1 mod %2 = %3")
+                      .arg(power(working.g, working.m), operand(working.nSquared),
+                           number(working.messagePower)),
+              tr("k^{n} mod n² = %1 mod %2 = %3")
+                      .arg(power(working.k, working.n), operand(working.nSquared),
+                           number(working.blindingPower)),
+              tr("P(M) = %1 · %2 mod %3 = %4")
+                      .arg(number(working.messagePower), operand(working.blindingPower),
+                           operand(working.nSquared), number(working.c)) });
 }
 
-QString WorkingTips::decryption(const PaillierState &key, int32_t cipherText)
+WorkingText WorkingTips::decryption(const DecryptionWorking &working)
 {
-    const DecryptionWorking working = decryptionWorking(key, cipherText);
-    return paragraph(
-            QStringList {
-                    tr("D(c) = L(c<sup>λ</sup> mod n²) · μ mod n, c = %1").arg(number(cipherText)) }
+    return WorkingText().paragraph(
+            QStringList { tr("D(c) = L(c^{λ} mod n²) · μ mod n, c = %1").arg(number(working.c)) }
             + decryptionLines(working));
 }
 
-QString WorkingTips::firstPropertyLeft(const PaillierState &key)
+WorkingText WorkingTips::firstPropertyLeft(const FirstPropertyWorking &working)
 {
-    const FirstPropertyWorking working = firstPropertyWorking(key, key.pm, key.r);
-    return paragraph(QStringList { tr("P(m)<sup>r</sup> mod n² = %1 mod %2 = %3")
-                                           .arg(power(working.pm, working.r),
-                                                operand(working.nSquared), number(working.power)),
-                                   tr("D(%1):").arg(number(working.power)) }
-                     + decryptionLines(working.left));
+    return WorkingText().paragraph(
+            QStringList { tr("P(m)^{r} mod n² = %1 mod %2 = %3")
+                                  .arg(power(working.pm, working.r), operand(working.nSquared),
+                                       number(working.power)),
+                          tr("D(%1):").arg(number(working.power)) }
+            + decryptionLines(working.left));
 }
 
-QString WorkingTips::firstPropertyRight(const PaillierState &key)
+WorkingText WorkingTips::firstPropertyRight(const FirstPropertyWorking &working)
 {
-    const FirstPropertyWorking working = firstPropertyWorking(key, key.pm, key.r);
-    return paragraph(
+    return WorkingText().paragraph(
             QStringList { tr("m = D(P(m)) = D(%1):").arg(number(working.pm)) }
             + decryptionLines(working.message)
             + QStringList { tr("(r · m) mod n = (%1 · %2) mod %3 = %4")
@@ -218,35 +199,25 @@ QString WorkingTips::firstPropertyRight(const PaillierState &key)
                                          operand(working.n), number(working.right)) });
 }
 
-QString WorkingTips::secondPropertyLeft(const PaillierState &key)
+WorkingText WorkingTips::secondPropertyLeft(const SecondPropertyWorking &working)
 {
-    const SecondPropertyWorking working = secondPropertyWorking(key, key.pm1, key.pm2);
-    return paragraph(QStringList { tr("P(m1) · P(m2) mod n² = %1 · %2 mod %3 = %4")
-                                           .arg(number(working.pm1), operand(working.pm2),
-                                                operand(working.nSquared), number(working.product)),
-                                   tr("D(%1):").arg(number(working.product)) }
-                     + decryptionLines(working.left));
+    return WorkingText().paragraph(
+            QStringList { tr("P(m1) · P(m2) mod n² = %1 · %2 mod %3 = %4")
+                                  .arg(number(working.pm1), operand(working.pm2),
+                                       operand(working.nSquared), number(working.product)),
+                          tr("D(%1):").arg(number(working.product)) }
+            + decryptionLines(working.left));
 }
 
-QString WorkingTips::secondPropertyRight(const PaillierState &key)
+WorkingText WorkingTips::secondPropertyRight(const SecondPropertyWorking &working)
 {
-    const SecondPropertyWorking working = secondPropertyWorking(key, key.pm1, key.pm2);
-    return paragraph(QStringList { tr("m1 = D(P(m1)) = D(%1):").arg(number(working.pm1)) }
-                     + decryptionLines(working.first)
-                     + QStringList { tr("m2 = D(P(m2)) = D(%1):").arg(number(working.pm2)) }
-                     + decryptionLines(working.second)
-                     + QStringList { tr("(m1 + m2) mod n = (%1 + %2) mod %3 = %4")
-                                             .arg(number(working.first.decrypted),
-                                                  operand(working.second.decrypted),
-                                                  operand(working.n), number(working.right)) });
-}
-
-QString WorkingTips::plainText(const QString &tip)
-{
-    QString text = tip;
-    text.replace(QLatin1String("<sup>"), QLatin1String("^"))
-            .replace(QRegularExpression(QStringLiteral("<br>|</p>|</tr>")), QStringLiteral("\n"))
-            .replace(QRegularExpression(QStringLiteral("</t[dh]>")), QStringLiteral(" "))
-            .remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-    return text.trimmed();
+    return WorkingText().paragraph(
+            QStringList { tr("m1 = D(P(m1)) = D(%1):").arg(number(working.pm1)) }
+            + decryptionLines(working.first)
+            + QStringList { tr("m2 = D(P(m2)) = D(%1):").arg(number(working.pm2)) }
+            + decryptionLines(working.second)
+            + QStringList { tr("(m1 + m2) mod n = (%1 + %2) mod %3 = %4")
+                                    .arg(number(working.first.decrypted),
+                                         operand(working.second.decrypted), operand(working.n),
+                                         number(working.right)) });
 }

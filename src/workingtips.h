@@ -1,38 +1,39 @@
 #ifndef WORKINGTIPS_H
 #define WORKINGTIPS_H
 
+#include "workingtext.h"
+
 #include <QCoreApplication>
-#include <QString>
 
 #include <cstdint>
-#include <vector>
 
-struct PaillierState;
+struct PaillierKey;
+struct KeyGeneration;
+struct KeyWorking;
+struct CipherWorking;
+struct DecryptionWorking;
+struct FirstPropertyWorking;
+struct SecondPropertyWorking;
 
-// The tooltips of the result labels: how each value on screen arose, step by
-// step with the numbers of the key in the record, for a student checking
-// their own working. Each takes the record as it stands once the label has
-// its new value.
+// How each value on screen arose, step by step in Russian with the numbers
+// of the key, for a student checking their own working: each laid out from
+// the very working whose last step is the value shown.
 class WorkingTips
 {
     Q_DECLARE_TR_FUNCTIONS(WorkingTips)
 
 public:
-    // The g in the record and the draws refused before it, in order.
-    static QString g(const PaillierState &key, const std::vector<int32_t> &refused);
-    static QString publicKey(const PaillierState &key);
-    static QString privateKey(const PaillierState &key);
-    static QString k(const PaillierState &key);
-    static QString cipherText(const PaillierState &key);
-    static QString decryption(const PaillierState &key, int32_t cipherText);
-    static QString firstPropertyLeft(const PaillierState &key);
-    static QString firstPropertyRight(const PaillierState &key);
-    static QString secondPropertyLeft(const PaillierState &key);
-    static QString secondPropertyRight(const PaillierState &key);
-
-    // A tooltip as a screen reader should read it: a power as ^, one line
-    // for each line and each table row, no markup.
-    static QString plainText(const QString &tip);
+    // The g made and the draws refused before it, in order.
+    static WorkingText g(const KeyGeneration &generation);
+    static WorkingText publicKey(const KeyWorking &working);
+    static WorkingText privateKey(const KeyWorking &working);
+    static WorkingText k(const PaillierKey &key, int32_t k);
+    static WorkingText cipherText(const CipherWorking &working);
+    static WorkingText decryption(const DecryptionWorking &working);
+    static WorkingText firstPropertyLeft(const FirstPropertyWorking &working);
+    static WorkingText firstPropertyRight(const FirstPropertyWorking &working);
+    static WorkingText secondPropertyLeft(const SecondPropertyWorking &working);
+    static WorkingText secondPropertyRight(const SecondPropertyWorking &working);
 };
 
 #endif // WORKINGTIPS_H

@@ -54,8 +54,6 @@ private:
 
 namespace {
 
-const int maxDraws = 1000;
-
 int32_t wrapped(int64_t value)
 {
     return int32_t(uint32_t(uint64_t(value)));

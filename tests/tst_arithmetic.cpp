@@ -93,7 +93,7 @@ bool makeKey(int32_t p, int32_t q)
 int32_t firstFailingMessage()
 {
     for (int32_t message = 0; message < state.n; ++message) {
-        if (decrypt(encrypt(message)) != message)
+        if (decrypt(keyOf(state), encrypt(keyOf(state), state.k, message)) != message)
             return message;
     }
     return -1;
@@ -115,11 +115,11 @@ void tst_arithmetic::freshRecord()
     for (int32_t field : fields)
         QCOMPARE(field, 0);
     QCOMPARE(sizeof(PaillierState), 14 * sizeof(int32_t));
-    QVERIFY(!primesReady());
+    QVERIFY(!primesReady(state.p, state.q));
     state.p = 7;
-    QVERIFY(!primesReady());
+    QVERIFY(!primesReady(state.p, state.q));
     state.q = -5;
-    QVERIFY(primesReady());
+    QVERIFY(primesReady(state.p, state.q));
 }
 
 void tst_arithmetic::isPrimeVerdict_data()
@@ -450,7 +450,7 @@ void tst_arithmetic::decryptWithKey()
     QFETCH(int, message);
     setExampleKey();
     QCOMPARE(state.mu, 76);
-    QCOMPARE(decrypt(cipher), message);
+    QCOMPARE(decrypt(keyOf(state), cipher), message);
 }
 
 void tst_arithmetic::encryptWithKey_data()
@@ -472,7 +472,7 @@ void tst_arithmetic::encryptWithKey()
     QFETCH(int, cipher);
     setExampleKey();
     state.k = k;
-    QCOMPARE(encrypt(message), cipher);
+    QCOMPARE(encrypt(keyOf(state), state.k, message), cipher);
 }
 
 void tst_arithmetic::homomorphicProducts_data()
@@ -503,12 +503,13 @@ void tst_arithmetic::homomorphicProducts()
     QFETCH(int, product);
     QFETCH(int, sum);
     setExampleKey();
-    QCOMPARE(raiseCipherText(cipher, r), power);
-    QCOMPARE(multiplyMessage(decrypt(cipher), r), scaled);
-    QCOMPARE(decrypt(power), scaled);
-    QCOMPARE(multiplyCipherTexts(cipher, other), product);
-    QCOMPARE(addMessages(decrypt(cipher), decrypt(other)), sum);
-    QCOMPARE(decrypt(product), sum);
+    QCOMPARE(raiseCipherText(keyOf(state), cipher, r), power);
+    QCOMPARE(multiplyMessage(keyOf(state), decrypt(keyOf(state), cipher), r), scaled);
+    QCOMPARE(decrypt(keyOf(state), power), scaled);
+    QCOMPARE(multiplyCipherTexts(keyOf(state), cipher, other), product);
+    QCOMPARE(addMessages(keyOf(state), decrypt(keyOf(state), cipher), decrypt(keyOf(state), other)),
+             sum);
+    QCOMPARE(decrypt(keyOf(state), product), sum);
 }
 
 // The message side of both properties under the n that wrapped keys leave.
@@ -534,8 +535,8 @@ void tst_arithmetic::messageSideAtEdges()
     QFETCH(int, product);
     QFETCH(int, sum);
     state.n = n;
-    QCOMPARE(multiplyMessage(a, b), product);
-    QCOMPARE(addMessages(a, b), sum);
+    QCOMPARE(multiplyMessage(keyOf(state), a, b), product);
+    QCOMPARE(addMessages(keyOf(state), a, b), sum);
 }
 
 void tst_arithmetic::lFunctionForms()
@@ -544,10 +545,10 @@ void tst_arithmetic::lFunctionForms()
     other.n = 10;
     state.n = 7;
     QCOMPARE(other.lFunction(71), 7);
-    QCOMPARE(lFunction(71), 10);
-    QCOMPARE(lFunction(-6), -1);
+    QCOMPARE(lFunction(71, state.n), 10);
+    QCOMPARE(lFunction(-6, state.n), -1);
     state.n = 1;
-    QCOMPARE(lFunction(INT_MIN), INT_MAX);
+    QCOMPARE(lFunction(INT_MIN, state.n), INT_MAX);
 }
 
 void tst_arithmetic::negativeQKey()
@@ -568,24 +569,24 @@ void tst_arithmetic::negativeQKey()
 // each must still come back with a value.
 void tst_arithmetic::outsideDomainsReturn()
 {
-    QCOMPARE(decrypt(167), 0); // no key: n = 0
-    QCOMPARE(lFunction(5), 0);
+    QCOMPARE(decrypt(keyOf(state), 167), 0); // no key: n = 0
+    QCOMPARE(lFunction(5, state.n), 0);
 
     state.n = -1;
     state.nSquared = 1;
     state.lambda = INT_MIN;
     state.mu = 3;
-    QCOMPARE(decrypt(INT_MIN), 0);
-    QCOMPARE(decrypt(INT_MAX), 0);
+    QCOMPARE(decrypt(keyOf(state), INT_MIN), 0);
+    QCOMPARE(decrypt(keyOf(state), INT_MAX), 0);
     state.lambda = 2;
-    QCOMPARE(decrypt(INT_MIN), 0);
+    QCOMPARE(decrypt(keyOf(state), INT_MIN), 0);
 
     state.n = -196608; // n² wraps to 0
     state.nSquared = wrapMul(state.n, state.n);
     QCOMPARE(state.nSquared, 0);
     state.g = 5;
     QCOMPARE(state.computeMu(), 0);
-    QCOMPARE(decrypt(12345), 0);
+    QCOMPARE(decrypt(keyOf(state), 12345), 0);
 }
 
 void tst_arithmetic::keyPairGcdValue_data()

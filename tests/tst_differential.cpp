@@ -361,9 +361,8 @@ void tst_differential::lFunctionAgrees()
         const int32_t n = values.any();
         if (n == 0 || (n == -1 && u == INT_MIN + 1))
             continue;
-        state.n = n;
         record.n = n;
-        COMPARE_CALL(call("lFunction", u, n), lFunction(u), literal::lFunction(u, n));
+        COMPARE_CALL(call("lFunction", u, n), lFunction(u, n), literal::lFunction(u, n));
         COMPARE_CALL(call("PaillierState::lFunction", u, n), record.lFunction(u),
                      literal::lFunction(u, n));
     }
@@ -426,7 +425,7 @@ void tst_differential::muAndDecryptionForSmallPrimes()
                                          .arg(p)
                                          .arg(q)
                                          .arg(key.g),
-                                 decrypt(c), literal::decrypt(key, c));
+                                 decrypt(keyOf(state), c), literal::decrypt(key, c));
                 }
             }
         }
@@ -456,7 +455,7 @@ void tst_differential::decryptRandomKeys()
                              .arg(key.nSquared)
                              .arg(key.lambda)
                              .arg(key.mu),
-                     decrypt(c), literal::decrypt(key, c));
+                     decrypt(keyOf(state), c), literal::decrypt(key, c));
     }
 }
 

@@ -851,10 +851,11 @@ void tst_mainwindow::newKeyRefreshesResults()
     QCOMPARE(cipher, QString::number(mulMod(powMod(4, 5, 5929), powMod(3, 77, 5929), 5929)));
     QCOMPARE(state.c, cipher.toInt());
     // The typed 167 is decrypted with the new key.
-    QCOMPARE(text("decryptedLabel"), QString::number(decrypt(167)));
+    QCOMPARE(text("decryptedLabel"), QString::number(decrypt(keyOf(state), 167)));
     QVERIFY(text("decryptedLabel") != QLatin1String("5"));
-    QCOMPARE(text("first2resultLabel"), QString::number(decrypt(powMod(167, 3, 5929))));
-    QCOMPARE(text("first3resultLabel"), QString::number(3 * decrypt(167) % 77));
+    QCOMPARE(text("first2resultLabel"),
+             QString::number(decrypt(keyOf(state), powMod(167, 3, 5929))));
+    QCOMPARE(text("first3resultLabel"), QString::number(3 * decrypt(keyOf(state), 167) % 77));
     // The new cipher text decrypts back to the message.
     clear("cryptedPLineEdit");
     type("cryptedPLineEdit", cipher);

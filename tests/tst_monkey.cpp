@@ -16,7 +16,9 @@
 // switches, as a restless student would make them, with the window's
 // invariants checked after every step. PAILLIER_MONKEY_STEPS sets the steps
 // of each session (default 5000); PAILLIER_MONKEY_SEED runs that one seed
-// instead of the default ones.
+// instead of the default ones, and PAILLIER_MONKEY_FIRST and
+// PAILLIER_MONKEY_COUNT a run of them, so that ctest can share the sessions
+// out among entries that each stay far within their time.
 class tst_monkey : public QObject
 {
     Q_OBJECT
@@ -246,7 +248,11 @@ void tst_monkey::randomSession_data()
         QTest::addRow("seed %u ru_RU", chosen) << chosen << "ru_RU";
         return;
     }
-    for (unsigned seed = 1; seed <= 16; ++seed)
+    bool ranged = false;
+    const int first = qEnvironmentVariableIntValue("PAILLIER_MONKEY_FIRST", &ranged);
+    const int count = ranged ? qEnvironmentVariableIntValue("PAILLIER_MONKEY_COUNT") : 16;
+    for (unsigned seed = ranged ? unsigned(first) : 1;
+         seed < (ranged ? unsigned(first) : 1) + unsigned(count); ++seed)
         QTest::addRow("seed %u", seed) << seed << (seed % 2 ? "C" : "ru_RU");
 }
 

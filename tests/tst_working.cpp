@@ -9,18 +9,21 @@
 namespace {
 
 // The key of the worked classroom example: p = 7, q = 11, g = 2.
-PaillierState exampleKey()
+PaillierKey exampleKey()
 {
-    PaillierState key;
-    key.p = 7;
-    key.q = 11;
+    PaillierKey key;
     key.n = 77;
     key.nSquared = 5929;
     key.lambda = 30;
     key.g = 2;
     key.mu = 76;
-    key.k = 3;
     return key;
+}
+
+// Draws that come out as the given numbers, in turn.
+Draw drawing(std::vector<int> numbers)
+{
+    return [numbers, next = size_t(0)]() mutable { return numbers.at(next++); };
 }
 
 QString rows(const std::vector<EuclidStep> &steps)
@@ -49,6 +52,10 @@ private slots:
     void euclidEndsWhereInverseModDoes();
     void exampleKey();
     void refusedDrawReasons();
+    void pairsWithoutKey_data();
+    void pairsWithoutKey();
+    void kDraws_data();
+    void kDraws();
     void cipherAndDecryption();
     void decryptionIsDecrypt();
     void properties();
@@ -138,7 +145,10 @@ void tst_working::exampleKey()
     QCOMPARE(key.mu.inverse, 76);
 
     // The record's own μ for the same key and g.
-    PaillierState record = ::exampleKey();
+    PaillierState record;
+    record.n = 77;
+    record.nSquared = 5929;
+    record.lambda = 30;
     record.g = 5;
     const KeyWorking other = keyWorking(7, 11, 5);
     QCOMPARE(other.mu.inverse, record.computeMu());
@@ -146,18 +156,25 @@ void tst_working::exampleKey()
 
 void tst_working::refusedDrawReasons()
 {
-    const std::vector<RefusedDraw> refused = refusedDraws({ 15, 14, 0, 3, 2, 11 }, ::exampleKey());
-    // 2 is the key's own g and was never refused: it has no reason.
-    QCOMPARE(int(refused.size()), 5);
+    const KeyGeneration generation = generateKey(7, 11, drawing({ 15, 14, 0, 3, 2, 11 }));
+    QCOMPARE(generation.refusal, KeyGeneration::None);
+    QCOMPARE(generation.key.g, 2);
+    QCOMPARE(generation.key.mu, 76);
+    QCOMPARE(generation.working.mu.inverse, 76);
+    QCOMPARE(generation.draws, 5);
+    // 2 is kept, so 11 is never drawn.
+    const std::vector<RefusedDraw> &refused = generation.refused;
+    QCOMPARE(int(refused.size()), 4);
     const struct
     {
         int32_t g;
         RefusedDraw::Reason reason;
         int64_t detail;
     } expected[] = {
-        { 15, RefusedDraw::MuIsG, 15 },         { 14, RefusedDraw::SharesFactor, 7 },
-        { 0, RefusedDraw::SharesFactor, 5929 }, { 3, RefusedDraw::NoInverse, 11 },
-        { 11, RefusedDraw::SharesFactor, 11 },
+        { 15, RefusedDraw::MuIsG, 15 },
+        { 14, RefusedDraw::SharesFactor, 7 },
+        { 0, RefusedDraw::SharesFactor, 5929 },
+        { 3, RefusedDraw::NoInverse, 11 },
     };
     for (size_t i = 0; i < refused.size(); ++i) {
         QCOMPARE(refused[i].g, expected[i].g);
@@ -166,9 +183,62 @@ void tst_working::refusedDrawReasons()
     }
 }
 
+void tst_working::pairsWithoutKey_data()
+{
+    QTest::addColumn<int>("p");
+    QTest::addColumn<int>("q");
+    QTest::addColumn<int>("refusal");
+    QTest::addColumn<qint64>("common");
+    QTest::addColumn<int>("draws");
+    QTest::newRow("p = q") << 7 << 7 << int(KeyGeneration::SamePrimes) << qint64(1) << 0;
+    QTest::newRow("3, 7 share 3") << 3 << 7 << int(KeyGeneration::SharedFactor) << qint64(3) << 0;
+    QTest::newRow("2, 11 share 2") << 2 << 11 << int(KeyGeneration::SharedFactor) << qint64(2) << 0;
+    // A source that only ever draws 0, which shares n² with n²: every draw
+    // is refused, and the press gives up rather than hang.
+    QTest::newRow("no draw is a base")
+            << 7 << 11 << int(KeyGeneration::NoBase) << qint64(1) << maxDraws;
+}
+
+void tst_working::pairsWithoutKey()
+{
+    QFETCH(int, p);
+    QFETCH(int, q);
+    QFETCH(int, refusal);
+    QFETCH(qint64, common);
+    QFETCH(int, draws);
+    const KeyGeneration generation = generateKey(p, q, [] { return 0; });
+    QCOMPARE(int(generation.refusal), refusal);
+    QCOMPARE(generation.common, common);
+    QCOMPARE(generation.product, qint64(p) * q);
+    QCOMPARE(generation.totient, qint64(p - 1) * (q - 1));
+    QCOMPARE(generation.draws, draws);
+    QCOMPARE(int(generation.refused.size()), draws);
+    QVERIFY(!generation.key.exists());
+    QCOMPARE(generation.key.g, 0);
+}
+
+void tst_working::kDraws_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QVector<int>>("draws");
+    QTest::addColumn<int>("k");
+    QTest::newRow("0 and the factors of 77 are drawn again")
+            << 77 << QVector<int> { 0, 7, 154, 11, 80 } << 3;
+    QTest::newRow("the first unit") << 77 << QVector<int> { 2, 3 } << 2;
+    QTest::newRow("n = 1 has none") << 1 << QVector<int>(maxDraws, 5) << 0;
+}
+
+void tst_working::kDraws()
+{
+    QFETCH(int, n);
+    QFETCH(QVector<int>, draws);
+    QFETCH(int, k);
+    QCOMPARE(drawK(n, drawing(std::vector<int>(draws.begin(), draws.end()))), k);
+}
+
 void tst_working::cipherAndDecryption()
 {
-    const CipherWorking cipher = cipherWorking(::exampleKey(), 5);
+    const CipherWorking cipher = cipherWorking(::exampleKey(), 3, 5);
     QCOMPARE(cipher.messagePower, 32);
     QCOMPARE(cipher.blindingPower, 3155);
     QCOMPARE(cipher.c, 167);
@@ -181,16 +251,20 @@ void tst_working::cipherAndDecryption()
     QCOMPARE(decryption.decrypted, 5);
 }
 
-// Every cipher text of the example key, the typed ones included, decrypts
-// through the working to what decrypt() gives.
+// Every message of the example key, under every k that can be drawn for
+// it, comes back through the two workings.
 void tst_working::decryptionIsDecrypt()
 {
-    state = ::exampleKey();
-    for (int32_t c = 0; c < 3 * 5929; ++c)
-        QCOMPARE(decryptionWorking(state, c).decrypted, decrypt(c));
-    for (int32_t m = 0; m < 77; ++m)
-        QCOMPARE(decrypt(cipherWorking(state, m).c), m);
-    state = PaillierState();
+    const PaillierKey key = ::exampleKey();
+    for (int32_t k = 1; k < 77; ++k) {
+        if (gcd(k, 77) != 1)
+            continue;
+        for (int32_t m = 0; m < 77; ++m) {
+            const CipherWorking cipher = cipherWorking(key, k, m);
+            QVERIFY(isCipherText(key, cipher.c));
+            QCOMPARE(decryptionWorking(key, cipher.c).decrypted, m);
+        }
+    }
 }
 
 void tst_working::properties()

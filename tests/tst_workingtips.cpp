@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "paillier.h"
 #include "windowdriver.h"
+#include "working.h"
 #include "workingtips.h"
 
 #include <QtTest>
@@ -19,21 +20,17 @@ const char *const results[] = {
     "label_49",
 };
 
-// The record of the worked key, for tooltips asked for directly with
-// numbers the entries would not take.
-PaillierState workedRecord()
+// The worked key, for tooltips asked for directly with numbers the entries
+// would not take.
+PaillierKey workedKey()
 {
-    PaillierState key;
-    key.p = 7;
-    key.q = 11;
-    key.n = 77;
-    key.nSquared = 5929;
-    key.lambda = 30;
-    key.g = 2;
-    key.mu = 76;
-    key.k = 3;
-    key.pm = 167;
-    return key;
+    return generateKey(7, 11, [] { return 2; }).key;
+}
+
+// Draws that come out as the given numbers, in turn.
+Draw drawing(QVector<int> numbers)
+{
+    return [numbers, next = 0]() mutable { return numbers.at(next++); };
 }
 
 } // namespace
@@ -319,36 +316,29 @@ void tst_workingtips::cipherTextReadsWithoutMarkup()
 
 void tst_workingtips::negativeNumbersUseTheMinusSign_data()
 {
-    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("lines");
 
     QTest::newRow("Euclid's coefficient")
-            << WorkingTips::privateKey(workedRecord())
+            << WorkingTips::privateKey(keyWorking(7, 11, 2)).plainText()
             << QStringList { "μ = x mod n = −1 mod 77 = 76",
                              "Последний ненулевой остаток: НОД = 1, коэффициент x = −1" };
-    PaillierState wrapped = workedRecord();
-    wrapped.q = -5;
-    wrapped.n = -35;
-    wrapped.nSquared = 1225;
     QTest::newRow("a factor in parentheses")
-            << WorkingTips::publicKey(wrapped)
+            << WorkingTips::publicKey(keyWorking(7, -5, 2)).plainText()
             << QStringList { "n = p · q = 7 · (−5) = −35", "n² = −35 · (−35) = 1225" };
     QTest::newRow("a base in parentheses")
-            << WorkingTips::decryption(workedRecord(), -5)
+            << WorkingTips::decryption(decryptionWorking(::workedKey(), -5)).plainText()
             << QStringList { "D(c) = L(c^λ mod n²) · μ mod n, c = −5",
                              "c^λ mod n² = (−5)^30 mod 5929 = 1926",
                              "L · μ mod n = 25 · 76 mod 77 = 52" };
-    PaillierState negativeK = workedRecord();
-    negativeK.k = -2;
-    QTest::newRow("k") << WorkingTips::k(negativeK)
+    QTest::newRow("k") << WorkingTips::k(::workedKey(), -2).plainText()
                        << QStringList { "НОД(k, n) = НОД(−2, 77) = 1" };
-    PaillierState negativeR = workedRecord();
-    negativeR.r = -1;
     QTest::newRow("a property's right side")
-            << WorkingTips::firstPropertyRight(negativeR)
+            << WorkingTips::firstPropertyRight(firstPropertyWorking(::workedKey(), 167, -1))
+                       .plainText()
             << QStringList { "(r · m) mod n = (−1 · 5) mod 77 = −5" };
     QTest::newRow("a refused draw")
-            << WorkingTips::g(workedRecord(), { -14 })
+            << WorkingTips::g(::generateKey(7, 11, drawing({ -14, 2 }))).plainText()
             << QStringList { "g = −14: НОД(g, n²) = НОД(−14, 5929) = 7 ≠ 1" };
 }
 
@@ -356,9 +346,8 @@ void tst_workingtips::negativeNumbersUseTheMinusSign_data()
 // sign of the formulas around it; no hyphen is left anywhere in the text.
 void tst_workingtips::negativeNumbersUseTheMinusSign()
 {
-    QFETCH(QString, tip);
+    QFETCH(QString, text);
     QFETCH(QStringList, lines);
-    const QString text = WorkingTips::plainText(tip);
     QVERIFY2(!text.contains(QLatin1Char('-')), qPrintable(text));
     const QStringList tipLines = text.split(QLatin1Char('\n'));
     for (const QString &line : lines)

@@ -1,10 +1,10 @@
 #include "paillier.h"
+#include "working.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
-#include <utility>
 
 PaillierState state;
 
@@ -16,12 +16,23 @@ PaillierState::PaillierState()
 
 int32_t PaillierState::lFunction(int32_t u) const
 {
-    return truncDiv(wrapAdd(u, -1), n);
+    return ::lFunction(u, n);
 }
 
 int32_t PaillierState::computeMu() const
 {
-    return inverseMod(lFunction(powMod(g, lambda, nSquared)), n);
+    return ::computeMu(g, lambda, n, nSquared);
+}
+
+PaillierKey keyOf(const PaillierState &record)
+{
+    PaillierKey key;
+    key.n = record.n;
+    key.nSquared = record.nSquared;
+    key.lambda = record.lambda;
+    key.g = record.g;
+    key.mu = record.mu;
+    return key;
 }
 
 int32_t wrapAdd(int32_t a, int32_t b)
@@ -76,9 +87,9 @@ bool isPrime(int32_t a)
     return true;
 }
 
-bool primesReady()
+bool primesReady(int32_t p, int32_t q)
 {
-    return state.p != 0 && state.q != 0;
+    return p != 0 && q != 0;
 }
 
 int64_t keyPairGcd(int32_t p, int32_t q)
@@ -165,67 +176,57 @@ uint64_t mulMod(uint64_t a, uint64_t b, uint64_t m)
     return sum;
 }
 
-int32_t lFunction(int32_t u)
+int32_t lFunction(int32_t u, int32_t n)
 {
-    return truncDiv(wrapAdd(u, -1), state.n);
+    return truncDiv(wrapAdd(u, -1), n);
 }
 
+// The extended Euclidean algorithm, with every row kept for the working.
 int32_t inverseMod(int32_t a, int32_t m)
 {
-    if (m < 2)
-        return 0;
-    const int32_t t = truncRem(a, m);
-    if (t == 1)
-        return 1;
-    // Multiples of a non-positive remainder never leave the remainder 1.
-    if (t <= 0)
-        return 0;
-    int64_t oldRest = m, rest = t;
-    int64_t oldCoefficient = 0, coefficient = 1;
-    while (rest != 0) {
-        const int64_t quotient = oldRest / rest;
-        oldRest = std::exchange(rest, oldRest - quotient * rest);
-        oldCoefficient = std::exchange(coefficient, oldCoefficient - quotient * coefficient);
-    }
-    if (oldRest != 1)
-        return 0;
-    return static_cast<int32_t>((oldCoefficient % m + m) % m);
+    return inverseWorking(a, m).inverse;
 }
 
-int32_t decrypt(int32_t c)
+int32_t computeMu(int32_t g, int32_t lambda, int32_t n, int32_t nSquared)
 {
-    const int32_t t = state.lambda == 0 ? 0 : wrapAdd(powMod(c, state.lambda, state.nSquared), -1);
-    const int32_t product = wrapMul(truncDiv(t, state.n), state.mu);
-    return fmodReduce(product, state.n);
+    return inverseMod(lFunction(powMod(g, lambda, nSquared), n), n);
 }
 
-int32_t encrypt(int32_t message)
+int32_t encrypt(const PaillierKey &key, int32_t k, int32_t message)
 {
-    const int32_t messagePower = powMod(state.g, message, state.nSquared);
-    const int32_t blindingPower = powMod(state.k, state.n, state.nSquared);
-    return productMod(messagePower, blindingPower, state.nSquared);
+    return cipherWorking(key, k, message).c;
 }
 
-int32_t raiseCipherText(int32_t cipherText, int32_t exponent)
+int32_t decrypt(const PaillierKey &key, int32_t c)
 {
-    return powMod(cipherText, exponent, state.nSquared);
+    return decryptionWorking(key, c).decrypted;
 }
 
-int32_t multiplyMessage(int32_t message, int32_t factor)
+int32_t raiseCipherText(const PaillierKey &key, int32_t cipherText, int32_t exponent)
 {
-    return remainder64(int64_t(factor) * message, state.n);
+    return powMod(cipherText, exponent, key.nSquared);
 }
 
-int32_t multiplyCipherTexts(int32_t first, int32_t second)
+int32_t multiplyMessage(const PaillierKey &key, int32_t message, int32_t factor)
 {
-    return productMod(first, second, state.nSquared);
+    return remainder64(int64_t(factor) * message, key.n);
+}
+
+int32_t multiplyCipherTexts(const PaillierKey &key, int32_t first, int32_t second)
+{
+    return productMod(first, second, key.nSquared);
 }
 
 // Two decryptions of a key whose n is near 2^31 could overflow a 32-bit
 // sum; for every real key the 64-bit sum is the same number.
-int32_t addMessages(int32_t first, int32_t second)
+int32_t addMessages(const PaillierKey &key, int32_t first, int32_t second)
 {
-    return remainder64(int64_t(first) + second, state.n);
+    return remainder64(int64_t(first) + second, key.n);
+}
+
+bool isCipherText(const PaillierKey &key, int32_t c)
+{
+    return key.exists() && c > 0 && c < key.nSquared && gcd(c, key.n) == 1;
 }
 
 int32_t productMod(int32_t a, int32_t b, int32_t modulus)

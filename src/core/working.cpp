@@ -2,15 +2,15 @@
 
 InverseWorking inverseWorking(int32_t value, int32_t modulus)
 {
-    InverseWorking working { value, modulus, 0, {}, 0, false, inverseMod(value, modulus) };
+    InverseWorking working { value, modulus, 0, {}, 0, false, 0 };
     if (modulus < 2)
         return working;
     working.reduced = truncRem(value, modulus);
+    // Multiples of a non-positive remainder never leave the remainder 1.
     if (working.reduced <= 0) {
         working.divisor = modulus;
         return working;
     }
-    // The same recurrence as inverseMod's, with every row kept.
     working.steps.push_back({ modulus, 0, 0 });
     working.steps.push_back({ working.reduced, 0, 1 });
     while (working.steps.back().remainder != 0) {
@@ -21,8 +21,11 @@ InverseWorking inverseWorking(int32_t value, int32_t modulus)
                                 before.coefficient - current.quotient * current.coefficient };
         working.steps.push_back(next);
     }
-    working.divisor = working.steps[working.steps.size() - 2].remainder;
+    const EuclidStep &last = working.steps[working.steps.size() - 2];
+    working.divisor = last.remainder;
     working.exists = working.divisor == 1;
+    if (working.exists)
+        working.inverse = static_cast<int32_t>((last.coefficient % modulus + modulus) % modulus);
     return working;
 }
 
@@ -38,78 +41,121 @@ KeyWorking keyWorking(int32_t p, int32_t q, int32_t g)
     working.lambda = lcm(working.pMinusOne, working.qMinusOne);
     working.g = g;
     working.u = powMod(g, working.lambda, working.nSquared);
-    working.l = truncDiv(wrapAdd(working.u, -1), working.n);
+    working.l = lFunction(working.u, working.n);
     working.mu = inverseWorking(working.l, working.n);
     return working;
 }
 
-std::vector<RefusedDraw> refusedDraws(const std::vector<int32_t> &draws, const PaillierState &key)
+namespace {
+
+// Why a drawn g is no base for the key, if it is not.
+bool refuses(const KeyWorking &working, RefusedDraw &reason)
 {
-    std::vector<RefusedDraw> refused;
-    for (int32_t g : draws) {
-        const int32_t common = gcd(g, key.nSquared);
-        if (common != 1) {
-            refused.push_back({ g, RefusedDraw::SharesFactor, common });
-            continue;
-        }
-        PaillierState trial = key;
-        trial.g = g;
-        const int32_t mu = trial.computeMu();
-        if (mu == 0)
-            refused.push_back(
-                    { g, RefusedDraw::NoInverse,
-                      inverseWorking(trial.lFunction(powMod(g, key.lambda, key.nSquared)), key.n)
-                              .divisor });
-        else if (mu == g)
-            refused.push_back({ g, RefusedDraw::MuIsG, mu });
-    }
-    return refused;
+    const int32_t common = gcd(working.g, working.nSquared);
+    if (common != 1)
+        reason = { working.g, RefusedDraw::SharesFactor, common };
+    else if (!working.mu.exists)
+        reason = { working.g, RefusedDraw::NoInverse, working.mu.divisor };
+    else if (working.mu.inverse == working.g)
+        reason = { working.g, RefusedDraw::MuIsG, working.mu.inverse };
+    else
+        return false;
+    return true;
 }
 
-CipherWorking cipherWorking(const PaillierState &key, int32_t m)
+} // namespace
+
+KeyGeneration generateKey(int32_t p, int32_t q, const Draw &draw)
 {
-    CipherWorking working { key.g, m, key.k, key.n, key.nSquared, 0, 0, 0 };
+    KeyGeneration generation;
+    generation.product = int64_t(p) * q;
+    generation.totient = (int64_t(p) - 1) * (int64_t(q) - 1);
+    generation.common = keyPairGcd(p, q);
+    if (p == q) {
+        generation.refusal = KeyGeneration::SamePrimes;
+        return generation;
+    }
+    if (generation.common != 1) {
+        generation.refusal = KeyGeneration::SharedFactor;
+        return generation;
+    }
+    // n and λ do not depend on g: one working, with g and what follows
+    // from it worked out again for each draw.
+    KeyWorking working = keyWorking(p, q, 0);
+    for (int i = 0; i < maxDraws; ++i) {
+        ++generation.draws;
+        working.g = fmodReduce(draw(), working.n);
+        working.u = powMod(working.g, working.lambda, working.nSquared);
+        working.l = lFunction(working.u, working.n);
+        working.mu = inverseWorking(working.l, working.n);
+        RefusedDraw reason {};
+        if (refuses(working, reason)) {
+            generation.refused.push_back(reason);
+            continue;
+        }
+        generation.working = working;
+        generation.key = { working.n, working.nSquared, working.lambda, working.g,
+                           working.mu.inverse };
+        return generation;
+    }
+    generation.refusal = KeyGeneration::NoBase;
+    return generation;
+}
+
+int32_t drawK(int32_t n, const Draw &draw)
+{
+    for (int i = 0; i < maxDraws; ++i) {
+        const int32_t k = fmodReduce(draw(), n);
+        if (k != 0 && gcd(k, n) == 1)
+            return k;
+    }
+    return 0;
+}
+
+CipherWorking cipherWorking(const PaillierKey &key, int32_t k, int32_t m)
+{
+    CipherWorking working { key.g, m, k, key.n, key.nSquared, 0, 0, 0 };
     working.messagePower = powMod(key.g, m, key.nSquared);
-    working.blindingPower = powMod(key.k, key.n, key.nSquared);
+    working.blindingPower = powMod(k, key.n, key.nSquared);
     working.c = productMod(working.messagePower, working.blindingPower, key.nSquared);
     return working;
 }
 
-DecryptionWorking decryptionWorking(const PaillierState &key, int32_t c)
+DecryptionWorking decryptionWorking(const PaillierKey &key, int32_t c)
 {
     DecryptionWorking working { c, key.lambda, key.n, key.nSquared, key.mu, 0, 0, 0, 0 };
     working.power = powMod(c, key.lambda, key.nSquared);
-    working.l = truncDiv(wrapAdd(working.power, -1), key.n);
+    working.l = lFunction(working.power, key.n);
     working.product = wrapMul(working.l, key.mu);
     working.decrypted = fmodReduce(working.product, key.n);
     return working;
 }
 
-FirstPropertyWorking firstPropertyWorking(const PaillierState &key, int32_t pm, int32_t r)
+FirstPropertyWorking firstPropertyWorking(const PaillierKey &key, int32_t pm, int32_t r)
 {
     FirstPropertyWorking working {};
     working.pm = pm;
     working.r = r;
     working.n = key.n;
     working.nSquared = key.nSquared;
-    working.power = powMod(pm, r, key.nSquared);
+    working.power = raiseCipherText(key, pm, r);
     working.left = decryptionWorking(key, working.power);
     working.message = decryptionWorking(key, pm);
-    working.right = remainder64(int64_t(r) * working.message.decrypted, key.n);
+    working.right = multiplyMessage(key, working.message.decrypted, r);
     return working;
 }
 
-SecondPropertyWorking secondPropertyWorking(const PaillierState &key, int32_t pm1, int32_t pm2)
+SecondPropertyWorking secondPropertyWorking(const PaillierKey &key, int32_t pm1, int32_t pm2)
 {
     SecondPropertyWorking working {};
     working.pm1 = pm1;
     working.pm2 = pm2;
     working.n = key.n;
     working.nSquared = key.nSquared;
-    working.product = productMod(pm1, pm2, key.nSquared);
+    working.product = multiplyCipherTexts(key, pm1, pm2);
     working.left = decryptionWorking(key, working.product);
     working.first = decryptionWorking(key, pm1);
     working.second = decryptionWorking(key, pm2);
-    working.right = remainder64(int64_t(working.first.decrypted) + working.second.decrypted, key.n);
+    working.right = addMessages(key, working.first.decrypted, working.second.decrypted);
     return working;
 }

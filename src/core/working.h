@@ -4,12 +4,13 @@
 #include "paillier.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // The intermediate numbers behind every result the window shows, so that a
 // student who works the scheme by hand can find the step where their numbers
-// part from the program's. Each is computed with the very functions the
-// window uses, never a cleaner formula, so it arrives at the value shown.
+// part from the program's. Each result is the last step of its working: the
+// window shows the value and the working of one computation.
 
 // One row of the extended Euclidean algorithm on (m, a): the remainder, the
 // quotient that divides it into the row before, and the coefficient x with
@@ -21,7 +22,8 @@ struct EuclidStep
     int64_t coefficient;
 };
 
-// How inverseMod(value, modulus) finds its inverse. The rows start with
+// How inverseMod(value, modulus) finds its inverse, which is the least
+// positive one, or 0 when there is none. The rows start with
 // (modulus, 0) and (value mod modulus, 1) and end at remainder 0; the
 // remainder before it is the greatest common divisor. A reduced value of 0
 // or less, or a modulus below 2, gives no rows and no inverse.
@@ -68,8 +70,36 @@ struct RefusedDraw
     int64_t detail;
 };
 
-// The reasons for draws that the key in the record refused, in order.
-std::vector<RefusedDraw> refusedDraws(const std::vector<int32_t> &draws, const PaillierState &key);
+// A key for p and q, with g drawn until one is accepted: gcd(g, n²) = 1,
+// μ exists and μ ≠ g. A pair gets none when p = q or when
+// gcd(p·q, (p − 1)(q − 1)) ≠ 1 (no g would ever do), and, in theory, when
+// every one of maxDraws draws is refused.
+struct KeyGeneration
+{
+    enum Refusal { None, SamePrimes, SharedFactor, NoBase };
+
+    Refusal refusal = None;
+    // p · q, (p − 1)(q − 1) and their gcd, formed without wrapping.
+    int64_t product = 0;
+    int64_t totient = 0;
+    int64_t common = 0;
+    int draws = 0;
+    // The key made (all 0 when refused), the working of its g, and the
+    // draws refused before it, in order.
+    PaillierKey key;
+    KeyWorking working {};
+    std::vector<RefusedDraw> refused;
+};
+
+// A source of random numbers 0 … 2^31 − 1, reduced modulo n through fmod.
+using Draw = std::function<int()>;
+
+const int maxDraws = 1000;
+
+KeyGeneration generateKey(int32_t p, int32_t q, const Draw &draw);
+// k from 1 to n − 1 and coprime to n, drawn until one is; 0 when maxDraws
+// draws find none (no such k exists for n ≤ 1).
+int32_t drawK(int32_t n, const Draw &draw);
 
 // c = g^M · k^n mod n².
 struct CipherWorking
@@ -84,7 +114,7 @@ struct CipherWorking
     int32_t c;
 };
 
-CipherWorking cipherWorking(const PaillierState &key, int32_t m);
+CipherWorking cipherWorking(const PaillierKey &key, int32_t k, int32_t m);
 
 // D(c) = L(c^λ mod n²) · μ mod n.
 struct DecryptionWorking
@@ -100,7 +130,7 @@ struct DecryptionWorking
     int32_t decrypted;
 };
 
-DecryptionWorking decryptionWorking(const PaillierState &key, int32_t c);
+DecryptionWorking decryptionWorking(const PaillierKey &key, int32_t c);
 
 // D(P(m)^r mod n²) on the left, (r · m) mod n on the right, with m the
 // decryption of the typed P(m).
@@ -116,7 +146,7 @@ struct FirstPropertyWorking
     int32_t right;
 };
 
-FirstPropertyWorking firstPropertyWorking(const PaillierState &key, int32_t pm, int32_t r);
+FirstPropertyWorking firstPropertyWorking(const PaillierKey &key, int32_t pm, int32_t r);
 
 // D(P(m1) · P(m2) mod n²) on the left, (m1 + m2) mod n on the right.
 struct SecondPropertyWorking
@@ -132,6 +162,6 @@ struct SecondPropertyWorking
     int32_t right;
 };
 
-SecondPropertyWorking secondPropertyWorking(const PaillierState &key, int32_t pm1, int32_t pm2);
+SecondPropertyWorking secondPropertyWorking(const PaillierKey &key, int32_t pm1, int32_t pm2);
 
 #endif // WORKING_H

@@ -51,7 +51,7 @@ DecryptionWorking decryption(const PaillierState &key, int32_t c)
 void checkDecryption(const PaillierState &key, int32_t c)
 {
     const DecryptionWorking expected = decryption(key, c);
-    const DecryptionWorking working = decryptionWorking(key, c);
+    const DecryptionWorking working = decryptionWorking(keyOf(key), c);
     FUZZ_CHECK(working.power == expected.power && working.l == expected.l
                        && working.product == expected.product
                        && working.decrypted == expected.decrypted,
@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const literal::Key key = referenceKey(state);
 
-    const int32_t l = lFunction(c);
+    const int32_t l = lFunction(c, state.n);
     FUZZ_CHECK(l == expectedL(c, state.n) && l == state.lFunction(c), "L(%d) = %d with n = %d", c,
                l, state.n);
     if (quotientDefined(wrapAdd(c, -1), state.n))
@@ -131,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                        state.lambda, state.nSquared, state.n);
     }
 
-    const int32_t decrypted = decrypt(c);
+    const int32_t decrypted = decrypt(keyOf(state), c);
     FUZZ_CHECK(decrypted == decryption(state, c).decrypted,
                "decrypt(%d) = %d with n = %d, n^2 = %d, lambda = %d, mu = %d", c, decrypted,
                state.n, state.nSquared, state.lambda, state.mu);
@@ -147,33 +147,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const int32_t messagePower = wide::powMod(state.g, message, state.nSquared);
     const int32_t blindingPower = wide::powMod(state.k, state.n, state.nSquared);
-    const int32_t cipherText = encrypt(message);
+    const int32_t cipherText = encrypt(keyOf(state), state.k, message);
     FUZZ_CHECK(cipherText == wide::productMod(messagePower, blindingPower, state.nSquared),
                "encrypt(%d) = %d with g = %d, k = %d, n = %d, n^2 = %d", message, cipherText,
                state.g, state.k, state.n, state.nSquared);
-    const CipherWorking cipher = cipherWorking(state, message);
+    const CipherWorking cipher = cipherWorking(keyOf(state), state.k, message);
     FUZZ_CHECK(cipher.messagePower == messagePower && cipher.blindingPower == blindingPower
                        && cipher.c == cipherText,
                "cipher working of %d", message);
 
-    FUZZ_CHECK(raiseCipherText(c, other) == wide::powMod(c, other, state.nSquared),
+    FUZZ_CHECK(raiseCipherText(keyOf(state), c, other) == wide::powMod(c, other, state.nSquared),
                "raiseCipherText(%d, %d)", c, other);
-    FUZZ_CHECK(multiplyCipherTexts(c, other) == wide::productMod(c, other, state.nSquared),
+    FUZZ_CHECK(multiplyCipherTexts(keyOf(state), c, other)
+                       == wide::productMod(c, other, state.nSquared),
                "multiplyCipherTexts(%d, %d)", c, other);
-    FUZZ_CHECK(multiplyMessage(message, other)
+    FUZZ_CHECK(multiplyMessage(keyOf(state), message, other)
                        == wide::remainder64(wide::Int(message) * other, state.n),
                "multiplyMessage(%d, %d) with n = %d", message, other, state.n);
-    FUZZ_CHECK(addMessages(message, other)
+    FUZZ_CHECK(addMessages(keyOf(state), message, other)
                        == wide::remainder64(wide::Int(message) + other, state.n),
                "addMessages(%d, %d) with n = %d", message, other, state.n);
 
-    const FirstPropertyWorking first = firstPropertyWorking(state, c, other);
+    const FirstPropertyWorking first = firstPropertyWorking(keyOf(state), c, other);
     const int32_t raised = wide::powMod(c, other, state.nSquared);
     FUZZ_CHECK(first.power == raised && first.left.decrypted == decryption(state, raised).decrypted
                        && first.message.decrypted == decrypted
                        && first.right == wide::remainder64(wide::Int(other) * decrypted, state.n),
                "first property of %d, %d", c, other);
-    const SecondPropertyWorking second = secondPropertyWorking(state, c, other);
+    const SecondPropertyWorking second = secondPropertyWorking(keyOf(state), c, other);
     const int32_t multiplied = wide::productMod(c, other, state.nSquared);
     const int32_t otherDecrypted = decryption(state, other).decrypted;
     FUZZ_CHECK(second.product == multiplied
@@ -194,16 +195,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     checkInverseWorking(working.l, n);
     checkInverseWorking(c, other);
 
-    // A draw is refused for its first failing rule, with that rule's number.
-    for (const RefusedDraw &draw : refusedDraws({ c, other, state.g }, state)) {
-        PaillierState trial = state;
-        trial.g = draw.g;
-        const bool shares = gcd(draw.g, state.nSquared) != 1;
+    // A draw is refused for its first failing rule, with that rule's number,
+    // and the g kept passes them all.
+    const int32_t draws[] = { c, other, state.g };
+    size_t next = 0;
+    const KeyGeneration generation =
+            generateKey(state.p, state.q, [&] { return draws[next++ % std::size(draws)]; });
+    const KeyWorking &made = generation.working;
+    for (const RefusedDraw &draw : generation.refused) {
+        const int32_t mu = computeMu(draw.g, made.lambda, made.n, made.nSquared);
+        const bool shares = gcd(draw.g, made.nSquared) != 1;
         FUZZ_CHECK(shares == (draw.reason == RefusedDraw::SharesFactor)
-                           && (!shares || draw.detail == gcd(draw.g, state.nSquared))
-                           && (shares || trial.computeMu() == 0 || trial.computeMu() == draw.g)
+                           && (!shares || draw.detail == gcd(draw.g, made.nSquared))
+                           && (shares || mu == 0 || mu == draw.g)
                            && (draw.reason != RefusedDraw::MuIsG || draw.detail == draw.g),
                    "refused draw %d for reason %d", draw.g, int(draw.reason));
+    }
+    if (generation.refusal == KeyGeneration::None) {
+        const PaillierKey &key = generation.key;
+        FUZZ_CHECK(gcd(key.g, key.nSquared) == 1 && key.mu != 0 && key.mu != key.g
+                           && key.mu == computeMu(key.g, key.lambda, key.n, key.nSquared),
+                   "key g = %d, mu = %d for p = %d, q = %d", key.g, key.mu, state.p, state.q);
     }
     return 0;
 }

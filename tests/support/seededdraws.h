@@ -1,9 +1,9 @@
 #ifndef SEEDEDDRAWS_H
 #define SEEDEDDRAWS_H
 
-#include <QtGlobal>
+#include "drawseed.h"
+#include "paillier.h"
 
-#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 
@@ -12,31 +12,25 @@
 
 inline void seedRandom(uint seed)
 {
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    qsrand(seed);
-    QT_WARNING_POP
+    seedDraws(seed);
 }
 
 inline int nextRandom()
 {
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    return qrand();
-    QT_WARNING_POP
+    return nextDraw();
 }
 
-// The next draw reduced modulo n as the window reduces it, through fmod.
+// The next draw reduced modulo n as the window reduces it.
 inline int32_t drawModulo(int32_t n)
 {
-    return int32_t(std::fmod(double(nextRandom()), double(n)));
+    return fmodReduce(nextDraw(), n);
 }
 
 // The first seed whose draws, reduced modulo n, come out as the given values.
 inline uint seedFor(int32_t n, std::initializer_list<int32_t> draws)
 {
     for (uint seed = 1;; ++seed) {
-        seedRandom(seed);
+        seedDraws(seed);
         bool matches = true;
         for (int32_t draw : draws) {
             if (drawModulo(n) != draw) {
