@@ -1,6 +1,8 @@
 #ifndef LITERAL_H
 #define LITERAL_H
 
+#include "paillier.h"
+
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -40,14 +42,9 @@ int32_t lFunction(int32_t u, int32_t n);
 // not wrap.
 int32_t inverseMod(int32_t a, int32_t m);
 
-struct Key
-{
-    int32_t n = 0;
-    int32_t nSquared = 0;
-    int32_t lambda = 0;
-    int32_t g = 0;
-    int32_t mu = 0;
-};
+// The numbers of a key are the program's own record of them; only what is
+// computed from them is the classroom's.
+using Key = PaillierKey;
 
 // mu for the key's g, lambda, nSquared and n.
 int32_t computeMu(const Key &key);
