@@ -47,6 +47,8 @@ class tst_working : public QObject
     Q_OBJECT
 
 private slots:
+    void squareAndMultiply_data();
+    void squareAndMultiply();
     void euclidSteps_data();
     void euclidSteps();
     void euclidEndsWhereInverseModDoes();
@@ -60,6 +62,45 @@ private slots:
     void decryptionIsDecrypt();
     void properties();
 };
+
+void tst_working::squareAndMultiply_data()
+{
+    QTest::addColumn<int>("base");
+    QTest::addColumn<int>("exponent");
+    QTest::addColumn<int>("modulus");
+    QTest::addColumn<QString>("bits");
+    QTest::newRow("u = 2^30 mod 5929") << 2 << 30 << 5929 << "01111";
+    QTest::newRow("k^n = 3^77 mod 5929") << 3 << 77 << 5929 << "1011001";
+    QTest::newRow("c^λ = 167^30 mod 5929") << 167 << 30 << 5929 << "01111";
+    QTest::newRow("the largest exponent") << 5 << INT_MAX << 88529281 << QString(31, '1');
+    QTest::newRow("exponent 1") << 9 << 1 << 7 << "1";
+}
+
+// Each bit, from the lowest, uses base^(2^i) (mod m past the first) and leaves the power of
+// the bits so far; the last result is powMod's.
+void tst_working::squareAndMultiply()
+{
+    QFETCH(int, base);
+    QFETCH(int, exponent);
+    QFETCH(int, modulus);
+    QFETCH(QString, bits);
+    const PowerWorking working = powerWorking(base, exponent, modulus);
+    QCOMPARE(int(working.steps.size()), bits.size());
+    // The base goes in as it is; each squaring reduces it.
+    int64_t power = base;
+    int64_t result = 1;
+    for (int i = 0; i < bits.size(); ++i) {
+        const PowerStep &step = working.steps[size_t(i)];
+        QCOMPARE(step.multiplies, bits[i] == QLatin1Char('1'));
+        QCOMPARE(int64_t(step.power), power);
+        if (step.multiplies)
+            result = result * power % modulus;
+        QCOMPARE(int64_t(step.result), result);
+        power = power * power % modulus;
+    }
+    QCOMPARE(working.result, powMod(base, exponent, modulus));
+    QCOMPARE(int64_t(working.result), result);
+}
 
 void tst_working::euclidSteps_data()
 {

@@ -1,4 +1,5 @@
 #include "paillier.h"
+#include "squareandmultiply.h"
 #include "working.h"
 
 #include <algorithm>
@@ -146,20 +147,7 @@ int32_t lcm(int32_t a, int32_t b)
 
 int32_t powMod(int32_t base, int32_t exponent, int32_t modulus)
 {
-    if (exponent == 0)
-        return 1;
-    // A negative exponent never shifts down to 0 and a zero modulus leaves
-    // no remainder: neither has a value, and 0 stands for that.
-    if (exponent < 0 || modulus == 0)
-        return 0;
-    uint32_t result = 1;
-    while (exponent != 0) {
-        if (exponent & 1)
-            result = static_cast<uint32_t>((int64_t(base) * int64_t(result)) % modulus);
-        base = static_cast<int32_t>(static_cast<uint32_t>((int64_t(base) * base) % modulus));
-        exponent >>= 1;
-    }
-    return static_cast<int32_t>(result);
+    return squareAndMultiply(base, exponent, modulus, [](int32_t, bool, int32_t) { });
 }
 
 uint64_t mulMod(uint64_t a, uint64_t b, uint64_t m)

@@ -1,5 +1,17 @@
 #include "working.h"
 
+#include "squareandmultiply.h"
+
+PowerWorking powerWorking(int32_t base, int32_t exponent, int32_t modulus)
+{
+    PowerWorking working { base, exponent, modulus, {}, 0 };
+    working.result = squareAndMultiply(base, exponent, modulus,
+                                       [&](int32_t power, bool multiplies, int32_t result) {
+                                           working.steps.push_back({ power, multiplies, result });
+                                       });
+    return working;
+}
+
 InverseWorking inverseWorking(int32_t value, int32_t modulus)
 {
     InverseWorking working { value, modulus, 0, {}, 0, false, 0 };
@@ -40,7 +52,8 @@ KeyWorking keyWorking(int32_t p, int32_t q, int32_t g)
     working.qMinusOne = wrapAdd(q, -1);
     working.lambda = lcm(working.pMinusOne, working.qMinusOne);
     working.g = g;
-    working.u = powMod(g, working.lambda, working.nSquared);
+    working.power = powerWorking(g, working.lambda, working.nSquared);
+    working.u = working.power.result;
     working.l = lFunction(working.u, working.n);
     working.mu = inverseWorking(working.l, working.n);
     return working;
@@ -85,7 +98,8 @@ KeyGeneration generateKey(int32_t p, int32_t q, const Draw &draw)
     for (int i = 0; i < maxDraws; ++i) {
         ++generation.draws;
         working.g = fmodReduce(draw(), working.n);
-        working.u = powMod(working.g, working.lambda, working.nSquared);
+        working.power = powerWorking(working.g, working.lambda, working.nSquared);
+        working.u = working.power.result;
         working.l = lFunction(working.u, working.n);
         working.mu = inverseWorking(working.l, working.n);
         RefusedDraw reason {};
@@ -114,17 +128,20 @@ int32_t drawK(int32_t n, const Draw &draw)
 
 CipherWorking cipherWorking(const PaillierKey &key, int32_t k, int32_t m)
 {
-    CipherWorking working { key.g, m, k, key.n, key.nSquared, 0, 0, 0 };
-    working.messagePower = powMod(key.g, m, key.nSquared);
-    working.blindingPower = powMod(k, key.n, key.nSquared);
+    CipherWorking working { key.g, m, k, key.n, key.nSquared, {}, {}, 0, 0, 0 };
+    working.messageWorking = powerWorking(key.g, m, key.nSquared);
+    working.blindingWorking = powerWorking(k, key.n, key.nSquared);
+    working.messagePower = working.messageWorking.result;
+    working.blindingPower = working.blindingWorking.result;
     working.c = productMod(working.messagePower, working.blindingPower, key.nSquared);
     return working;
 }
 
 DecryptionWorking decryptionWorking(const PaillierKey &key, int32_t c)
 {
-    DecryptionWorking working { c, key.lambda, key.n, key.nSquared, key.mu, 0, 0, 0, 0 };
-    working.power = powMod(c, key.lambda, key.nSquared);
+    DecryptionWorking working { c, key.lambda, key.n, key.nSquared, key.mu, {}, 0, 0, 0, 0 };
+    working.raising = powerWorking(c, key.lambda, key.nSquared);
+    working.power = working.raising.result;
     working.l = lFunction(working.power, key.n);
     working.product = wrapMul(working.l, key.mu);
     working.decrypted = fmodReduce(working.product, key.n);
@@ -138,7 +155,8 @@ FirstPropertyWorking firstPropertyWorking(const PaillierKey &key, int32_t pm, in
     working.r = r;
     working.n = key.n;
     working.nSquared = key.nSquared;
-    working.power = raiseCipherText(key, pm, r);
+    working.raising = powerWorking(pm, r, key.nSquared);
+    working.power = working.raising.result;
     working.left = decryptionWorking(key, working.power);
     working.message = decryptionWorking(key, pm);
     working.right = multiplyMessage(key, working.message.decrypted, r);

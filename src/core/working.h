@@ -12,6 +12,29 @@
 // part from the program's. Each result is the last step of its working: the
 // window shows the value and the working of one computation.
 
+// One bit of the exponent in square-and-multiply, from the lowest: the
+// power base^(2^i) mod modulus that the bit stands for, whether the bit is 1
+// and so multiplies it in, and the running result after that bit.
+struct PowerStep
+{
+    int32_t power;
+    bool multiplies;
+    int32_t result;
+};
+
+// base^exponent mod modulus as powMod computes it, every step kept. An
+// exponent of 0, a negative one or a zero modulus has no steps.
+struct PowerWorking
+{
+    int32_t base;
+    int32_t exponent;
+    int32_t modulus;
+    std::vector<PowerStep> steps;
+    int32_t result;
+};
+
+PowerWorking powerWorking(int32_t base, int32_t exponent, int32_t modulus);
+
 // One row of the extended Euclidean algorithm on (m, a): the remainder, the
 // quotient that divides it into the row before, and the coefficient x with
 // remainder ≡ x · a (mod m).
@@ -52,6 +75,7 @@ struct KeyWorking
     int32_t qMinusOne;
     int32_t lambda;
     int32_t g;
+    PowerWorking power;
     int32_t u;
     int32_t l;
     InverseWorking mu;
@@ -109,6 +133,8 @@ struct CipherWorking
     int32_t k;
     int32_t n;
     int32_t nSquared;
+    PowerWorking messageWorking;
+    PowerWorking blindingWorking;
     int32_t messagePower;
     int32_t blindingPower;
     int32_t c;
@@ -124,6 +150,7 @@ struct DecryptionWorking
     int32_t n;
     int32_t nSquared;
     int32_t mu;
+    PowerWorking raising;
     int32_t power;
     int32_t l;
     int32_t product;
@@ -140,6 +167,7 @@ struct FirstPropertyWorking
     int32_t r;
     int32_t n;
     int32_t nSquared;
+    PowerWorking raising;
     int32_t power;
     DecryptionWorking left;
     DecryptionWorking message;

@@ -40,7 +40,7 @@ int32_t inverse(int32_t value, int32_t modulus)
 
 DecryptionWorking decryption(const PaillierState &key, int32_t c)
 {
-    DecryptionWorking expected { c, key.lambda, key.n, key.nSquared, key.mu, 0, 0, 0, 0 };
+    DecryptionWorking expected { c, key.lambda, key.n, key.nSquared, key.mu, {}, 0, 0, 0, 0 };
     expected.power = wide::powMod(c, key.lambda, key.nSquared);
     expected.l = expectedL(expected.power, key.n);
     expected.product = wide::wrap32(wide::Int(expected.l) * key.mu);
