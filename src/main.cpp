@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "programicon.h"
 #include "qttranslations.h"
+#include "quitwhenshown.h"
 
 #include <QApplication>
 
@@ -24,5 +25,6 @@ int main(int argc, char *argv[])
     installQtTranslations(application);
     MainWindow window;
     window.show();
+    QuitWhenShown::installIfAsked(&window);
     return application.exec();
 }
