@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
+// SPDX-License-Identifier: MIT
+#include "guidewindow.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+GuideWindow::GuideWindow(QWidget *parent) : QDialog(parent), browser(new QTextBrowser(this))
+{
+    setWindowTitle(tr("Руководство"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    browser->setMarkdown(guideText());
+    browser->setAccessibleName(tr("Руководство"));
+    // A caret as well as the mouse, so that a keyboard user can select and
+    // copy a command such as paillier --seed 20894.
+    browser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    // The guide has no links of its own; one added later opens nothing, so
+    // the window never leaves the guide or starts a browser in a classroom.
+    browser->setOpenLinks(false);
+
+    auto buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto layout = new QVBoxLayout(this);
+    layout->addWidget(browser);
+    layout->addWidget(buttons);
+
+    // Wide enough for the worked formulas to stay on one line and tall
+    // enough for the nine steps at once, in lines of the window's own font
+    // so that it grows with a 2x screen.
+    const int line = fontMetrics().lineSpacing();
+    resize(line * 40, line * 42);
+    browser->setFocus();
+}
+
+QString GuideWindow::guideText()
+{
+    QFile file(QStringLiteral(":/guide/guide.ru.md"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+void showGuide(QWidget *parent)
+{
+    static QPointer<GuideWindow> open;
+    if (!open)
+        open = new GuideWindow(parent);
+    // show() alone would leave a minimised guide in the task bar.
+    open->setWindowState(open->windowState() & ~Qt::WindowMinimized);
+    open->show();
+    open->raise();
+    open->activateWindow();
+}
