@@ -18,6 +18,11 @@ uint drawSeed()
     return fixedSeed.value_or(QDateTime::currentDateTime().toTime_t());
 }
 
+std::optional<uint> teacherSeed()
+{
+    return fixedSeed;
+}
+
 void seedDraws(uint seed)
 {
     QT_WARNING_PUSH

@@ -11,6 +11,8 @@
 // and every run draws differently.
 void setDrawSeed(std::optional<uint> seed);
 uint drawSeed();
+// The seed a teacher gave, if any; nothing when the clock seeds.
+std::optional<uint> teacherSeed();
 
 // The one generator that g and k are drawn from, for the window and for the
 // tests that steer its draws: Qt's qsrand and qrand, whose sequence the
