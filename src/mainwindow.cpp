@@ -1,14 +1,19 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "aboutbox.h"
 #include "drawseed.h"
 #include "embeddedfont.h"
+#include "guidewindow.h"
 #include "paillier.h"
 #include "rangevalidator.h"
 #include "resultlabelaccessible.h"
 #include "working.h"
 #include "workingtips.h"
+#include "workingwindow.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabBar>
@@ -73,6 +78,103 @@ MainWindow::MainWindow(QWidget *parent)
     useSharpPictures();
     setUpKeyboard();
     nameForAssistiveTechnology();
+    setUpMenus();
+}
+
+// The menu bar is the form's one addition: the window grows by its height,
+// so that the form keeps all of its own.
+void MainWindow::setUpMenus()
+{
+    const QSize formMinimum = minimumSize();
+    const QSize formSize = size();
+    QMenu *file = menuBar()->addMenu(tr("&Файл"));
+    QAction *quit = file->addAction(tr("В&ыход"), this, &QWidget::close);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    QMenu *calculations = menuBar()->addMenu(tr("&Вычисления"));
+    QAction *working =
+            calculations->addAction(tr("&Ход вычислений"), this, [this] { showWorking(); });
+    working->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+
+    QMenu *help = menuBar()->addMenu(tr("&Справка"));
+    QAction *guide = help->addAction(tr("&Руководство"), this, [this] { showGuide(this); });
+    guide->setShortcut(QKeySequence(Qt::Key_F1));
+    help->addAction(tr("&О программе"), this, [this] { showAbout(this); });
+    // Measured as it will be drawn, in the application's font and style.
+    menuBar()->ensurePolished();
+    const QSize menuHeight(0, menuBar()->sizeHint().height());
+    setMinimumSize(formMinimum + menuHeight);
+    resize(formSize + menuHeight);
+
+    const std::pair<QWidget *, const char *> results[] = {
+        { ui->label_13, "key" },
+        { ui->openKeyLabel, "key" },
+        { ui->closeKeyLabel, "key" },
+        { ui->resultKLabel, "k" },
+        { ui->resultCryptLineEdit, "cipher" },
+        { ui->decryptedLabel, "decryption" },
+        { ui->first2resultLabel, "first" },
+        { ui->first3resultLabel, "first" },
+        { ui->label_47, "second" },
+        { ui->label_49, "second" },
+    };
+    for (const auto &[result, step] : results)
+        offerWorking(result, QLatin1String(step));
+}
+
+// A result's context menu, by mouse or by the menu key on a result that has
+// the focus, opens the working at its step; the cipher text's entry keeps
+// its own menu and gets the same action added.
+void MainWindow::offerWorking(QWidget *result, const QString &step)
+{
+    result->setContextMenuPolicy(Qt::CustomContextMenu);
+    if (qobject_cast<QLabel *>(result))
+        result->setFocusPolicy(Qt::ClickFocus);
+    connect(result, &QWidget::customContextMenuRequested, this,
+            [this, result, step](const QPoint &at) {
+                auto *entry = qobject_cast<QLineEdit *>(result);
+                QMenu *menu = entry ? entry->createStandardContextMenu() : new QMenu(result);
+                menu->setAttribute(Qt::WA_DeleteOnClose);
+                auto *action = new QAction(tr("Показать ход вычислений"), menu);
+                connect(action, &QAction::triggered, this, [this, step] { showWorking(step); });
+                QAction *first = menu->actions().value(0);
+                menu->insertAction(first, action);
+                if (first)
+                    menu->insertSeparator(first);
+                menu->popup(result->mapToGlobal(at));
+            });
+}
+
+void MainWindow::showWorking(const QString &step)
+{
+    if (!workingWindow) {
+        workingWindow = new WorkingWindow(this);
+        workingWindow->setExercise(exercise());
+    }
+    workingWindow->showStep(step);
+}
+
+Exercise MainWindow::exercise() const
+{
+    Exercise now;
+    now.p = state.p;
+    now.q = state.q;
+    now.pressed = pressed;
+    now.generation = generation;
+    now.k = state.k;
+    now.cipher = shownCipher;
+    now.decryption = shownDecryption;
+    now.first = shownFirst;
+    now.second = shownSecond;
+    return now;
+}
+
+// The working window follows every change while it is open; a hidden one
+// catches up when it is shown again.
+void MainWindow::publishExercise()
+{
+    if (workingWindow)
+        workingWindow->setExercise(exercise());
 }
 
 MainWindow::~MainWindow()
@@ -244,6 +346,7 @@ void MainWindow::on_generateGPushButton_clicked()
     if (state.g == 0)
         seedDraws(drawSeed());
     generation = generateKey(state.p, state.q, nextDraw);
+    pressed = true;
     if (generation.refusal != KeyGeneration::None) {
         refuseKey();
         return;
@@ -369,6 +472,7 @@ void MainWindow::refresh(const QLineEdit *edited)
     showDecryption();
     showFirstProperty();
     showSecondProperty();
+    publishExercise();
     if (!wasOpen && ui->tabWidget->isTabEnabled(homomorphicTab))
         statusBar()->showMessage(tr("Расшифровка %1 совпала с сообщением M: открыта вкладка "
                                     "«Гомоморфность».")
@@ -401,6 +505,7 @@ void MainWindow::showCipherText()
             keyExists() && state.k != 0 && !message.isEmpty() && state.m >= 0 && state.m < state.n;
     const CipherWorking working = cipherWorking(keyOf(state), state.k, state.m);
     state.c = encryptable ? working.c : 0;
+    shownCipher = encryptable ? std::optional(working) : std::nullopt;
     const QString value = encryptable ? QString::number(state.c) : QString();
     // Setting a line edit's text drops a selection the student may be
     // copying, even when the text stays the same.
@@ -425,12 +530,14 @@ bool MainWindow::holdsCipherText(const QLineEdit *entry) const
 // encrypted under this key, and stays open.
 void MainWindow::showDecryption()
 {
+    shownDecryption.reset();
     if (!holdsCipherText(ui->cryptedPLineEdit)) {
         showResult(ui->decryptedLabel);
         return;
     }
     const DecryptionWorking working =
             decryptionWorking(keyOf(state), ui->cryptedPLineEdit->text().toInt());
+    shownDecryption = working;
     showResult(ui->decryptedLabel, QString::number(working.decrypted),
                WorkingTips::decryption(working));
     if (state.c != 0 && working.decrypted == state.m)
@@ -443,12 +550,14 @@ void MainWindow::showDecryption()
 // and not only for the sender's last message.
 void MainWindow::showFirstProperty()
 {
+    shownFirst.reset();
     if (ui->rLineEdit->text().isEmpty() || !holdsCipherText(ui->pMlineEdit)) {
         showResult(ui->first2resultLabel);
         showResult(ui->first3resultLabel);
         return;
     }
     const FirstPropertyWorking working = firstPropertyWorking(keyOf(state), state.pm, state.r);
+    shownFirst = working;
     showResult(ui->first2resultLabel, QString::number(working.left.decrypted),
                WorkingTips::firstPropertyLeft(working));
     showResult(ui->first3resultLabel, QString::number(working.right),
@@ -457,12 +566,14 @@ void MainWindow::showFirstProperty()
 
 void MainWindow::showSecondProperty()
 {
+    shownSecond.reset();
     if (!holdsCipherText(ui->pM1LineEdit) || !holdsCipherText(ui->pM2LineEdit)) {
         showResult(ui->label_47);
         showResult(ui->label_49);
         return;
     }
     const SecondPropertyWorking working = secondPropertyWorking(keyOf(state), state.pm1, state.pm2);
+    shownSecond = working;
     showResult(ui->label_47, QString::number(working.left.decrypted),
                WorkingTips::secondPropertyLeft(working));
     showResult(ui->label_49, QString::number(working.right),
@@ -585,11 +696,10 @@ QString MainWindow::pairFault() const
 {
     if (!refusal.isEmpty())
         return refusal;
-    const KeyWorking &key = generation.working;
-    if (keyExists() && (state.p != key.p || state.q != key.q))
+    if (keyExists() && (state.p != generation.p || state.q != generation.q))
         return tr("Ключ на экране построен для p = %1, q = %2. Для новых p и q нажмите "
                   "«Генерировать» (шаг 3).")
-                .arg(key.p)
-                .arg(key.q);
+                .arg(generation.p)
+                .arg(generation.q);
     return QString();
 }

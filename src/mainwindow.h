@@ -1,6 +1,7 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "exercise.h"
 #include "working.h"
 
 #include <QMainWindow>
@@ -8,8 +9,10 @@
 #include <cstdint>
 
 class RangeValidator;
+class WorkingWindow;
 
 QT_BEGIN_NAMESPACE
+class QLabel;
 class QLineEdit;
 namespace Ui {
 class MainWindowUi;
@@ -24,6 +27,12 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
+    // The exercise as far as it has come, with the working of every result
+    // on screen.
+    Exercise exercise() const;
+    // Opens «Ход вычислений» at the step with that anchor.
+    void showWorking(const QString &step = QString());
+
 private slots:
     void on_pLineEdit_textChanged(const QString &text);
     void on_qLineEdit_textChanged(const QString &text);
@@ -37,6 +46,9 @@ private slots:
     void on_pM2LineEdit_textChanged(const QString &text);
 
 private:
+    void setUpMenus();
+    void offerWorking(QWidget *result, const QString &step);
+    void publishExercise();
     void useSharpPictures();
     void setUpValidators();
     void setUpKeyboard();
@@ -65,6 +77,13 @@ private:
     // The last press of the receiver's button: the key on screen, the
     // primes it was made of and its working, or why there is none.
     KeyGeneration generation;
+    bool pressed = false;
+    // The working of each result on screen, kept as shown.
+    std::optional<CipherWorking> shownCipher;
+    std::optional<DecryptionWorking> shownDecryption;
+    std::optional<FirstPropertyWorking> shownFirst;
+    std::optional<SecondPropertyWorking> shownSecond;
+    WorkingWindow *workingWindow = nullptr;
     // Why the last press made no key, while p and q are still that pair.
     QString refusal;
 };

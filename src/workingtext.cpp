@@ -1,11 +1,24 @@
+// SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
+// SPDX-License-Identifier: MIT
 #include "workingtext.h"
+
+#include <QCoreApplication>
 
 namespace {
 
 const QLatin1String powerStart("^{");
 
-// Each power's exponent raised, or written after a caret.
-QString powers(const QString &text, bool rich)
+// How a power is set: raised in a tooltip; written base^exponent in the
+// working window, whose text a student copies and a screen reader reads; and
+// so in plain text, without markup.
+enum class Set { Raised, Inline, Plain };
+
+QString escaped(const QString &text, Set set)
+{
+    return set == Set::Plain ? text : text.toHtmlEscaped();
+}
+
+QString powers(const QString &text, Set set)
 {
     QString result;
     int from = 0;
@@ -13,62 +26,115 @@ QString powers(const QString &text, bool rich)
         const int end = text.indexOf(QLatin1Char('}'), at);
         if (end < 0)
             break;
-        const QString before = text.mid(from, at - from);
-        const QString exponent = text.mid(at + 2, end - at - 2);
-        result += rich ? before.toHtmlEscaped() + QLatin1String("<sup>")
-                        + exponent.toHtmlEscaped() + QLatin1String("</sup>")
-                       : before + QLatin1Char('^') + exponent;
+        const QString exponent = escaped(text.mid(at + 2, end - at - 2), set);
+        result += escaped(text.mid(from, at - from), set)
+                + (set == Set::Raised ? QLatin1String("<sup>") + exponent + QLatin1String("</sup>")
+                                      : QLatin1Char('^') + exponent);
         from = end + 1;
     }
-    const QString rest = text.mid(from);
-    return result + (rich ? rest.toHtmlEscaped() : rest);
+    return result + escaped(text.mid(from), set);
 }
 
-QString richCell(const QString &text, const char *tag)
+QString paragraphOf(const QStringList &lines, Set set)
 {
-    return QStringLiteral("<%1 align=\"right\">%2</%1>")
-            .arg(QLatin1String(tag), powers(text, true));
+    QStringList set_;
+    for (const QString &line : lines)
+        set_ << powers(line, set);
+    return QStringLiteral("<p style=\"white-space:nowrap\">%1</p>")
+            .arg(set_.join(QLatin1String("<br>")));
+}
+
+QString cell(const QString &text, const char *tag, Set set)
+{
+    return QStringLiteral("<%1 align=\"right\">%2</%1>").arg(QLatin1String(tag), powers(text, set));
 }
 
 } // namespace
 
+QString WorkingText::inlineLine(const QString &line)
+{
+    return powers(line, Set::Inline);
+}
+
 WorkingText &WorkingText::paragraph(const QStringList &lines)
 {
-    blocks.append({ lines, {}, {} });
+    blocks.append({ lines, {}, {}, {} });
     return *this;
 }
 
 WorkingText &WorkingText::table(const QStringList &headings, const QVector<QStringList> &rows)
 {
-    blocks.append({ {}, headings, rows });
+    blocks.append({ {}, headings, rows, {} });
+    return *this;
+}
+
+WorkingText &WorkingText::expansion(const QString &title, const QString &note,
+                                    const QStringList &headings, const QVector<QStringList> &rows)
+{
+    blocks.append({ { title, note }, headings, rows, title });
+    return *this;
+}
+
+WorkingText &WorkingText::append(const WorkingText &other)
+{
+    blocks += other.blocks;
     return *this;
 }
 
 QString WorkingText::richText() const
 {
     QString text;
+    for (const Block &block : blocks)
+        text += blockText(block, int(Set::Raised));
+    return text;
+}
+
+QString WorkingText::richText(const QString &anchor, int foldAfter,
+                              const QList<int> &unfolded) const
+{
+    QString text;
+    int expansions = 0;
     for (const Block &block : blocks) {
-        if (block.headings.isEmpty()) {
-            QStringList lines;
-            for (const QString &line : block.lines)
-                lines << powers(line, true);
-            text += QStringLiteral("<p style=\"white-space:nowrap\">%1</p>")
-                            .arg(lines.join(QLatin1String("<br>")));
+        if (block.title.isEmpty() || block.rows.size() <= foldAfter) {
+            expansions += block.title.isEmpty() ? 0 : 1;
+            text += blockText(block, int(Set::Inline));
             continue;
         }
-        text += QLatin1String("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><tr>");
-        for (const QString &heading : block.headings)
-            text += richCell(heading, "th");
-        text += QLatin1String("</tr>");
-        for (const QStringList &row : block.rows) {
-            text += QLatin1String("<tr>");
-            for (const QString &cell : row)
-                text += richCell(cell, "td");
-            text += QLatin1String("</tr>");
-        }
-        text += QLatin1String("</table>");
+        const int number = expansions++;
+        const bool open = unfolded.contains(number);
+        text += QStringLiteral("<p style=\"white-space:nowrap\">%1 <a href=\"%2/%3\">%4</a></p>")
+                        .arg(powers(block.title, Set::Inline), anchor)
+                        .arg(number)
+                        .arg(open ? QCoreApplication::translate("WorkingText", "свернуть")
+                                  : QCoreApplication::translate("WorkingText",
+                                                                "показать все шаги: %1")
+                                             .arg(block.rows.size()));
+        if (open)
+            text += blockText({ block.lines.mid(1), block.headings, block.rows, {} },
+                              int(Set::Inline));
     }
     return text;
+}
+
+QString WorkingText::blockText(const Block &block, int style)
+{
+    const Set set = Set(style);
+    QString text;
+    if (!block.lines.isEmpty())
+        text += paragraphOf(block.lines, set);
+    if (block.headings.isEmpty())
+        return text;
+    text += QLatin1String("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><tr>");
+    for (const QString &heading : block.headings)
+        text += cell(heading, "th", set);
+    text += QLatin1String("</tr>");
+    for (const QStringList &row : block.rows) {
+        text += QLatin1String("<tr>");
+        for (const QString &entry : row)
+            text += cell(entry, "td", set);
+        text += QLatin1String("</tr>");
+    }
+    return text + QLatin1String("</table>");
 }
 
 // One line for each line and each table row, the cells of a row apart by a
@@ -78,16 +144,16 @@ QString WorkingText::plainText() const
     QStringList lines;
     for (const Block &block : blocks) {
         for (const QString &line : block.lines)
-            lines << powers(line, false);
+            lines << powers(line, Set::Plain);
         if (block.headings.isEmpty())
             continue;
         QVector<QStringList> rows = { block.headings };
         rows += block.rows;
         for (const QStringList &row : rows) {
             QStringList cells;
-            for (const QString &cell : row) {
-                if (!cell.isEmpty())
-                    cells << powers(cell, false);
+            for (const QString &entry : row) {
+                if (!entry.isEmpty())
+                    cells << powers(entry, Set::Plain);
             }
             lines << cells.join(QLatin1Char(' '));
         }

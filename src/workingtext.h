@@ -16,10 +16,25 @@ public:
     // equation.
     WorkingText &paragraph(const QStringList &lines);
     WorkingText &table(const QStringList &headings, const QVector<QStringList> &rows);
+    // A table that a long working may show folded: its first line says what
+    // it expands.
+    WorkingText &expansion(const QString &title, const QString &note, const QStringList &headings,
+                           const QVector<QStringList> &rows);
+    WorkingText &append(const WorkingText &other);
+
+    // One line of such text as the working window sets it.
+    static QString inlineLine(const QString &line);
 
     bool isEmpty() const { return blocks.isEmpty(); }
     QString richText() const;
     QString plainText() const;
+
+    // Rich text for the working window, powers written base^exponent so
+    // that a copy and a screen reader keep them, in which every expansion
+    // longer than foldAfter rows shows its title and a link "anchor/N"
+    // instead of its rows, unless N, the expansion's number within this
+    // text, is in unfolded; an unfolded one gets a link back.
+    QString richText(const QString &anchor, int foldAfter, const QList<int> &unfolded) const;
 
 private:
     struct Block
@@ -27,7 +42,10 @@ private:
         QStringList lines;
         QStringList headings;
         QVector<QStringList> rows;
+        QString title;
     };
+
+    static QString blockText(const Block &block, int style);
 
     QVector<Block> blocks;
 };

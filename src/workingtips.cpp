@@ -118,18 +118,55 @@ WorkingText WorkingTips::publicKey(const KeyWorking &working)
 
 WorkingText WorkingTips::privateKey(const KeyWorking &working)
 {
+    return WorkingText()
+            .paragraph({ lambdaLine(working), uLine(working), lLine(working), muLine(working) })
+            .append(euclid(working));
+}
+
+// The key in the order a student works it out: n, λ, g and the draws
+// refused before it, u with its power expanded, L(u) and μ with Euclid's
+// rows and the check.
+WorkingText WorkingTips::keySteps(const KeyGeneration &generation)
+{
+    const KeyWorking &working = generation.working;
+    return publicKey(working)
+            .paragraph({ lambdaLine(working) })
+            .append(g(generation))
+            .paragraph({ uLine(working) })
+            .append(powerSteps(working.power))
+            .paragraph({ lLine(working), muLine(working) })
+            .append(euclid(working));
+}
+
+QString WorkingTips::lambdaLine(const KeyWorking &working)
+{
+    return tr("λ = НОК(p − 1, q − 1) = НОК(%1, %2) = %3")
+            .arg(number(working.pMinusOne), number(working.qMinusOne), number(working.lambda));
+}
+
+QString WorkingTips::uLine(const KeyWorking &working)
+{
+    return tr("u = g^{λ} mod n² = %1 mod %2 = %3")
+            .arg(power(working.g, working.lambda), operand(working.nSquared), number(working.u));
+}
+
+QString WorkingTips::lLine(const KeyWorking &working)
+{
+    return tr("L(u) = (u − 1) / n = (%1 − 1) / %2 = %3")
+            .arg(number(working.u), operand(working.n), number(working.l));
+}
+
+QString WorkingTips::muLine(const KeyWorking &working)
+{
+    return tr("μ = L(u)^{−1} mod n = %1^{−1} mod %2 = %3")
+            .arg(operand(working.l), operand(working.n), number(working.mu.inverse));
+}
+
+// The rows of the extended Euclidean algorithm that find μ, and the check.
+WorkingText WorkingTips::euclid(const KeyWorking &working)
+{
     const InverseWorking &mu = working.mu;
     WorkingText text;
-    text.paragraph({ tr("λ = НОК(p − 1, q − 1) = НОК(%1, %2) = %3")
-                             .arg(number(working.pMinusOne), number(working.qMinusOne),
-                                  number(working.lambda)),
-                     tr("u = g^{λ} mod n² = %1 mod %2 = %3")
-                             .arg(power(working.g, working.lambda), operand(working.nSquared),
-                                  number(working.u)),
-                     tr("L(u) = (u − 1) / n = (%1 − 1) / %2 = %3")
-                             .arg(number(working.u), operand(working.n), number(working.l)),
-                     tr("μ = L(u)^{−1} mod n = %1^{−1} mod %2 = %3")
-                             .arg(operand(working.l), operand(working.n), number(mu.inverse)) });
     if (mu.steps.empty())
         return text;
     text.paragraph({ tr("Расширенный алгоритм Евклида для n = %1 и L(u) = %2:")
@@ -220,4 +257,51 @@ WorkingText WorkingTips::secondPropertyRight(const SecondPropertyWorking &workin
                                     .arg(number(working.first.decrypted),
                                          operand(working.second.decrypted), operand(working.n),
                                          number(working.right)) });
+}
+
+WorkingText WorkingTips::pair(const KeyGeneration &generation)
+{
+    QStringList lines;
+    lines << tr("p = %1, q = %2 — простые числа").arg(number(generation.p), number(generation.q));
+    switch (generation.refusal) {
+    case KeyGeneration::SamePrimes:
+        lines << tr("p = q: ключа нет, нужны два разных простых числа");
+        break;
+    case KeyGeneration::SharedFactor:
+        lines << tr("НОД(p·q, (p − 1)(q − 1)) = НОД(%1, %2) = %3 ≠ 1: ключа нет")
+                         .arg(number(generation.product), number(generation.totient),
+                              number(generation.common));
+        break;
+    case KeyGeneration::NoBase:
+    case KeyGeneration::None:
+        lines << tr("p ≠ q, НОД(p·q, (p − 1)(q − 1)) = НОД(%1, %2) = 1: ключ существует")
+                         .arg(number(generation.product), number(generation.totient));
+        break;
+    }
+    return WorkingText().paragraph(lines);
+}
+
+WorkingText WorkingTips::powerSteps(const PowerWorking &working)
+{
+    const QString binary = QString::number(working.exponent, 2);
+    const QString title = tr("%1 mod %2 по шагам: показатель %3 = %4 в двоичной записи")
+                                  .arg(power(working.base, working.exponent),
+                                       number(working.modulus), number(working.exponent), binary);
+    const QString note = tr("на каждом шаге степень возводится в квадрат по модулю %1; "
+                            "где бит равен 1, результат умножается на неё")
+                                 .arg(number(working.modulus));
+    QVector<QStringList> rows;
+    for (size_t i = 0; i < working.steps.size(); ++i) {
+        const PowerStep &step = working.steps[i];
+        rows.append(
+                { number(int64_t(i)), step.multiplies ? QStringLiteral("1") : QStringLiteral("0"),
+                  QStringLiteral("%1^{%2} ≡ %3")
+                          .arg(operand(working.base), number(int64_t(1) << i), number(step.power)),
+                  step.multiplies ? number(step.result) : QString() });
+    }
+    return WorkingText().expansion(title, note,
+                                   { tr("шаг"), tr("бит"),
+                                     tr("степень (mod %1)").arg(number(working.modulus)),
+                                     tr("результат") },
+                                   rows);
 }

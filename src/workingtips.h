@@ -14,6 +14,7 @@ struct CipherWorking;
 struct DecryptionWorking;
 struct FirstPropertyWorking;
 struct SecondPropertyWorking;
+struct PowerWorking;
 
 // How each value on screen arose, step by step in Russian with the numbers
 // of the key, for a student checking their own working: each laid out from
@@ -27,6 +28,7 @@ public:
     static WorkingText g(const KeyGeneration &generation);
     static WorkingText publicKey(const KeyWorking &working);
     static WorkingText privateKey(const KeyWorking &working);
+    static WorkingText keySteps(const KeyGeneration &generation);
     static WorkingText k(const PaillierKey &key, int32_t k);
     static WorkingText cipherText(const CipherWorking &working);
     static WorkingText decryption(const DecryptionWorking &working);
@@ -34,6 +36,18 @@ public:
     static WorkingText firstPropertyRight(const FirstPropertyWorking &working);
     static WorkingText secondPropertyLeft(const SecondPropertyWorking &working);
     static WorkingText secondPropertyRight(const SecondPropertyWorking &working);
+
+    // Whether p and q have a key, and why not.
+    static WorkingText pair(const KeyGeneration &generation);
+    // base^exponent mod modulus by square-and-multiply, bit by bit.
+    static WorkingText powerSteps(const PowerWorking &working);
+
+private:
+    static QString lambdaLine(const KeyWorking &working);
+    static QString uLine(const KeyWorking &working);
+    static QString lLine(const KeyWorking &working);
+    static QString muLine(const KeyWorking &working);
+    static WorkingText euclid(const KeyWorking &working);
 };
 
 #endif // WORKINGTIPS_H

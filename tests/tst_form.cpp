@@ -165,8 +165,10 @@ void tst_form::frame()
 {
     QCOMPARE(window->objectName(), QStringLiteral("MainWindow"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Криптосистема Пэйе"));
-    QCOMPARE(window->size(), QSize(969, 526));
-    QCOMPARE(window->minimumSize(), QSize(969, 526));
+    // The menu bar is the form's one addition, and the window grows by it.
+    const QSize menuHeight(0, window->menuBar()->sizeHint().height());
+    QCOMPARE(window->size(), QSize(969, 526) + menuHeight);
+    QCOMPARE(window->minimumSize(), QSize(969, 526) + menuHeight);
     QCOMPARE(window->maximumSize(), NoMaximum);
 
     QCOMPARE(window->centralWidget()->objectName(), QStringLiteral("centralWidget"));
@@ -174,7 +176,7 @@ void tst_form::frame()
     QVERIFY(statusBar);
     QCOMPARE(statusBar->objectName(), QStringLiteral("statusBar"));
     QCOMPARE(statusBar->currentMessage(), QString());
-    QVERIFY(!window->menuWidget());
+    QCOMPARE(window->menuWidget(), window->menuBar());
     QVERIFY(window->findChildren<QToolBar *>().isEmpty());
     QVERIFY(window->findChildren<QDockWidget *>().isEmpty());
 }
@@ -582,11 +584,19 @@ void tst_form::translationCalls()
     QCOMPARE(formSources.mid(0, expected.size()), expected);
 
     // After the form, the window looks up the names that it gives its
-    // widgets for assistive technology, and nothing else.
+    // widgets for assistive technology and the texts of its menus, and
+    // nothing else.
     QStringList names;
     for (const QWidget *child : translatedWindow->findChildren<QWidget *>()) {
         if (child->accessibleName().startsWith(markedForWindow(QString())))
             names << child->accessibleName().mid(prefix);
+    }
+    for (const QAction *action : translatedWindow->menuBar()->actions()) {
+        names << action->text().mid(prefix);
+        for (const QAction *item : action->menu()->actions()) {
+            if (!item->isSeparator())
+                names << item->text().mid(prefix);
+        }
     }
     QVERIFY(!names.isEmpty());
     QStringList windowSources = formSources.mid(expected.size());

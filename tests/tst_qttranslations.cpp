@@ -50,14 +50,17 @@ void tst_qttranslations::contextMenu_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<int>("tab");
     QTest::addColumn<QStringList>("actions");
+    // The program's own actions, before Qt's.
+    QTest::addColumn<QStringList>("own");
 
     // Qt's English texts, which its translations are looked up by.
     const QStringList editable {
         "&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"
     };
-    QTest::newRow("p") << QStringLiteral("pLineEdit") << 0 << editable;
+    QTest::newRow("p") << QStringLiteral("pLineEdit") << 0 << editable << QStringList();
     QTest::newRow("read-only cipher text")
-            << QStringLiteral("resultCryptLineEdit") << 1 << QStringList { "&Copy", "Select All" };
+            << QStringLiteral("resultCryptLineEdit") << 1 << QStringList { "&Copy", "Select All" }
+            << QStringList { QString::fromUtf8("Показать ход вычислений") };
 }
 
 // The menu that a right-click opens lists Qt's actions in Qt's own Russian,
@@ -67,6 +70,7 @@ void tst_qttranslations::contextMenu()
     QFETCH(QString, entry);
     QFETCH(int, tab);
     QFETCH(QStringList, actions);
+    QFETCH(QStringList, own);
 
     MainWindow window;
     window.findChild<QTabWidget *>(QStringLiteral("tabWidget"))->setCurrentIndex(tab);
@@ -76,7 +80,7 @@ void tst_qttranslations::contextMenu()
     QVERIFY(lineEdit);
     QVERIFY(lineEdit->isVisible());
 
-    QStringList russian;
+    QStringList russian = own;
     for (const QString &english : actions) {
         const QString text = qtTexts.translate("QLineEdit", english.toLatin1().constData());
         QVERIFY2(hasCyrillic(text), qPrintable(english + QLatin1String(" -> ") + text));

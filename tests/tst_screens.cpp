@@ -134,7 +134,7 @@ void tst_screens::initTestCase()
     tabs->setTabEnabled(2, true);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QCOMPARE(window->size(), QSize(969, 526));
+    QCOMPARE(window->size(), QSize(969, 526 + window->menuBar()->sizeHint().height()));
 }
 
 void tst_screens::cleanupTestCase()

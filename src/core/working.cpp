@@ -81,6 +81,8 @@ bool refuses(const KeyWorking &working, RefusedDraw &reason)
 KeyGeneration generateKey(int32_t p, int32_t q, const Draw &draw)
 {
     KeyGeneration generation;
+    generation.p = p;
+    generation.q = q;
     generation.product = int64_t(p) * q;
     generation.totient = (int64_t(p) - 1) * (int64_t(q) - 1);
     generation.common = keyPairGcd(p, q);

@@ -103,6 +103,8 @@ struct KeyGeneration
     enum Refusal { None, SamePrimes, SharedFactor, NoBase };
 
     Refusal refusal = None;
+    int32_t p = 0;
+    int32_t q = 0;
     // p · q, (p − 1)(q − 1) and their gcd, formed without wrapping.
     int64_t product = 0;
     int64_t totient = 0;

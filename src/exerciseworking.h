@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
+// SPDX-License-Identifier: MIT
+#ifndef EXERCISEWORKING_H
+#define EXERCISEWORKING_H
+
+#include "workingtext.h"
+
+#include <QString>
+#include <QVector>
+
+struct Exercise;
+
+// One step of the exercise as the working window and the report show it:
+// its anchor, its Russian title and its working.
+struct WorkingSection
+{
+    QString id;
+    QString title;
+    WorkingText text;
+};
+
+// Every step done so far, in the order of the exercise, each with the very
+// numbers of the tooltips and every modular power expanded bit by bit.
+// Results not on screen have no section.
+QVector<WorkingSection> exerciseSections(const Exercise &exercise);
+
+#endif // EXERCISEWORKING_H

@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
+// SPDX-License-Identifier: MIT
+#include "workingwindow.h"
+
+#include "exerciseworking.h"
+
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+// An expansion longer than this many bits is folded until opened: a 13-bit
+// exponent (n up to 8191) still shows whole.
+const int foldAfter = 14;
+
+} // namespace
+
+WorkingWindow::WorkingWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window), browser(new QTextBrowser(this))
+{
+    setWindowTitle(tr("Ход вычислений"));
+    setAccessibleName(tr("Ход вычислений"));
+    browser->setAccessibleName(tr("Ход вычислений по шагам"));
+    browser->setOpenLinks(false);
+    browser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    connect(browser, &QTextBrowser::anchorClicked, this, &WorkingWindow::toggle);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(browser);
+    resize(720, 640);
+}
+
+void WorkingWindow::setExercise(const Exercise &next)
+{
+    exercise = next;
+    stale = true;
+    if (isVisible())
+        render();
+}
+
+void WorkingWindow::showStep(const QString &id)
+{
+    show();
+    raise();
+    activateWindow();
+    if (stale)
+        render();
+    if (!id.isEmpty())
+        browser->scrollToAnchor(id);
+}
+
+void WorkingWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (stale)
+        render();
+}
+
+void WorkingWindow::render()
+{
+    stale = false;
+    QString html;
+    const QVector<WorkingSection> sections = exerciseSections(exercise);
+    if (sections.isEmpty())
+        html = tr("<p>Вычислений пока нет: введите p и q и нажмите «Генерировать» "
+                  "(шаги 1–3 на вкладке «Получатель»).</p>");
+    for (const WorkingSection &section : sections)
+        html += QStringLiteral("<h3><a name=\"%1\"></a>%2</h3>")
+                        .arg(section.id, WorkingText::inlineLine(section.title))
+                + section.text.richText(section.id, foldAfter, unfolded.value(section.id));
+    // A live update keeps the student's place in the text.
+    const int scrolled = browser->verticalScrollBar()->value();
+    browser->setHtml(html);
+    browser->verticalScrollBar()->setValue(scrolled);
+}
+
+// A fold link is "step/number": it opens or closes that expansion.
+void WorkingWindow::toggle(const QUrl &link)
+{
+    const QString target = link.toString();
+    const int slash = target.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return;
+    const QString id = target.left(slash);
+    const int number = target.mid(slash + 1).toInt();
+    QList<int> &open = unfolded[id];
+    if (open.contains(number))
+        open.removeAll(number);
+    else
+        open.append(number);
+    render();
+}

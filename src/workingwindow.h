@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
+// SPDX-License-Identifier: MIT
+#ifndef WORKINGWINDOW_H
+#define WORKINGWINDOW_H
+
+#include "exercise.h"
+
+#include <QHash>
+#include <QList>
+#include <QWidget>
+
+QT_BEGIN_NAMESPACE
+class QTextBrowser;
+class QUrl;
+QT_END_NAMESPACE
+
+// «Ход вычислений»: a window beside the main one with the working of every
+// step done so far, the same numbers as the tooltips, following every change.
+// Its text can be selected and copied, from the keyboard too, and is read by
+// a screen reader; a long expansion of a modular power is folded behind a
+// link. It keeps nothing on disk.
+class WorkingWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit WorkingWindow(QWidget *parent = nullptr);
+
+    void setExercise(const Exercise &exercise);
+    // Shows the window, raised, at the step with that anchor ("key",
+    // "cipher" …), or at the top when there is no such step yet.
+    void showStep(const QString &id);
+
+    QTextBrowser *text() const { return browser; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void render();
+    void toggle(const QUrl &link);
+
+    QTextBrowser *browser;
+    Exercise exercise;
+    // The expansions opened by the student, by step, kept while the
+    // window lives.
+    QHash<QString, QList<int>> unfolded;
+    bool stale = true;
+};
+
+#endif // WORKINGWINDOW_H

@@ -1,0 +1,287 @@
+// SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
+// SPDX-License-Identifier: MIT
+#include "mainwindow.h"
+#include "paillier.h"
+#include "windowdriver.h"
+#include "working.h"
+#include "workingwindow.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+#include <memory>
+
+// «Ход вычислений» through the real widgets, on the worked key p = 7,
+// q = 11 with the draws g = 2 and k = 3 and the message 5.
+class tst_workingwindow : public QObject, private WindowDriver
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void menus_data();
+    void menus();
+    void opensFromTheMenuAndItsShortcut();
+    void showsEveryNumberOfTheWorkedRoad();
+    void expandsEveryPowerBitByBit_data();
+    void expandsEveryPowerBitByBit();
+    void followsEveryChange();
+    void resultsOpenItAtTheirStep();
+    void longExpansionsFoldAndOpen();
+    void textIsSelectableAndNamed();
+
+private:
+    void walk();
+    WorkingWindow *working() const;
+    QString shown() const;
+
+    std::unique_ptr<MainWindow> window;
+};
+
+void tst_workingwindow::init()
+{
+    state = PaillierState();
+    window = std::make_unique<MainWindow>();
+    setWindow(window.get());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void tst_workingwindow::cleanup()
+{
+    window.reset();
+}
+
+void tst_workingwindow::walk()
+{
+    showTab(0);
+    type("pLineEdit", "7");
+    type("qLineEdit", "11");
+    generateKey(77, { 2 });
+    generateK(77, 3);
+    type("messageMLineEdit", "5");
+    showTab(0);
+    type("cryptedPLineEdit", "167");
+}
+
+WorkingWindow *tst_workingwindow::working() const
+{
+    return window->findChild<WorkingWindow *>();
+}
+
+QString tst_workingwindow::shown() const
+{
+    return working()->text()->toPlainText();
+}
+
+void tst_workingwindow::menus_data()
+{
+    QTest::addColumn<int>("menu");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::newRow("quit") << 0 << "&Файл" << "В&ыход" << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("working") << 1 << "&Вычисления" << "&Ход вычислений"
+                             << QKeySequence(Qt::CTRL | Qt::Key_H);
+    QTest::newRow("guide") << 2 << "&Справка" << "&Руководство" << QKeySequence(Qt::Key_F1);
+    QTest::newRow("about") << 2 << "&Справка" << "&О программе" << QKeySequence();
+}
+
+// The menus in Russian, each with its accelerator, and the usual shortcuts.
+void tst_workingwindow::menus()
+{
+    QFETCH(int, menu);
+    QFETCH(QString, title);
+    QFETCH(QString, action);
+    QFETCH(QKeySequence, shortcut);
+    QAction *item = window->menuBar()->actions().value(menu);
+    QVERIFY(item && item->menu());
+    QCOMPARE(item->text(), title);
+    QAction *found = nullptr;
+    for (QAction *entry : item->menu()->actions()) {
+        if (entry->text() == action)
+            found = entry;
+    }
+    QVERIFY2(found, qPrintable(action));
+    QCOMPARE(found->shortcut(), shortcut);
+}
+
+void tst_workingwindow::opensFromTheMenuAndItsShortcut()
+{
+    QVERIFY(!working());
+    QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(working() && working()->isVisible());
+    QVERIFY2(shown().contains(QString::fromUtf8("Вычислений пока нет")), qPrintable(shown()));
+    working()->close();
+
+    QAction *calculations = window->menuBar()->actions().value(1);
+    QVERIFY(calculations && calculations->menu());
+    QCOMPARE(calculations->text(), QString::fromUtf8("&Вычисления"));
+    calculations->menu()->actions().value(0)->trigger();
+    QVERIFY(working()->isVisible());
+    // One window, however often it is asked for.
+    QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier);
+    QCOMPARE(window->findChildren<WorkingWindow *>().size(), 1);
+
+    // F1 opens the guide, and Ctrl+Q closes the window.
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    QTRY_VERIFY(window->findChild<QDialog *>());
+    QCOMPARE(window->findChild<QDialog *>()->windowTitle(), QString::fromUtf8("Руководство"));
+    window->findChild<QDialog *>()->close();
+    working()->close();
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!window->isVisible());
+}
+
+// Every number of the student guide's road, in the order of the exercise.
+void tst_workingwindow::showsEveryNumberOfTheWorkedRoad()
+{
+    walk();
+    window->showWorking();
+    const QString text = shown();
+    const char *const lines[] = {
+        "p = 7, q = 11 — простые числа",
+        "n = p · q = 7 · 11 = 77",
+        "λ = НОК(p − 1, q − 1) = НОК(6, 10) = 30",
+        "u = g^λ mod n² = 2^30 mod 5929 = 5853",
+        "L(u) = (u − 1) / n = (5853 − 1) / 77 = 76",
+        "μ = L(u)^−1 mod n = 76^−1 mod 77 = 76",
+        "Проверка: L(u) · μ mod n = 76 · 76 mod 77 = 1",
+        "НОД(k, n) = НОД(3, 77) = 1",
+        "k^n mod n² = 3^77 mod 5929 = 3155",
+        "P(M) = 32 · 3155 mod 5929 = 167",
+        "c^λ mod n² = 167^30 mod 5929 = 5545",
+        "L · μ mod n = 72 · 76 mod 77 = 5",
+    };
+    int at = 0;
+    for (const char *line : lines) {
+        const int found = text.indexOf(QString::fromUtf8(line), at);
+        QVERIFY2(found >= 0,
+                 qPrintable(QString::fromUtf8(line) + "\n\nafter " + QString::number(at) + " in:\n"
+                            + text));
+        at = found;
+    }
+}
+
+void tst_workingwindow::expandsEveryPowerBitByBit_data()
+{
+    QTest::addColumn<int>("base");
+    QTest::addColumn<int>("exponent");
+    QTest::newRow("u = 2^30 mod 5929") << 2 << 30;
+    QTest::newRow("k^n = 3^77 mod 5929") << 3 << 77;
+    QTest::newRow("g^M = 2^5 mod 5929") << 2 << 5;
+    QTest::newRow("c^λ = 167^30 mod 5929") << 167 << 30;
+}
+
+// Each bit of the exponent is a row: the power it stands for and, where the
+// bit is 1, the result after multiplying, as the core computes them.
+void tst_workingwindow::expandsEveryPowerBitByBit()
+{
+    QFETCH(int, base);
+    QFETCH(int, exponent);
+    walk();
+    window->showWorking();
+    const QString text = shown();
+    const QString title =
+            QStringLiteral("%1^%2 mod 5929 по шагам: показатель %2 = %3 в двоичной записи")
+                    .arg(base)
+                    .arg(exponent)
+                    .arg(QString::number(exponent, 2));
+    const int start = text.indexOf(title);
+    QVERIFY2(start >= 0, qPrintable(title + "\n\nin:\n" + text));
+    const PowerWorking power = powerWorking(base, exponent, 5929);
+    int at = start;
+    for (size_t i = 0; i < power.steps.size(); ++i) {
+        const PowerStep &step = power.steps[i];
+        QString row = QStringLiteral("%1\n%2\n%3^%4 ≡ %5")
+                              .arg(i)
+                              .arg(step.multiplies ? 1 : 0)
+                              .arg(base)
+                              .arg(qint64(1) << i)
+                              .arg(step.power);
+        if (step.multiplies)
+            row += QStringLiteral("\n%1").arg(step.result);
+        const int found = text.indexOf(row, at);
+        QVERIFY2(found >= 0, qPrintable(row + "\n\nin:\n" + text.mid(start, 1200)));
+        at = found;
+    }
+    QCOMPARE(power.result, powMod(base, exponent, 5929));
+}
+
+void tst_workingwindow::followsEveryChange()
+{
+    walk();
+    window->showWorking();
+    QVERIFY(shown().contains(QStringLiteral("P(M) = 32 · 3155 mod 5929 = 167")));
+    showTab(1);
+    retype("messageMLineEdit", "1");
+    QVERIFY2(shown().contains(QStringLiteral("P(M) = 2 · 3155 mod 5929 = 381")),
+             qPrintable(shown()));
+    QVERIFY(!shown().contains(QStringLiteral("P(M) = 32 · 3155 mod 5929 = 167")));
+    // No cipher text, no step: an empty message has nothing to show.
+    clear("messageMLineEdit");
+    QVERIFY(!shown().contains(QString::fromUtf8("Криптограмма P(M)")));
+    // A new k: the cipher text's working follows it.
+    type("messageMLineEdit", "5");
+    generateK(77, 8);
+    QVERIFY2(shown().contains(QStringLiteral("НОД(k, n) = НОД(8, 77) = 1")), qPrintable(shown()));
+}
+
+// The result's context menu offers the working, and opens it at that step.
+void tst_workingwindow::resultsOpenItAtTheirStep()
+{
+    walk();
+    for (const char *name : { "closeKeyLabel", "decryptedLabel", "resultCryptLineEdit" }) {
+        QWidget *result = widget<QWidget>(name);
+        QCOMPARE(result->contextMenuPolicy(), Qt::CustomContextMenu);
+        QTimer::singleShot(0, this, [] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QAction *action = menu->actions().value(0);
+            QCOMPARE(action->text(), QString::fromUtf8("Показать ход вычислений"));
+            action->trigger();
+            menu->close();
+        });
+        emit result->customContextMenuRequested(QPoint(2, 2));
+        QTRY_VERIFY(working() && working()->isVisible());
+        working()->close();
+    }
+}
+
+void tst_workingwindow::longExpansionsFoldAndOpen()
+{
+    walk();
+    showTab(2);
+    type("rLineEdit", "500000");
+    type("pMlineEdit", "167");
+    window->showWorking(QStringLiteral("first"));
+    const QString fold = QString::fromUtf8("показать все шаги: 19");
+    QVERIFY2(shown().contains(fold), qPrintable(shown()));
+    QVERIFY(!shown().contains(QStringLiteral("167^262144")));
+    emit working() -> text()->anchorClicked(QUrl(QStringLiteral("first/0")));
+    QVERIFY2(shown().contains(QStringLiteral("167^262144")), qPrintable(shown()));
+    QVERIFY(shown().contains(QString::fromUtf8("свернуть")));
+    emit working() -> text()->anchorClicked(QUrl(QStringLiteral("first/0")));
+    QVERIFY(!shown().contains(QStringLiteral("167^262144")));
+}
+
+void tst_workingwindow::textIsSelectableAndNamed()
+{
+    walk();
+    window->showWorking();
+    QTextBrowser *text = working()->text();
+    QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QVERIFY(text->focusPolicy() & Qt::TabFocus);
+    QCOMPARE(text->accessibleName(), QString::fromUtf8("Ход вычислений по шагам"));
+    QCOMPARE(working()->windowTitle(), QString::fromUtf8("Ход вычислений"));
+    text->selectAll();
+    QVERIFY(text->textCursor().selectedText().contains(QStringLiteral("5853")));
+}
+
+QTEST_MAIN(tst_workingwindow)
+#include "tst_workingwindow.moc"
