@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
+// SPDX-License-Identifier: MIT
 #include "drawseed.h"
 
 #include <QDateTime>

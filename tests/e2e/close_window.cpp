@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
+// SPDX-License-Identifier: MIT
 // Asks a top-level window to close the way a window manager does when the
 // user clicks the close button of its frame: an ICCCM WM_DELETE_WINDOW client
 // message. Bare Xvfb runs no window manager, and the ready-made tools either

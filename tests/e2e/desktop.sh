@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
+# SPDX-License-Identifier: MIT
 # Shared by the end-to-end test and tools/take-screenshots: a private X
 # server, a program started in it the way a user starts it, and the looks at
 # the screen that a person takes to see where things are and whether the
