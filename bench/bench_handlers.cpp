@@ -446,6 +446,37 @@ void addLongPasteCases(std::vector<Case> &cases)
     }
 }
 
+// Two keystrokes into the message while «Ход вычислений» is open, on the
+// largest key (the longest Euclid table and powers), with a cipher text,
+// its decryption and both properties on screen: the window's update is
+// part of the handler's answer.
+void addWorkingWindowCases(std::vector<Case> &cases)
+{
+    const Key key = completeKey(97, 89);
+    cases.push_back({ "messageMLineEdit",
+                      "Backspace, 8632 again, working window open",
+                      [key] {
+                          useKey(key);
+                          const QString cipher = QString::number(encrypt(keyOf(state), state.k, 5));
+                          window->findChild<QLineEdit *>("cryptedPLineEdit")->setText(cipher);
+                          window->findChild<QLineEdit *>("rLineEdit")->setText("2147483647");
+                          window->findChild<QLineEdit *>("pMlineEdit")->setText(cipher);
+                          window->findChild<QLineEdit *>("pM1LineEdit")->setText(cipher);
+                          window->findChild<QLineEdit *>("pM2LineEdit")->setText(cipher);
+                          window->findChild<QLineEdit *>("messageMLineEdit")->setText("8632");
+                          window->showWorking();
+                      },
+                      [] {
+                          QLineEdit *edit = window->findChild<QLineEdit *>("messageMLineEdit");
+                          keystroke(edit, Qt::Key_Backspace, QString());
+                          QCoreApplication::processEvents();
+                          keystroke(edit, Qt::Key_2, QStringLiteral("2"));
+                          QCoreApplication::processEvents();
+                      },
+                      {},
+                      "two keystrokes, window updated" });
+}
+
 // Collects every run's mean time, then prints the handler / classroom pairs
 // with their ratio.
 class RatioReporter : public benchmark::ConsoleReporter
@@ -505,6 +536,7 @@ int main(int argc, char **argv)
     addEntryCases(cases);
     addKeystrokeCases(cases);
     addLongPasteCases(cases);
+    addWorkingWindowCases(cases);
 
     for (const Case &c : cases) {
         const auto setup = c.setup;

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QTimer>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QtGlobal>
@@ -172,11 +173,18 @@ Exercise MainWindow::exercise() const
 }
 
 // The working window follows every change while it is open; a hidden one
-// catches up when it is shown again.
+// catches up when it is shown again. Laying out its text takes a few
+// milliseconds, so it catches up once the keystroke has been answered, and
+// once for a burst of them (a paste, a held key).
 void MainWindow::publishExercise()
 {
-    if (workingWindow)
+    if (!workingWindow || publishing)
+        return;
+    publishing = true;
+    QTimer::singleShot(0, this, [this] {
+        publishing = false;
         workingWindow->setExercise(exercise());
+    });
 }
 
 MainWindow::~MainWindow()

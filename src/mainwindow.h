@@ -86,6 +86,7 @@ private:
     std::optional<FirstPropertyWorking> shownFirst;
     std::optional<SecondPropertyWorking> shownSecond;
     WorkingWindow *workingWindow = nullptr;
+    bool publishing = false;
     // Why the last press made no key, while p and q are still that pair.
     QString refusal;
 };

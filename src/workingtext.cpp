@@ -69,9 +69,9 @@ WorkingText &WorkingText::table(const QStringList &headings, const QVector<QStri
 }
 
 WorkingText &WorkingText::expansion(const QString &title, const QString &note,
-                                    const QStringList &headings, const QVector<QStringList> &rows)
+                                    const QStringList &steps)
 {
-    blocks.append({ { title, note }, headings, rows, title });
+    blocks.append({ QStringList { title, note } + steps, {}, {}, title });
     return *this;
 }
 
@@ -95,7 +95,8 @@ QString WorkingText::richText(const QString &anchor, int foldAfter,
     QString text;
     int expansions = 0;
     for (const Block &block : blocks) {
-        if (block.title.isEmpty() || block.rows.size() <= foldAfter) {
+        const int steps = block.lines.size() - 2;
+        if (block.title.isEmpty() || steps <= foldAfter) {
             expansions += block.title.isEmpty() ? 0 : 1;
             text += blockText(block, int(Set::Inline));
             continue;
@@ -108,10 +109,9 @@ QString WorkingText::richText(const QString &anchor, int foldAfter,
                         .arg(open ? QCoreApplication::translate("WorkingText", "свернуть")
                                   : QCoreApplication::translate("WorkingText",
                                                                 "показать все шаги: %1")
-                                             .arg(block.rows.size()));
+                                             .arg(steps));
         if (open)
-            text += blockText({ block.lines.mid(1), block.headings, block.rows, {} },
-                              int(Set::Inline));
+            text += blockText({ block.lines.mid(1), {}, {}, {} }, int(Set::Inline));
     }
     return text;
 }

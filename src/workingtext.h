@@ -18,10 +18,9 @@ public:
     // equation.
     WorkingText &paragraph(const QStringList &lines);
     WorkingText &table(const QStringList &headings, const QVector<QStringList> &rows);
-    // A table that a long working may show folded: its first line says what
-    // it expands.
-    WorkingText &expansion(const QString &title, const QString &note, const QStringList &headings,
-                           const QVector<QStringList> &rows);
+    // The steps of one computation, a line each, which a long working may
+    // show folded behind its title; the note explains them.
+    WorkingText &expansion(const QString &title, const QString &note, const QStringList &steps);
     WorkingText &append(const WorkingText &other);
 
     // One line of such text as the working window sets it.
@@ -33,8 +32,8 @@ public:
 
     // Rich text for the working window, powers written base^exponent so
     // that a copy and a screen reader keep them, in which every expansion
-    // longer than foldAfter rows shows its title and a link "anchor/N"
-    // instead of its rows, unless N, the expansion's number within this
+    // longer than foldAfter steps shows its title and a link "anchor/N"
+    // instead of its steps, unless N, the expansion's number within this
     // text, is in unfolded; an unfolded one gets a link back.
     QString richText(const QString &anchor, int foldAfter, const QList<int> &unfolded) const;
 

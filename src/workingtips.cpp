@@ -283,27 +283,32 @@ WorkingText WorkingTips::pair(const KeyGeneration &generation)
     return WorkingText().paragraph(lines);
 }
 
+// One line a bit, from the lowest: the power it stands for and, where the
+// bit is 1, the product that takes it in, as a student multiplies by hand.
 WorkingText WorkingTips::powerSteps(const PowerWorking &working)
 {
     const QString binary = QString::number(working.exponent, 2);
     const QString title = tr("%1 mod %2 по шагам: показатель %3 = %4 в двоичной записи")
                                   .arg(power(working.base, working.exponent),
                                        number(working.modulus), number(working.exponent), binary);
-    const QString note = tr("на каждом шаге степень возводится в квадрат по модулю %1; "
-                            "где бит равен 1, результат умножается на неё")
-                                 .arg(number(working.modulus));
-    QVector<QStringList> rows;
+    const QString note =
+            tr("бит за битом, начиная с младшего: степень каждый раз возводится "
+               "в квадрат по модулю %1, и где бит равен 1, результат умножается на неё")
+                    .arg(number(working.modulus));
+    QStringList steps;
+    int64_t result = 1;
     for (size_t i = 0; i < working.steps.size(); ++i) {
         const PowerStep &step = working.steps[i];
-        rows.append(
-                { number(int64_t(i)), step.multiplies ? QStringLiteral("1") : QStringLiteral("0"),
-                  QStringLiteral("%1^{%2} ≡ %3")
-                          .arg(operand(working.base), number(int64_t(1) << i), number(step.power)),
-                  step.multiplies ? number(step.result) : QString() });
+        QString line = tr("бит %1 = %2: %3 ≡ %4")
+                               .arg(number(int64_t(i)),
+                                    step.multiplies ? QStringLiteral("1") : QStringLiteral("0"),
+                                    power(working.base, int64_t(1) << i), number(step.power));
+        if (step.multiplies)
+            line += tr("; результат %1 · %2 ≡ %3")
+                            .arg(number(result), operand(step.power), number(step.result));
+        if (step.multiplies)
+            result = step.result;
+        steps << line;
     }
-    return WorkingText().expansion(title, note,
-                                   { tr("шаг"), tr("бит"),
-                                     tr("степень (mod %1)").arg(number(working.modulus)),
-                                     tr("результат") },
-                                   rows);
+    return WorkingText().expansion(title, note, steps);
 }

@@ -177,8 +177,8 @@ void tst_workingwindow::expandsEveryPowerBitByBit_data()
     QTest::newRow("c^λ = 167^30 mod 5929") << 167 << 30;
 }
 
-// Each bit of the exponent is a row: the power it stands for and, where the
-// bit is 1, the result after multiplying, as the core computes them.
+// Each bit of the exponent is a line: the power it stands for and, where the
+// bit is 1, the product that takes it in, as the core computes them.
 void tst_workingwindow::expandsEveryPowerBitByBit()
 {
     QFETCH(int, base);
@@ -195,16 +195,22 @@ void tst_workingwindow::expandsEveryPowerBitByBit()
     QVERIFY2(start >= 0, qPrintable(title + "\n\nin:\n" + text));
     const PowerWorking power = powerWorking(base, exponent, 5929);
     int at = start;
+    qint64 result = 1;
     for (size_t i = 0; i < power.steps.size(); ++i) {
         const PowerStep &step = power.steps[i];
-        QString row = QStringLiteral("%1\n%2\n%3^%4 ≡ %5")
+        QString row = QStringLiteral("бит %1 = %2: %3^%4 ≡ %5")
                               .arg(i)
                               .arg(step.multiplies ? 1 : 0)
                               .arg(base)
                               .arg(qint64(1) << i)
                               .arg(step.power);
-        if (step.multiplies)
-            row += QStringLiteral("\n%1").arg(step.result);
+        if (step.multiplies) {
+            row += QStringLiteral("; результат %1 · %2 ≡ %3")
+                           .arg(result)
+                           .arg(step.power)
+                           .arg(step.result);
+            result = step.result;
+        }
         const int found = text.indexOf(row, at);
         QVERIFY2(found >= 0, qPrintable(row + "\n\nin:\n" + text.mid(start, 1200)));
         at = found;
@@ -219,16 +225,18 @@ void tst_workingwindow::followsEveryChange()
     QVERIFY(shown().contains(QStringLiteral("P(M) = 32 · 3155 mod 5929 = 167")));
     showTab(1);
     retype("messageMLineEdit", "1");
-    QVERIFY2(shown().contains(QStringLiteral("P(M) = 2 · 3155 mod 5929 = 381")),
-             qPrintable(shown()));
-    QVERIFY(!shown().contains(QStringLiteral("P(M) = 32 · 3155 mod 5929 = 167")));
+    // The window catches up once the keystroke has been answered.
+    QTRY_VERIFY2(shown().contains(QStringLiteral("P(M) = 2 · 3155 mod 5929 = 381")),
+                 qPrintable(shown()));
+    QTRY_VERIFY(!shown().contains(QStringLiteral("P(M) = 32 · 3155 mod 5929 = 167")));
     // No cipher text, no step: an empty message has nothing to show.
     clear("messageMLineEdit");
-    QVERIFY(!shown().contains(QString::fromUtf8("Криптограмма P(M)")));
+    QTRY_VERIFY(!shown().contains(QString::fromUtf8("Криптограмма P(M)")));
     // A new k: the cipher text's working follows it.
     type("messageMLineEdit", "5");
     generateK(77, 8);
-    QVERIFY2(shown().contains(QStringLiteral("НОД(k, n) = НОД(8, 77) = 1")), qPrintable(shown()));
+    QTRY_VERIFY2(shown().contains(QStringLiteral("НОД(k, n) = НОД(8, 77) = 1")),
+                 qPrintable(shown()));
 }
 
 // The result's context menu offers the working, and opens it at that step.
