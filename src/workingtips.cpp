@@ -291,10 +291,9 @@ WorkingText WorkingTips::powerSteps(const PowerWorking &working)
     const QString title = tr("%1 mod %2 по шагам: показатель %3 = %4 в двоичной записи")
                                   .arg(power(working.base, working.exponent),
                                        number(working.modulus), number(working.exponent), binary);
-    const QString note =
-            tr("бит за битом, начиная с младшего: степень каждый раз возводится "
-               "в квадрат по модулю %1, и где бит равен 1, результат умножается на неё")
-                    .arg(number(working.modulus));
+    const QString note = tr("от младшего бита к старшему: степень каждый раз в квадрате mod %1, "
+                            "где бит 1 — результат умножается на неё")
+                                 .arg(number(working.modulus));
     QStringList steps;
     int64_t result = 1;
     for (size_t i = 0; i < working.steps.size(); ++i) {
