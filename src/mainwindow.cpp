@@ -98,6 +98,11 @@ void MainWindow::setUpMenus()
     QAction *working =
             calculations->addAction(tr("&Ход вычислений"), this, [this] { showWorking(); });
     working->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    QAction *check = calculations->addAction(tr("&Проверить себя"), this, [this] {
+        showWorking();
+        workingWindow->setChecking(true);
+    });
+    check->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
 
     QMenu *help = menuBar()->addMenu(tr("&Справка"));
     QAction *guide = help->addAction(tr("&Руководство"), this, [this] { showGuide(this); });

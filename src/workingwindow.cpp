@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "workingwindow.h"
 
+#include "checkform.h"
 #include "exerciseworking.h"
 
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
@@ -18,16 +21,28 @@ const int foldAfter = 14;
 } // namespace
 
 WorkingWindow::WorkingWindow(QWidget *parent)
-    : QWidget(parent, Qt::Window), browser(new QTextBrowser(this))
+    : QWidget(parent, Qt::Window), checkToggle(new QPushButton(tr("Проверить себя"), this)),
+      browser(new QTextBrowser(this)), form(new CheckForm(this))
 {
     setWindowTitle(tr("Ход вычислений"));
     setAccessibleName(tr("Ход вычислений"));
+    checkToggle->setCheckable(true);
+    checkToggle->setAccessibleName(tr("Проверить себя"));
+    checkToggle->setAccessibleDescription(
+            tr("вводить промежуточные числа самому вместо готового хода вычислений"));
+    connect(checkToggle, &QPushButton::toggled, this, &WorkingWindow::showChecking);
+    form->hide();
     browser->setAccessibleName(tr("Ход вычислений по шагам"));
     browser->setOpenLinks(false);
     browser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     connect(browser, &QTextBrowser::anchorClicked, this, &WorkingWindow::toggle);
+    auto *bar = new QHBoxLayout;
+    bar->addWidget(checkToggle);
+    bar->addStretch();
     auto *layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
     layout->addWidget(browser);
+    layout->addWidget(form);
     resize(720, 640);
 }
 
@@ -35,12 +50,43 @@ void WorkingWindow::setExercise(const Exercise &next)
 {
     exercise = next;
     stale = true;
-    if (isVisible())
+    // The verdicts follow the exercise even while nobody looks at them.
+    if (isChecking() || form->holdsVerdicts())
+        form->setSteps(checkSteps(exercise));
+    if (isVisible() && !isChecking())
         render();
 }
 
+bool WorkingWindow::isChecking() const
+{
+    return checkToggle->isChecked();
+}
+
+void WorkingWindow::setChecking(bool checking)
+{
+    checkToggle->setChecked(checking);
+}
+
+QVector<CheckResult> WorkingWindow::checkResults() const
+{
+    return form->results(checkSteps(exercise));
+}
+
+void WorkingWindow::showChecking(bool checking)
+{
+    if (checking)
+        form->setSteps(checkSteps(exercise));
+    browser->setVisible(!checking);
+    form->setVisible(checking);
+    if (!checking && stale)
+        render();
+}
+
+// Asked for the working, the window shows it, and leaves the check as it
+// was for when the student comes back to it.
 void WorkingWindow::showStep(const QString &id)
 {
+    setChecking(false);
     show();
     raise();
     activateWindow();
@@ -53,7 +99,7 @@ void WorkingWindow::showStep(const QString &id)
 void WorkingWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (stale)
+    if (stale && !isChecking())
         render();
 }
 

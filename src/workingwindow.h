@@ -3,13 +3,17 @@
 #ifndef WORKINGWINDOW_H
 #define WORKINGWINDOW_H
 
+#include "checksteps.h"
 #include "exercise.h"
 
 #include <QHash>
 #include <QList>
 #include <QWidget>
 
+class CheckForm;
+
 QT_BEGIN_NAMESPACE
+class QPushButton;
 class QTextBrowser;
 class QUrl;
 QT_END_NAMESPACE
@@ -18,7 +22,8 @@ QT_END_NAMESPACE
 // step done so far, the same numbers as the tooltips, following every change.
 // Its text can be selected and copied, from the keyboard too, and is read by
 // a screen reader; a long expansion of a modular power is folded behind a
-// link. It keeps nothing on disk.
+// link. «Проверить себя» turns it into a form in which the student types
+// every intermediate number and checks it. It keeps nothing on disk.
 class WorkingWindow : public QWidget
 {
     Q_OBJECT
@@ -33,14 +38,25 @@ public:
 
     QTextBrowser *text() const { return browser; }
 
+    // Whether the window asks for the numbers instead of showing them.
+    bool isChecking() const;
+    void setChecking(bool checking);
+    QPushButton *checkButton() const { return checkToggle; }
+    // For each intermediate number of the exercise as it is now, whether
+    // the student's first entry was right, wrong or revealed, or none yet.
+    QVector<CheckResult> checkResults() const;
+
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     void render();
     void toggle(const QUrl &link);
+    void showChecking(bool checking);
 
+    QPushButton *checkToggle;
     QTextBrowser *browser;
+    CheckForm *form;
     Exercise exercise;
     // The expansions opened by the student, by step, kept while the
     // window lives.

@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
+// SPDX-License-Identifier: MIT
+#ifndef CHECKFORM_H
+#define CHECKFORM_H
+
+#include "checksteps.h"
+
+#include <QHash>
+#include <QScrollArea>
+#include <QVector>
+
+QT_BEGIN_NAMESPACE
+class QLabel;
+class QLineEdit;
+class QPushButton;
+QT_END_NAMESPACE
+
+// «Проверить себя»: every intermediate number of the exercise as an entry
+// that the student fills in and checks with Return (or by leaving it). A
+// right number turns green, a wrong one red with its hint beside it, and
+// the same verdict is written out beside the entry and given as its
+// description, so that colour is never the only sign. «Показать» reveals
+// one step. The first number entered for each step is remembered until the
+// exercise changes that step's number.
+class CheckForm : public QScrollArea
+{
+    Q_OBJECT
+
+public:
+    explicit CheckForm(QWidget *parent = nullptr);
+
+    // The steps as the exercise now has them; a step whose number changed
+    // starts afresh. The entries are laid out again only when shown.
+    void setSteps(const QVector<CheckStep> &steps);
+    bool holdsVerdicts() const { return !records.isEmpty(); }
+
+    // How the first entry of each of these steps fared.
+    QVector<CheckResult> results(const QVector<CheckStep> &steps) const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    struct Record
+    {
+        int64_t expected = 0;
+        CheckResult::Verdict current = CheckResult::Unchecked;
+        CheckResult::Verdict first = CheckResult::Unchecked;
+        QString firstEntry;
+        QString text;
+    };
+    struct Row
+    {
+        QLabel *label;
+        QLineEdit *entry;
+        QPushButton *reveal;
+        QLabel *verdict;
+    };
+
+    void forgetChanged();
+    bool sameLayout() const;
+    void rebuild();
+    void addRow(QWidget *page, const CheckStep &step);
+    void check(int index);
+    void reveal(int index);
+    void edited(int index, const QString &text);
+    void showVerdict(int index);
+
+    QVector<CheckStep> steps;
+    QVector<Row> rows;
+    // By step id, so that the verdicts outlive the entries' layout.
+    QHash<QString, Record> records;
+    bool stale = true;
+};
+
+#endif // CHECKFORM_H

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
+// SPDX-License-Identifier: MIT
+#ifndef CHECKSTEPS_H
+#define CHECKSTEPS_H
+
+#include <QString>
+#include <QVector>
+
+#include <cstdint>
+
+struct Exercise;
+
+// One number a student works out by hand and types in to check it: its
+// stable id ("lambda", "euclid/2/coefficient" …), the heading of its part of
+// the exercise, its Russian label (also its name for a screen reader), the
+// number the program computed, and a hint: the step's formula with the
+// numbers of this exercise put in, which leads to the number without
+// giving it away.
+struct CheckStep
+{
+    QString id;
+    QString section;
+    QString label;
+    int64_t expected = 0;
+    QString hint;
+    // What the student is given before this step, if anything: where
+    // Euclid's table starts.
+    QString note;
+    // Only Euclid's coefficients go below zero; every other entry takes
+    // digits alone.
+    bool mayBeNegative = false;
+};
+
+// Every intermediate number of the steps done so far, in the order of the
+// exercise. A result that is not on screen has no steps.
+QVector<CheckStep> checkSteps(const Exercise &exercise);
+
+// How the student's first number for a step fared: right, wrong, or
+// revealed with «Показать» before any was entered; Unchecked while nothing
+// has been entered or revealed.
+struct CheckResult
+{
+    enum Verdict { Unchecked, Right, Wrong, Shown };
+
+    QString id;
+    QString label;
+    int64_t expected = 0;
+    // The student's first number as typed, empty for Unchecked and Shown.
+    QString firstEntry;
+    Verdict first = Unchecked;
+};
+
+// A typed number as the check reads it: ASCII digits with an optional
+// leading minus, either the hyphen or the minus sign. Anything else is no
+// number.
+bool readEntry(const QString &text, int64_t &value);
+
+#endif // CHECKSTEPS_H
