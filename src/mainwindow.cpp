@@ -9,13 +9,19 @@
 #include "guidewindow.h"
 #include "paillier.h"
 #include "rangevalidator.h"
+#include "report.h"
 #include "resultlabelaccessible.h"
 #include "working.h"
 #include "workingtips.h"
 #include "workingwindow.h"
 
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QShortcut>
 #include <QTimer>
 #include <QStatusBar>
@@ -91,6 +97,11 @@ void MainWindow::setUpMenus()
     const QSize formMinimum = minimumSize();
     const QSize formSize = size();
     QMenu *file = menuBar()->addMenu(tr("&Файл"));
+    QAction *save = file->addAction(tr("&Сохранить отчёт…"), this, &MainWindow::saveReport);
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction *print = file->addAction(tr("&Печать…"), this, &MainWindow::printReport);
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    file->addSeparator();
     QAction *quit = file->addAction(tr("В&ыход"), this, &QWidget::close);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
@@ -160,6 +171,51 @@ void MainWindow::showWorking(const QString &step)
         workingWindow->setExercise(exercise());
     }
     workingWindow->showStep(step);
+}
+
+// Nothing is written until the student has picked a file. Qt's own dialog,
+// Russian like the rest of Qt's texts, asks before replacing a file, and
+// opens without blocking, so the window stays drawn behind it.
+void MainWindow::saveReport()
+{
+    auto *dialog = new QFileDialog(this, tr("Сохранить отчёт"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setNameFilter(tr("Документ PDF (*.pdf)"));
+    dialog->setDefaultSuffix(QStringLiteral("pdf"));
+    const QFileInfo suggested(Report::defaultPath());
+    dialog->setDirectory(suggested.absolutePath());
+    dialog->selectFile(suggested.fileName());
+    connect(dialog, &QFileDialog::fileSelected, this, &MainWindow::writeReport);
+    dialog->open();
+}
+
+// A failed write changes nothing in the window; the student can save again
+// elsewhere.
+void MainWindow::writeReport(const QString &path)
+{
+    QString error;
+    if (Report(exercise()).save(path, &error))
+        return;
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("Отчёт не сохранён"),
+                                tr("Не удалось записать отчёт в файл «%1».").arg(path),
+                                QMessageBox::Ok, this);
+    box->setInformativeText(
+            tr("Выберите другую папку и сохраните отчёт снова; вычисления в окне не "
+               "затронуты. Причина: %1")
+                    .arg(error));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void MainWindow::printReport()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QFileInfo(Report::defaultPath()).completeBaseName());
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        Report(exercise()).print(&printer);
 }
 
 Exercise MainWindow::exercise() const

@@ -49,6 +49,9 @@ private slots:
 
 private:
     void setUpMenus();
+    void saveReport();
+    void writeReport(const QString &path);
+    void printReport();
     void offerWorking(QWidget *result, const QString &step);
     void publishExercise();
     void useSharpPictures();
