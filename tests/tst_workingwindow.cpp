@@ -82,6 +82,9 @@ void tst_workingwindow::menus_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("action");
     QTest::addColumn<QKeySequence>("shortcut");
+    QTest::newRow("save report") << 0 << "&Файл" << "&Сохранить отчёт…"
+                                 << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::newRow("print") << 0 << "&Файл" << "&Печать…" << QKeySequence(Qt::CTRL | Qt::Key_P);
     QTest::newRow("quit") << 0 << "&Файл" << "В&ыход" << QKeySequence(Qt::CTRL | Qt::Key_Q);
     QTest::newRow("working") << 1 << "&Вычисления" << "&Ход вычислений"
                              << QKeySequence(Qt::CTRL | Qt::Key_H);
