@@ -196,7 +196,7 @@ void MainWindow::saveReport()
 void MainWindow::writeReport(const QString &path)
 {
     QString error;
-    if (Report(exercise()).save(path, &error))
+    if (Report(exercise(), firstEntries()).save(path, &error))
         return;
     auto *box = new QMessageBox(QMessageBox::Warning, tr("Отчёт не сохранён"),
                                 tr("Не удалось записать отчёт в файл «%1».").arg(path),
@@ -215,7 +215,13 @@ void MainWindow::printReport()
     printer.setDocName(QFileInfo(Report::defaultPath()).completeBaseName());
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
-        Report(exercise()).print(&printer);
+        Report(exercise(), firstEntries()).print(&printer);
+}
+
+// The check lives in the working window; without it nothing was checked.
+QVector<CheckResult> MainWindow::firstEntries() const
+{
+    return workingWindow ? workingWindow->checkResults() : QVector<CheckResult>();
 }
 
 Exercise MainWindow::exercise() const

@@ -3,6 +3,7 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "checksteps.h"
 #include "exercise.h"
 #include "working.h"
 
@@ -52,6 +53,7 @@ private:
     void saveReport();
     void writeReport(const QString &path);
     void printReport();
+    QVector<CheckResult> firstEntries() const;
     void offerWorking(QWidget *result, const QString &step);
     void publishExercise();
     void useSharpPictures();

@@ -91,6 +91,62 @@ QString steps(const Exercise &exercise)
     return html;
 }
 
+QString verdictText(CheckResult::Verdict verdict)
+{
+    switch (verdict) {
+    case CheckResult::Right:
+        return tr("верно");
+    case CheckResult::Wrong:
+        return tr("неверно");
+    case CheckResult::Shown:
+        return tr("показано программой до ответа");
+    case CheckResult::Unchecked:
+        break;
+    }
+    return QString();
+}
+
+QString cell(const QString &text)
+{
+    return QStringLiteral("<td>%1</td>").arg(escaped(text));
+}
+
+// The teacher sees what the student typed first, not what they corrected it
+// to: a step that was right only at the second try counts as wrong.
+QString selfCheck(const QVector<CheckResult> &checks)
+{
+    QString rows;
+    int checked = 0;
+    int right = 0;
+    for (const CheckResult &check : checks) {
+        if (check.first == CheckResult::Unchecked)
+            continue;
+        ++checked;
+        right += check.first == CheckResult::Right ? 1 : 0;
+        const QString expected =
+                QString::number(check.expected).replace(QLatin1Char('-'), QChar(0x2212));
+        rows += QStringLiteral("<tr>%1%2%3%4</tr>")
+                        .arg(cell(check.label),
+                             cell(check.firstEntry.isEmpty() ? tr("—") : check.firstEntry),
+                             cell(verdictText(check.first)), cell(expected));
+    }
+    QString html = QStringLiteral("<h3>%1</h3>").arg(escaped(tr("Самопроверка")));
+    if (checked == 0)
+        return html
+                + QStringLiteral("<p>%1</p>")
+                          .arg(escaped(tr("В режиме «Проверить себя» ни одно число не "
+                                          "проверено.")));
+    return html
+            + QStringLiteral("<p>%1</p>")
+                      .arg(escaped(tr("Верно с первой попытки: %1 из %2 проверенных чисел.")
+                                           .arg(right)
+                                           .arg(checked)))
+            + QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><tr>"
+                             "<th>%1</th><th>%2</th><th>%3</th><th>%4</th></tr>%5</table>")
+                      .arg(escaped(tr("Число")), escaped(tr("Первый ответ")), escaped(tr("Итог")),
+                           escaped(tr("Верное значение")), rows);
+}
+
 // What suits a screen but not a page. A line kept whole would run off the
 // paper's edge and be cut, so lines wrap. PT Sans draws μ with the glyph of
 // the micro sign µ, and a PDF names each glyph by one character: the reader
@@ -105,7 +161,7 @@ QString onPaper(QString html)
 
 } // namespace
 
-Report::Report(const Exercise &exercise, const QDateTime &made)
+Report::Report(const Exercise &exercise, const QVector<CheckResult> &checks, const QDateTime &made)
 {
     // The carried face, which has the Cyrillic, with Lato behind it for the
     // Greek letters: the PDF embeds what it draws with, so the report reads
@@ -113,7 +169,7 @@ Report::Report(const Exercise &exercise, const QDateTime &made)
     QFont font = QApplication::font();
     font.setPointSize(10);
     text.setDefaultFont(font);
-    text.setHtml(onPaper(header(exercise, made) + steps(exercise)));
+    text.setHtml(onPaper(header(exercise, made) + steps(exercise) + selfCheck(checks)));
 }
 
 bool Report::save(const QString &path, QString *error) const

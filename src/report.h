@@ -3,6 +3,8 @@
 #ifndef REPORT_H
 #define REPORT_H
 
+#include "checksteps.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QTextDocument>
@@ -14,13 +16,15 @@ class QPrinter;
 QT_END_NAMESPACE
 
 // The lab report a student hands in: the program and its version, when the
-// report was made, the teacher's seed if one was given, the primes and the
-// working of every step done so far, each modular power expanded in full.
+// report was made, the teacher's seed if one was given, the primes, the
+// working of every step done so far, each modular power expanded in full,
+// and how the student's first number fared for each step checked by hand.
 // One document, whether saved as a PDF or printed.
 class Report
 {
 public:
-    explicit Report(const Exercise &exercise, const QDateTime &made = QDateTime::currentDateTime());
+    explicit Report(const Exercise &exercise, const QVector<CheckResult> &checks = {},
+                    const QDateTime &made = QDateTime::currentDateTime());
 
     const QTextDocument &document() const { return text; }
 

@@ -7,6 +7,7 @@
 #include "windowdriver.h"
 #include "windowinvariants.h"
 #include "working.h"
+#include "workingwindow.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
@@ -41,6 +42,7 @@ private slots:
     void unwritablePlaceIsRefused_data();
     void unwritablePlaceIsRefused();
     void failedSaveLosesNothingOnScreen();
+    void listsTheFirstEntryOfEachCheckedStep();
 
 private:
     void walk();
@@ -48,6 +50,8 @@ private:
     QString pdfText(const QString &path, bool layout = false);
     QString saveWalk();
     QFileDialog *fileDialog() const;
+    // Ctrl+S, the path typed into the dialog's file name, and Return.
+    void saveAs(const QString &path);
     // Runs what, then answers the modal dialog it opens with answer.
     void answerModal(const std::function<void()> &what,
                      const std::function<void(QWidget *)> &answer);
@@ -123,6 +127,21 @@ QFileDialog *tst_report::fileDialog() const
     return nullptr;
 }
 
+void tst_report::saveAs(const QString &path)
+{
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    QFileDialog *dialog = fileDialog();
+    QVERIFY(dialog);
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->selectAll();
+    QTest::keyClicks(name, path);
+    QTest::keyClick(name, Qt::Key_Return);
+    QTRY_VERIFY(!fileDialog());
+}
+
 void tst_report::answerModal(const std::function<void()> &what,
                              const std::function<void(QWidget *)> &answer)
 {
@@ -149,6 +168,7 @@ void tst_report::holdsEveryNumberOfTheWalk()
         const QRegularExpression whole(QStringLiteral("(^|[^0-9])%1([^0-9]|$)").arg(number));
         QVERIFY2(text.contains(whole), qPrintable(QString::number(number) + "\n\nin:\n" + text));
     }
+    QVERIFY(text.contains(QString::fromUtf8("ни одно число не проверено")));
     // The steps in the order of the exercise, the decryption last.
     int at = 0;
     for (const char *title : { "Шаги 1–2", "Шаги 3–4", "Шаг 5", "Шаги 6–7", "Шаги 8–9" }) {
@@ -244,7 +264,7 @@ void tst_report::header()
         setDrawSeed(20894u);
     walk();
     const QDateTime made(QDate(2026, 12, 16), QTime(9, 5));
-    const QString text = Report(window->exercise(), made).document().toPlainText();
+    const QString text = Report(window->exercise(), {}, made).document().toPlainText();
     QVERIFY2(text.contains(QStringLiteral("версия " PAILLIER_TEST_VERSION)), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("16.12.2026 09:05")));
     QVERIFY(text.contains(QStringLiteral("p = 7, q = 11")));
@@ -400,15 +420,7 @@ void tst_report::failedSaveLosesNothingOnScreen()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     const QString path = folder.filePath(QStringLiteral("file/report.pdf"));
-
-    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
-    QFileDialog *dialog = fileDialog();
-    QVERIFY(dialog);
-    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    QVERIFY(name);
-    name->selectAll();
-    QTest::keyClicks(name, path);
-    QTest::keyClick(name, Qt::Key_Return);
+    saveAs(path);
 
     QMessageBox *box = nullptr;
     QTRY_VERIFY((box = window->findChild<QMessageBox *>()) && box->isVisible());
@@ -423,6 +435,45 @@ void tst_report::failedSaveLosesNothingOnScreen()
     QCOMPARE(entry("resultCryptLineEdit")->text(), QStringLiteral("167"));
     QVERIFY(windowFault(window.get()).isEmpty());
     QVERIFY(window->exercise().decryption.has_value());
+}
+
+// The student's first number for each step checked by hand, as typed, and
+// whether it was right; a step revealed before any number counts as shown.
+void tst_report::listsTheFirstEntryOfEachCheckedStep()
+{
+    walk();
+    QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    auto *working = window->findChild<WorkingWindow *>();
+    QVERIFY(working && working->isChecking());
+    const auto entry = [working](const char *id) {
+        return working->findChild<QLineEdit *>(QLatin1String("check:") + QLatin1String(id));
+    };
+    QVERIFY(entry("lambda") && entry("u"));
+    QTest::keyClicks(entry("lambda"), QStringLiteral("30"));
+    QTest::keyClick(entry("lambda"), Qt::Key_Return);
+    QTest::keyClicks(entry("u"), QStringLiteral("5852"));
+    QTest::keyClick(entry("u"), Qt::Key_Return);
+    entry("u")->clear();
+    QTest::keyClicks(entry("u"), QStringLiteral("5853"));
+    QTest::keyClick(entry("u"), Qt::Key_Return);
+    auto *reveal = working->findChild<QPushButton *>(QStringLiteral("reveal:lu"));
+    QVERIFY(reveal);
+    QTest::mouseClick(reveal, Qt::LeftButton);
+
+    const QString path = folder.filePath(QStringLiteral("checked.pdf"));
+    saveAs(path);
+    const QString text = pdfText(path, true).simplified();
+    const int section = text.indexOf(QString::fromUtf8("Самопроверка"));
+    QVERIFY2(section >= 0, qPrintable(text));
+    const QString checks = text.mid(section);
+    for (const char *line :
+         { "Верно с первой попытки: 1 из 3 проверенных чисел.", "λ = НОК(p − 1, q − 1) 30 верно 30",
+           "u = g^λ mod n² 5852 неверно 5853",
+           "L(u) = (u − 1) / n — показано программой до ответа 76" })
+        QVERIFY2(checks.contains(QString::fromUtf8(line)),
+                 qPrintable(line + ("\n\nin:\n" + checks)));
+    // Steps not checked are not listed.
+    QVERIFY(!checks.contains(QString::fromUtf8("μ = L(u)^−1 mod n")));
 }
 
 QTEST_MAIN(tst_report)
