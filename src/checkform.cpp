@@ -47,6 +47,8 @@ QLabel *heading(const QString &text)
 CheckForm::CheckForm(QWidget *parent) : QScrollArea(parent)
 {
     setWidgetResizable(true);
+    // Tab goes from entry to entry; the area scrolls to each by itself.
+    setFocusPolicy(Qt::NoFocus);
     setAccessibleName(tr("Проверка вычислений"));
 }
 

@@ -88,6 +88,8 @@ void tst_workingwindow::menus_data()
     QTest::newRow("quit") << 0 << "&Файл" << "В&ыход" << QKeySequence(Qt::CTRL | Qt::Key_Q);
     QTest::newRow("working") << 1 << "&Вычисления" << "&Ход вычислений"
                              << QKeySequence(Qt::CTRL | Qt::Key_H);
+    QTest::newRow("check") << 1 << "&Вычисления" << "&Проверить себя"
+                           << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H);
     QTest::newRow("guide") << 2 << "&Справка" << "&Руководство" << QKeySequence(Qt::Key_F1);
     QTest::newRow("about") << 2 << "&Справка" << "&О программе" << QKeySequence();
 }

@@ -1,0 +1,516 @@
+// SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
+// SPDX-License-Identifier: MIT
+#include "checksteps.h"
+#include "mainwindow.h"
+#include "paillier.h"
+#include "windowdriver.h"
+#include "workingwindow.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+#include <memory>
+
+// «Проверить себя» through the real widgets, on the worked key p = 7,
+// q = 11 with the draws g = 2 and k = 3, the message 5 and its cipher text
+// 167 typed into the receiver's entry.
+class tst_checkmode : public QObject, private WindowDriver
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void rightNumbersTurnGreen_data();
+    void rightNumbersTurnGreen();
+    void wrongNumberShowsItsHintNotItsAnswer_data();
+    void wrongNumberShowsItsHintNotItsAnswer();
+    void revealShowsOneStep();
+    void recordsTheFirstEntryOfEachStep();
+    void asksOnlyForTheStepsReached();
+    void followsTheExercise();
+    void leavingShowsTheWholeWorking();
+    void tabWalksEveryEntryAndButton();
+    void everyCharacterHasAGlyph();
+
+private:
+    void walk();
+    void followed();
+    void startChecking();
+    void enter(const QString &id, const QString &keys);
+    WorkingWindow *working() const;
+    QLineEdit *checkEntry(const QString &id) const;
+    QLabel *verdict(const QString &id) const;
+    QPushButton *reveal(const QString &id) const;
+    CheckResult result(const QString &id) const;
+
+    std::unique_ptr<MainWindow> window;
+};
+
+namespace {
+
+QString accessible(QWidget *widget, QAccessible::Text text)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(text) : QString();
+}
+
+const char green[] = "color: rgb(50, 205, 50)";
+const char red[] = "color: rgb(250, 0, 0)";
+
+} // namespace
+
+void tst_checkmode::init()
+{
+    state = PaillierState();
+    window = std::make_unique<MainWindow>();
+    setWindow(window.get());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void tst_checkmode::cleanup()
+{
+    window.reset();
+}
+
+void tst_checkmode::walk()
+{
+    showTab(0);
+    type("pLineEdit", "7");
+    type("qLineEdit", "11");
+    generateKey(77, { 2 });
+    generateK(77, 3);
+    type("messageMLineEdit", "5");
+    showTab(0);
+    type("cryptedPLineEdit", "167");
+}
+
+// The working window catches up with the main one once its keystroke has
+// been answered.
+void tst_checkmode::followed()
+{
+    QCoreApplication::processEvents();
+}
+
+// As a student gets there: the menu's shortcut on the main window.
+void tst_checkmode::startChecking()
+{
+    QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(working() && working()->isVisible());
+    QVERIFY(working()->isChecking());
+}
+
+void tst_checkmode::enter(const QString &id, const QString &keys)
+{
+    QLineEdit *entry = checkEntry(id);
+    // Qt Test types ASCII only; the minus sign comes as a key with its text.
+    for (const QChar c : keys) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(entry, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, entry, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QTest::keyClick(entry, Qt::Key_Return);
+}
+
+WorkingWindow *tst_checkmode::working() const
+{
+    return window->findChild<WorkingWindow *>();
+}
+
+QLineEdit *tst_checkmode::checkEntry(const QString &id) const
+{
+    auto *found = working()->findChild<QLineEdit *>(QStringLiteral("check:") + id);
+    if (!found)
+        qFatal("no entry for %s", qPrintable(id));
+    return found;
+}
+
+QLabel *tst_checkmode::verdict(const QString &id) const
+{
+    return working()->findChild<QLabel *>(QStringLiteral("verdict:") + id);
+}
+
+QPushButton *tst_checkmode::reveal(const QString &id) const
+{
+    return working()->findChild<QPushButton *>(QStringLiteral("reveal:") + id);
+}
+
+CheckResult tst_checkmode::result(const QString &id) const
+{
+    for (const CheckResult &result : working()->checkResults()) {
+        if (result.id == id)
+            return result;
+    }
+    return { QStringLiteral("missing"), {}, 0, {}, CheckResult::Unchecked };
+}
+
+void tst_checkmode::rightNumbersTurnGreen_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("λ") << "lambda" << "30";
+    QTest::newRow("u") << "u" << "5853";
+    QTest::newRow("L(u)") << "lu" << "76";
+    // 77 = 1 · 76 + 1, 76 = 76 · 1 + 0: the table's rows 1 to 3.
+    QTest::newRow("Euclid row 1, quotient") << "euclid/1/quotient" << "1";
+    QTest::newRow("Euclid row 2, remainder") << "euclid/2/remainder" << "1";
+    QTest::newRow("Euclid row 2, quotient") << "euclid/2/quotient" << "76";
+    QTest::newRow("Euclid row 2, coefficient, hyphen") << "euclid/2/coefficient" << "-1";
+    QTest::newRow("Euclid row 2, coefficient, minus sign") << "euclid/2/coefficient" << "−1";
+    QTest::newRow("Euclid row 3, remainder") << "euclid/3/remainder" << "0";
+    QTest::newRow("Euclid row 3, coefficient") << "euclid/3/coefficient" << "77";
+    QTest::newRow("μ") << "mu" << "76";
+    QTest::newRow("g^M") << "cipher/message" << "32";
+    QTest::newRow("k^n") << "cipher/blinding" << "3155";
+    QTest::newRow("P(M)") << "cipher/c" << "167";
+    QTest::newRow("c^λ") << "decryption/power" << "5545";
+    QTest::newRow("L") << "decryption/l" << "72";
+    QTest::newRow("decryption") << "decryption/decrypted" << "5";
+}
+
+// Green, and said in words beside the entry and to a screen reader.
+void tst_checkmode::rightNumbersTurnGreen()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, typed);
+    walk();
+    startChecking();
+    enter(id, typed);
+    QCOMPARE(checkEntry(id)->styleSheet(), QString::fromLatin1(green));
+    QCOMPARE(verdict(id)->text(), QString::fromUtf8("верно"));
+    QCOMPARE(accessible(checkEntry(id), QAccessible::Description), QString::fromUtf8("верно"));
+    QCOMPARE(result(id).first, CheckResult::Right);
+}
+
+void tst_checkmode::wrongNumberShowsItsHintNotItsAnswer_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("λ") << "lambda" << "60" << "λ = НОК(p − 1, q − 1) = НОК(6, 10)" << "30";
+    QTest::newRow("u") << "u" << "5852" << "u = g^λ mod n² = 2^30 mod 5929" << "5853";
+    QTest::newRow("L(u)") << "lu" << "75" << "L(u) = (u − 1) / n = (5853 − 1) / 77" << "76";
+    QTest::newRow("Euclid row 2, coefficient")
+            << "euclid/2/coefficient" << "1"
+            << "x строки 0 − частное · x строки 1 = 0 − 1 · 1" << "−1";
+    QTest::newRow("P(M)") << "cipher/c" << "166" << "P(M) = g^M · k^n mod n² = 32 · 3155 mod 5929"
+                          << "167";
+    QTest::newRow("c^λ") << "decryption/power" << "1" << "c^λ mod n² = 167^30 mod 5929"
+                         << "5545";
+    QTest::newRow("decryption") << "decryption/decrypted" << "6"
+                                << "D(c) = L · μ mod n = 72 · 76 mod 77" << "5";
+}
+
+// Red, with the step's formula and its numbers beside the entry, but not the
+// number itself; the first verdict stays when the number is put right.
+void tst_checkmode::wrongNumberShowsItsHintNotItsAnswer()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, typed);
+    QFETCH(QString, hint);
+    QFETCH(QString, answer);
+    walk();
+    startChecking();
+    enter(id, typed);
+    QCOMPARE(checkEntry(id)->styleSheet(), QString::fromLatin1(red));
+    const QString said = verdict(id)->text();
+    QCOMPARE(said, QString::fromUtf8("неверно: ") + hint);
+    QCOMPARE(accessible(checkEntry(id), QAccessible::Description), said);
+    const QRegularExpression whole(QStringLiteral("(?<![0-9−])%1(?![0-9])").arg(answer));
+    QVERIFY2(!whole.match(said).hasMatch(), qPrintable(said));
+
+    // Editing takes the verdict away until the number is checked again.
+    QTest::keyClick(checkEntry(id), Qt::Key_Backspace);
+    QCOMPARE(checkEntry(id)->styleSheet(), QString());
+    QCOMPARE(verdict(id)->text(), QString());
+    checkEntry(id)->clear();
+    enter(id, answer);
+    QCOMPARE(verdict(id)->text(), QString::fromUtf8("верно"));
+    QCOMPARE(result(id).first, CheckResult::Wrong);
+    QCOMPARE(result(id).firstEntry, typed);
+}
+
+void tst_checkmode::revealShowsOneStep()
+{
+    walk();
+    startChecking();
+    QTest::mouseClick(reveal(QStringLiteral("u")), Qt::LeftButton);
+    QCOMPARE(checkEntry(QStringLiteral("u"))->text(), QStringLiteral("5853"));
+    QVERIFY(checkEntry(QStringLiteral("u"))->isReadOnly());
+    // Shown, not the student's: no green, and said so.
+    QCOMPARE(checkEntry(QStringLiteral("u"))->styleSheet(), QString());
+    QCOMPARE(verdict(QStringLiteral("u"))->text(), QString::fromUtf8("показано программой"));
+    QCOMPARE(accessible(checkEntry(QStringLiteral("u")), QAccessible::Description),
+             QString::fromUtf8("показано программой"));
+    QVERIFY(!reveal(QStringLiteral("u"))->isEnabled());
+    // Only that step.
+    for (const CheckResult &other : working()->checkResults()) {
+        if (other.id != QLatin1String("u"))
+            QVERIFY2(checkEntry(other.id)->text().isEmpty(), qPrintable(other.id));
+    }
+    // A negative answer is written with the minus sign.
+    QTest::mouseClick(reveal(QStringLiteral("euclid/2/coefficient")), Qt::LeftButton);
+    QCOMPARE(checkEntry(QStringLiteral("euclid/2/coefficient"))->text(), QString::fromUtf8("−1"));
+}
+
+// What the report lists: for each step, the verdict of the first number
+// entered, or that it was revealed before any, or nothing yet.
+void tst_checkmode::recordsTheFirstEntryOfEachStep()
+{
+    walk();
+    startChecking();
+    enter(QStringLiteral("lambda"), QStringLiteral("30"));
+    enter(QStringLiteral("u"), QStringLiteral("5852"));
+    checkEntry(QStringLiteral("u"))->clear();
+    enter(QStringLiteral("u"), QStringLiteral("5853"));
+    QTest::mouseClick(reveal(QStringLiteral("lu")), Qt::LeftButton);
+    enter(QStringLiteral("cipher/c"), QStringLiteral("1"));
+    QTest::mouseClick(reveal(QStringLiteral("cipher/c")), Qt::LeftButton);
+    // Return on an empty entry, or on a number already judged, is no entry.
+    enter(QStringLiteral("mu"), QString());
+    enter(QStringLiteral("lambda"), QString());
+
+    const QVector<CheckResult> results = working()->checkResults();
+    QCOMPARE(results.value(0).id, QStringLiteral("lambda"));
+    QCOMPARE(results.value(0).label, QString::fromUtf8("λ = НОК(p − 1, q − 1)"));
+    QCOMPARE(results.value(0).expected, int64_t(30));
+    QCOMPARE(result(QStringLiteral("lambda")).first, CheckResult::Right);
+    QCOMPARE(result(QStringLiteral("lambda")).firstEntry, QStringLiteral("30"));
+    QCOMPARE(result(QStringLiteral("u")).first, CheckResult::Wrong);
+    QCOMPARE(result(QStringLiteral("u")).firstEntry, QStringLiteral("5852"));
+    QCOMPARE(result(QStringLiteral("lu")).first, CheckResult::Shown);
+    QCOMPARE(result(QStringLiteral("cipher/c")).first, CheckResult::Wrong);
+    QCOMPARE(result(QStringLiteral("mu")).first, CheckResult::Unchecked);
+
+    // Leaving the check and coming back keeps every verdict.
+    working()->checkButton()->click();
+    working()->checkButton()->click();
+    QCOMPARE(verdict(QStringLiteral("u"))->text(), QString::fromUtf8("верно"));
+    QCOMPARE(result(QStringLiteral("u")).first, CheckResult::Wrong);
+}
+
+// The same rule as the working: a result not on screen has no step.
+void tst_checkmode::asksOnlyForTheStepsReached()
+{
+    startChecking();
+    QVERIFY(working()->checkResults().isEmpty());
+    QVERIFY(working()->findChildren<QLineEdit *>().isEmpty());
+    showTab(0);
+    type("pLineEdit", "7");
+    type("qLineEdit", "11");
+    generateKey(77, { 2 });
+    followed();
+    const auto ids = [this] {
+        QStringList ids;
+        for (const CheckResult &result : working()->checkResults())
+            ids << result.id;
+        return ids;
+    };
+    QCOMPARE(ids(),
+             QStringList({ "lambda", "u", "lu", "euclid/1/quotient", "euclid/2/remainder",
+                           "euclid/2/quotient", "euclid/2/coefficient", "euclid/3/remainder",
+                           "euclid/3/coefficient", "mu" }));
+    QCOMPARE(working()->findChildren<QLineEdit *>().size(), 10);
+    // k alone is a draw, not a computation.
+    generateK(77, 3);
+    followed();
+    QCOMPARE(ids().size(), 10);
+    type("messageMLineEdit", "5");
+    showTab(0);
+    type("cryptedPLineEdit", "167");
+    showTab(2);
+    type("rLineEdit", "3");
+    type("pMlineEdit", "167");
+    type("pM1LineEdit", "167");
+    type("pM2LineEdit", "381");
+    followed();
+    QCOMPARE(ids().mid(10),
+             QStringList({ "cipher/message", "cipher/blinding", "cipher/c", "decryption/power",
+                           "decryption/l", "decryption/decrypted", "first/power", "first/left",
+                           "first/right", "second/product", "second/left", "second/right" }));
+    QCOMPARE(working()->findChildren<QLineEdit *>().size(), 22);
+    // Both sides of each property: 15 = 15 and 6 = 6.
+    enter(QStringLiteral("first/left"), QStringLiteral("15"));
+    enter(QStringLiteral("first/right"), QStringLiteral("15"));
+    enter(QStringLiteral("second/left"), QStringLiteral("6"));
+    enter(QStringLiteral("second/right"), QStringLiteral("6"));
+    for (const char *id : { "first/left", "first/right", "second/left", "second/right" })
+        QCOMPARE(result(QLatin1String(id)).first, CheckResult::Right);
+}
+
+// A new message changes the cipher text's numbers: those steps start again,
+// the key's keep their verdicts, and the entry being typed in keeps the
+// focus while nothing is laid out anew.
+void tst_checkmode::followsTheExercise()
+{
+    walk();
+    startChecking();
+    enter(QStringLiteral("lambda"), QStringLiteral("30"));
+    enter(QStringLiteral("cipher/message"), QStringLiteral("32"));
+    enter(QStringLiteral("cipher/blinding"), QStringLiteral("3155"));
+    QLineEdit *lambda = checkEntry(QStringLiteral("lambda"));
+
+    showTab(1);
+    retype("messageMLineEdit", "1");
+    followed();
+    QCOMPARE(checkEntry(QStringLiteral("lambda")), lambda);
+    QCOMPARE(verdict(QStringLiteral("lambda"))->text(), QString::fromUtf8("верно"));
+    QCOMPARE(checkEntry(QStringLiteral("cipher/message"))->text(), QString());
+    QCOMPARE(verdict(QStringLiteral("cipher/message"))->text(), QString());
+    QCOMPARE(result(QStringLiteral("cipher/message")).first, CheckResult::Unchecked);
+    // k^n does not depend on M.
+    QCOMPARE(verdict(QStringLiteral("cipher/blinding"))->text(), QString::fromUtf8("верно"));
+    enter(QStringLiteral("cipher/message"), QStringLiteral("32"));
+    QVERIFY(verdict(QStringLiteral("cipher/message"))
+                    ->text()
+                    .contains(QStringLiteral("2^1 mod 5929")));
+
+    // Without a cipher text there is nothing to decrypt.
+    showTab(0);
+    clear("cryptedPLineEdit");
+    followed();
+    QVERIFY(!working()->findChild<QLineEdit *>(QStringLiteral("check:decryption/power")));
+    // A new key: every step of the key starts again.
+    generateKey(77, { 3 });
+    followed();
+    QCOMPARE(result(QStringLiteral("lambda")).first, CheckResult::Right);
+    QCOMPARE(verdict(QStringLiteral("lambda"))->text(), QString::fromUtf8("верно"));
+    QCOMPARE(checkEntry(QStringLiteral("u"))->text(), QString());
+}
+
+void tst_checkmode::leavingShowsTheWholeWorking()
+{
+    walk();
+    startChecking();
+    QAbstractButton *toggle = working()->checkButton();
+    QCOMPARE(toggle->text(), QString::fromUtf8("Проверить себя"));
+    QVERIFY(toggle->isChecked());
+    QVERIFY(!working()->text()->isVisible());
+    QVERIFY(checkEntry(QStringLiteral("u"))->isVisible());
+    enter(QStringLiteral("u"), QStringLiteral("5853"));
+
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    QVERIFY(!working()->isChecking());
+    QVERIFY(working()->text()->isVisible());
+    QVERIFY(!checkEntry(QStringLiteral("u"))->isVisible());
+    const QString text = working()->text()->toPlainText();
+    QVERIFY2(text.contains(QString::fromUtf8("u = g^λ mod n² = 2^30 mod 5929 = 5853")),
+             qPrintable(text));
+    QVERIFY(text.contains(QString::fromUtf8("L · μ mod n = 72 · 76 mod 77 = 5")));
+
+    // The working followed the exercise while the check was shown.
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    showTab(1);
+    retype("messageMLineEdit", "1");
+    followed();
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    QVERIFY2(working()->text()->toPlainText().contains(
+                     QStringLiteral("P(M) = 2 · 3155 mod 5929 = 381")),
+             qPrintable(working()->text()->toPlainText()));
+
+    // «Ход вычислений» shows the working; «Проверить себя» the check again.
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(working()->isChecking());
+    QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(!working()->isChecking());
+    QVERIFY(working()->text()->isVisible());
+}
+
+// From the button, Tab walks each entry and its «Показать» in the order of
+// the exercise, and wraps round; each has a Russian name.
+void tst_checkmode::tabWalksEveryEntryAndButton()
+{
+    walk();
+    startChecking();
+    QApplication::setActiveWindow(working());
+    QVERIFY(QTest::qWaitForWindowActive(working()));
+    QStringList expected;
+    for (const CheckResult &step : working()->checkResults()) {
+        expected << QStringLiteral("check:") + step.id << QStringLiteral("reveal:") + step.id;
+        QCOMPARE(accessible(checkEntry(step.id), QAccessible::Name), step.label);
+        QCOMPARE(accessible(reveal(step.id), QAccessible::Name),
+                 QString::fromUtf8("Показать ответ: ") + step.label);
+    }
+    QCOMPARE(accessible(checkEntry(QStringLiteral("euclid/2/remainder")), QAccessible::Name),
+             QString::fromUtf8("Евклид, строка 2: остаток"));
+    QCOMPARE(accessible(working()->checkButton(), QAccessible::Name),
+             QString::fromUtf8("Проверить себя"));
+    QVERIFY(QAccessible::queryAccessibleInterface(working()->checkButton())->state().checkable);
+
+    working()->checkButton()->setFocus();
+    QStringList walked;
+    for (int i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(walked, expected);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), working()->checkButton());
+
+    // Return in the focused entry checks it; Space on «Показать» reveals.
+    QWidget *entry = checkEntry(QStringLiteral("lambda"));
+    entry->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("30"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(result(QStringLiteral("lambda")).first, CheckResult::Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), checkEntry(QStringLiteral("u")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(result(QStringLiteral("u")).first, CheckResult::Shown);
+    // A revealed step's button is done with, and Tab passes it by.
+    QCOMPARE(QApplication::focusWidget(), checkEntry(QStringLiteral("lu")));
+}
+
+// Every text of the check, hints included, is drawn from the faces the
+// program carries, whatever fonts the machine has.
+void tst_checkmode::everyCharacterHasAGlyph()
+{
+    walk();
+    startChecking();
+    for (const CheckResult &step : working()->checkResults())
+        enter(step.id, QString::number(step.expected + 1));
+    QTest::mouseClick(reveal(QStringLiteral("u")), Qt::LeftButton);
+
+    QList<QRawFont> faces;
+    for (const char *file : { "PTSans-Regular.ttf", "Lato-Regular.ttf" }) {
+        QFile font(QStringLiteral(":/fonts/") + QLatin1String(file));
+        QVERIFY(font.open(QIODevice::ReadOnly));
+        faces << QRawFont(font.readAll(), 12);
+    }
+    QStringList faults;
+    int checked = 0;
+    for (QWidget *widget : working()->findChildren<QWidget *>()) {
+        QStringList texts = { widget->accessibleName(), widget->accessibleDescription() };
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            texts << label->text();
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            texts << button->text();
+        const QFontMetrics metrics(widget->font());
+        for (const QString &text : qAsConst(texts)) {
+            for (uint c : text.toUcs4()) {
+                ++checked;
+                const bool carried =
+                        std::any_of(faces.cbegin(), faces.cend(), [c](const QRawFont &face) {
+                            return face.supportsCharacter(c);
+                        });
+                if (!carried || !metrics.inFontUcs4(c))
+                    faults << QStringLiteral("U+%1 in \"%2\"")
+                                      .arg(c, 4, 16, QLatin1Char('0'))
+                                      .arg(text);
+            }
+        }
+    }
+    QVERIFY(checked > 1000);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(tst_checkmode)
+#include "tst_checkmode.moc"
