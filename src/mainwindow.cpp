@@ -23,9 +23,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QShortcut>
-#include <QTimer>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTimer>
 #include <QtGlobal>
 
 #include <climits>
