@@ -85,6 +85,18 @@ QVector<CheckResult> CheckForm::results(const QVector<CheckStep> &of) const
     return results;
 }
 
+void CheckForm::focusFirstOpen()
+{
+    for (int i = 0; i < rows.size(); ++i) {
+        const CheckResult::Verdict current = records.value(steps[i].id).current;
+        if (current != CheckResult::Right && current != CheckResult::Shown) {
+            rows[i].entry->setFocus();
+            ensureWidgetVisible(rows[i].entry);
+            return;
+        }
+    }
+}
+
 void CheckForm::showEvent(QShowEvent *event)
 {
     QScrollArea::showEvent(event);

@@ -34,6 +34,10 @@ public:
     void setSteps(const QVector<CheckStep> &steps);
     bool holdsVerdicts() const { return !records.isEmpty(); }
 
+    // Puts the focus in the first entry still to be done, so that the
+    // student can start typing.
+    void focusFirstOpen();
+
     // How the first entry of each of these steps fared.
     QVector<CheckResult> results(const QVector<CheckStep> &steps) const;
 

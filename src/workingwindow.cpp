@@ -78,6 +78,8 @@ void WorkingWindow::showChecking(bool checking)
         form->setSteps(checkSteps(exercise));
     browser->setVisible(!checking);
     form->setVisible(checking);
+    if (checking)
+        form->focusFirstOpen();
     if (!checking && stale)
         render();
 }

@@ -428,6 +428,8 @@ void tst_checkmode::tabWalksEveryEntryAndButton()
 {
     walk();
     startChecking();
+    // Opened, the check waits in its first entry for the student's number.
+    QCOMPARE(working()->focusWidget(), checkEntry(QStringLiteral("lambda")));
     QApplication::setActiveWindow(working());
     QVERIFY(QTest::qWaitForWindowActive(working()));
     QStringList expected;
