@@ -203,7 +203,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     size_t next = 0;
     const KeyGeneration generation =
             generateKey(state.p, state.q, [&] { return draws[next++ % std::size(draws)]; });
-    const KeyWorking &made = generation.working;
+    // n, n² and λ of the pair, whether or not a g was kept.
+    const KeyWorking made = keyWorking(state.p, state.q, 0);
     for (const RefusedDraw &draw : generation.refused) {
         const int32_t mu = computeMu(draw.g, made.lambda, made.n, made.nSquared);
         const bool shares = gcd(draw.g, made.nSquared) != 1;
