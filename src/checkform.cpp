@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "checkform.h"
 
+#include "workingtext.h"
+
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,14 +25,6 @@ const char shownTextStyle[] = "color: rgb(90, 90, 90)";
 // Enough for any number of the scheme's toy keys, n² below 2^31, and a
 // Euclid coefficient's sign.
 const int entryDigits = 11;
-
-QString shownNumber(int64_t value)
-{
-    QString text = QString::number(value);
-    if (value < 0)
-        text[0] = QChar(0x2212);
-    return text;
-}
 
 QLabel *heading(const QString &text)
 {
@@ -231,7 +225,7 @@ void CheckForm::reveal(int index)
     Record &record = records[step.id];
     record.expected = step.expected;
     record.current = CheckResult::Shown;
-    record.text = shownNumber(step.expected);
+    record.text = workingNumber(step.expected);
     if (record.first == CheckResult::Unchecked)
         record.first = CheckResult::Shown;
     showVerdict(index);

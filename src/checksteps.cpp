@@ -3,6 +3,7 @@
 #include "checksteps.h"
 
 #include "exercise.h"
+#include "workingtext.h"
 
 #include <QCoreApplication>
 
@@ -13,19 +14,15 @@ QString tr(const char *text)
     return QCoreApplication::translate("CheckSteps", text);
 }
 
-// Numbers as the working window writes them: a negative one with the minus
-// sign, and in parentheses after an operator.
+// Numbers as the working window writes them.
 QString number(int64_t value)
 {
-    QString text = QString::number(value);
-    if (value < 0)
-        text[0] = QChar(0x2212);
-    return text;
+    return workingNumber(value);
 }
 
 QString operand(int64_t value)
 {
-    return value < 0 ? QStringLiteral("(%1)").arg(number(value)) : number(value);
+    return workingOperand(value);
 }
 
 QString power(int64_t base, int64_t exponent, int64_t modulus)

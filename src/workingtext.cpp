@@ -51,6 +51,19 @@ QString cell(const QString &text, const char *tag, Set set)
 
 } // namespace
 
+QString workingNumber(int64_t value)
+{
+    QString text = QString::number(value);
+    if (value < 0)
+        text[0] = QChar(0x2212);
+    return text;
+}
+
+QString workingOperand(int64_t value)
+{
+    return value < 0 ? QStringLiteral("(%1)").arg(workingNumber(value)) : workingNumber(value);
+}
+
 QString WorkingText::inlineLine(const QString &line)
 {
     return powers(line, Set::Inline);

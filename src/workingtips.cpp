@@ -13,21 +13,15 @@ namespace {
 // taller than the screen would help nobody.
 const int shownRefusals = 20;
 
-// Every number in a tooltip is written by these two, so a negative one
-// carries the minus sign of the formulas around it, never a hyphen.
+// Every number in a tooltip is written by these two.
 QString number(int64_t value)
 {
-    QString text = QString::number(value);
-    if (value < 0)
-        text[0] = QChar(0x2212);
-    return text;
+    return workingNumber(value);
 }
 
-// A negative number after an operator, or as a base, is set in parentheses,
-// as "7 · (−5)" and "(−5)²" are written by hand.
 QString operand(int64_t value)
 {
-    return value < 0 ? QStringLiteral("(%1)").arg(number(value)) : number(value);
+    return workingOperand(value);
 }
 
 QString power(int64_t base, int64_t exponent)
