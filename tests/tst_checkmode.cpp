@@ -35,7 +35,6 @@ private slots:
     void everyCharacterHasAGlyph();
 
 private:
-    void walk();
     void followed();
     void startChecking();
     void enter(const QString &id, const QString &keys);
@@ -73,18 +72,6 @@ void tst_checkmode::init()
 void tst_checkmode::cleanup()
 {
     window.reset();
-}
-
-void tst_checkmode::walk()
-{
-    showTab(0);
-    type("pLineEdit", "7");
-    type("qLineEdit", "11");
-    generateKey(77, { 2 });
-    generateK(77, 3);
-    type("messageMLineEdit", "5");
-    showTab(0);
-    type("cryptedPLineEdit", "167");
 }
 
 // The working window catches up with the main one once its keystroke has
@@ -176,7 +163,7 @@ void tst_checkmode::rightNumbersTurnGreen()
 {
     QFETCH(QString, id);
     QFETCH(QString, typed);
-    walk();
+    walkGuideRoad();
     startChecking();
     enter(id, typed);
     QCOMPARE(checkEntry(id)->styleSheet(), QString::fromLatin1(green));
@@ -213,7 +200,7 @@ void tst_checkmode::wrongNumberShowsItsHintNotItsAnswer()
     QFETCH(QString, typed);
     QFETCH(QString, hint);
     QFETCH(QString, answer);
-    walk();
+    walkGuideRoad();
     startChecking();
     enter(id, typed);
     QCOMPARE(checkEntry(id)->styleSheet(), QString::fromLatin1(red));
@@ -236,7 +223,7 @@ void tst_checkmode::wrongNumberShowsItsHintNotItsAnswer()
 
 void tst_checkmode::revealShowsOneStep()
 {
-    walk();
+    walkGuideRoad();
     startChecking();
     QTest::mouseClick(reveal(QStringLiteral("u")), Qt::LeftButton);
     QCOMPARE(checkEntry(QStringLiteral("u"))->text(), QStringLiteral("5853"));
@@ -261,7 +248,7 @@ void tst_checkmode::revealShowsOneStep()
 // entered, or that it was revealed before any, or nothing yet.
 void tst_checkmode::recordsTheFirstEntryOfEachStep()
 {
-    walk();
+    walkGuideRoad();
     startChecking();
     enter(QStringLiteral("lambda"), QStringLiteral("30"));
     enter(QStringLiteral("u"), QStringLiteral("5852"));
@@ -347,7 +334,7 @@ void tst_checkmode::asksOnlyForTheStepsReached()
 // focus while nothing is laid out anew.
 void tst_checkmode::followsTheExercise()
 {
-    walk();
+    walkGuideRoad();
     startChecking();
     enter(QStringLiteral("lambda"), QStringLiteral("30"));
     enter(QStringLiteral("cipher/message"), QStringLiteral("32"));
@@ -384,7 +371,7 @@ void tst_checkmode::followsTheExercise()
 
 void tst_checkmode::leavingShowsTheWholeWorking()
 {
-    walk();
+    walkGuideRoad();
     startChecking();
     QAbstractButton *toggle = working()->checkButton();
     QCOMPARE(toggle->text(), QString::fromUtf8("Проверить себя"));
@@ -426,7 +413,7 @@ void tst_checkmode::leavingShowsTheWholeWorking()
 // the exercise, and wraps round; each has a Russian name.
 void tst_checkmode::tabWalksEveryEntryAndButton()
 {
-    walk();
+    walkGuideRoad();
     startChecking();
     // Opened, the check waits in its first entry for the student's number.
     QCOMPARE(working()->focusWidget(), checkEntry(QStringLiteral("lambda")));
@@ -475,7 +462,7 @@ void tst_checkmode::tabWalksEveryEntryAndButton()
 // program carries, whatever fonts the machine has.
 void tst_checkmode::everyCharacterHasAGlyph()
 {
-    walk();
+    walkGuideRoad();
     startChecking();
     for (const CheckResult &step : working()->checkResults())
         enter(step.id, QString::number(step.expected + 1));

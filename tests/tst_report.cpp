@@ -45,7 +45,6 @@ private slots:
     void listsTheFirstEntryOfEachCheckedStep();
 
 private:
-    void walk();
     // The text a PDF reader extracts, page layout kept when asked.
     QString pdfText(const QString &path, bool layout = false);
     QString saveWalk();
@@ -84,18 +83,6 @@ void tst_report::cleanup()
     setDrawSeed(std::nullopt);
 }
 
-void tst_report::walk()
-{
-    showTab(0);
-    type("pLineEdit", "7");
-    type("qLineEdit", "11");
-    generateKey(77, { 2 });
-    generateK(77, 3);
-    type("messageMLineEdit", "5");
-    showTab(0);
-    type("cryptedPLineEdit", "167");
-}
-
 QString tst_report::pdfText(const QString &path, bool layout)
 {
     QProcess reader;
@@ -110,7 +97,7 @@ QString tst_report::pdfText(const QString &path, bool layout)
 
 QString tst_report::saveWalk()
 {
-    walk();
+    walkGuideRoad();
     const QString path = folder.filePath(QStringLiteral("walk.pdf"));
     QString error;
     if (!Report(window->exercise()).save(path, &error))
@@ -262,7 +249,7 @@ void tst_report::header()
     QFETCH(bool, seeded);
     if (seeded)
         setDrawSeed(20894u);
-    walk();
+    walkGuideRoad();
     const QDateTime made(QDate(2026, 12, 16), QTime(9, 5));
     const QString text = Report(window->exercise(), {}, made).document().toPlainText();
     QVERIFY2(text.contains(QStringLiteral("версия " PAILLIER_TEST_VERSION)), qPrintable(text));
@@ -275,7 +262,7 @@ void tst_report::header()
 // «Печать…» sends the very document that «Сохранить отчёт…» writes.
 void tst_report::printsTheSavedText()
 {
-    walk();
+    walkGuideRoad();
     const Report report(window->exercise());
     const QString saved = folder.filePath(QStringLiteral("saved.pdf"));
     QVERIFY(report.save(saved));
@@ -292,7 +279,7 @@ void tst_report::printsTheSavedText()
 
 void tst_report::printAsksForAPrinter()
 {
-    walk();
+    walkGuideRoad();
     QString asked;
     answerModal([this] { QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier); },
                 [&asked](QWidget *modal) {
@@ -307,7 +294,7 @@ void tst_report::printAsksForAPrinter()
 // types another place into the dialog and the report is written there.
 void tst_report::saveAsksWhereAndWritesThere()
 {
-    walk();
+    walkGuideRoad();
     QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
     QFileDialog *dialog = fileDialog();
     QVERIFY(dialog);
@@ -333,7 +320,7 @@ void tst_report::saveAsksWhereAndWritesThere()
 // Nothing is saved without the student asking: Escape writes nothing.
 void tst_report::cancelledSaveWritesNothing()
 {
-    walk();
+    walkGuideRoad();
     const QString suggested = Report::defaultPath();
     QVERIFY2(!QFileInfo::exists(suggested), qPrintable(suggested + " exists before the test"));
     QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
@@ -348,7 +335,7 @@ void tst_report::cancelledSaveWritesNothing()
 // An existing file is replaced only once the student says so.
 void tst_report::overwriteIsAsked()
 {
-    walk();
+    walkGuideRoad();
     const QString path = folder.filePath(QStringLiteral("earlier.pdf"));
     QFile earlier(path);
     QVERIFY(earlier.open(QIODevice::WriteOnly));
@@ -403,7 +390,7 @@ void tst_report::unwritablePlaceIsRefused()
     QFile file(folder.filePath(QStringLiteral("file")));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    walk();
+    walkGuideRoad();
     const QString path = folder.filePath(place);
     QString error;
     QVERIFY(!Report(window->exercise()).save(path, &error));
@@ -415,7 +402,7 @@ void tst_report::unwritablePlaceIsRefused()
 // result as it was.
 void tst_report::failedSaveLosesNothingOnScreen()
 {
-    walk();
+    walkGuideRoad();
     QFile file(folder.filePath(QStringLiteral("file")));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
@@ -441,7 +428,7 @@ void tst_report::failedSaveLosesNothingOnScreen()
 // whether it was right; a step revealed before any number counts as shown.
 void tst_report::listsTheFirstEntryOfEachCheckedStep()
 {
-    walk();
+    walkGuideRoad();
     QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
     auto *working = window->findChild<WorkingWindow *>();
     QVERIFY(working && working->isChecking());

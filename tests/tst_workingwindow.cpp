@@ -33,7 +33,6 @@ private slots:
     void textIsSelectableAndNamed();
 
 private:
-    void walk();
     WorkingWindow *working() const;
     QString shown() const;
 
@@ -52,18 +51,6 @@ void tst_workingwindow::init()
 void tst_workingwindow::cleanup()
 {
     window.reset();
-}
-
-void tst_workingwindow::walk()
-{
-    showTab(0);
-    type("pLineEdit", "7");
-    type("qLineEdit", "11");
-    generateKey(77, { 2 });
-    generateK(77, 3);
-    type("messageMLineEdit", "5");
-    showTab(0);
-    type("cryptedPLineEdit", "167");
 }
 
 WorkingWindow *tst_workingwindow::working() const
@@ -145,7 +132,7 @@ void tst_workingwindow::opensFromTheMenuAndItsShortcut()
 // Every number of the student guide's road, in the order of the exercise.
 void tst_workingwindow::showsEveryNumberOfTheWorkedRoad()
 {
-    walk();
+    walkGuideRoad();
     window->showWorking();
     const QString text = shown();
     const char *const lines[] = {
@@ -188,7 +175,7 @@ void tst_workingwindow::expandsEveryPowerBitByBit()
 {
     QFETCH(int, base);
     QFETCH(int, exponent);
-    walk();
+    walkGuideRoad();
     window->showWorking();
     const QString text = shown();
     const QString title =
@@ -225,7 +212,7 @@ void tst_workingwindow::expandsEveryPowerBitByBit()
 
 void tst_workingwindow::followsEveryChange()
 {
-    walk();
+    walkGuideRoad();
     window->showWorking();
     QVERIFY(shown().contains(QStringLiteral("P(M) = 32 · 3155 mod 5929 = 167")));
     showTab(1);
@@ -247,7 +234,7 @@ void tst_workingwindow::followsEveryChange()
 // The result's context menu offers the working, and opens it at that step.
 void tst_workingwindow::resultsOpenItAtTheirStep()
 {
-    walk();
+    walkGuideRoad();
     for (const char *name : { "closeKeyLabel", "decryptedLabel", "resultCryptLineEdit" }) {
         QWidget *result = widget<QWidget>(name);
         QCOMPARE(result->contextMenuPolicy(), Qt::CustomContextMenu);
@@ -267,7 +254,7 @@ void tst_workingwindow::resultsOpenItAtTheirStep()
 
 void tst_workingwindow::longExpansionsFoldAndOpen()
 {
-    walk();
+    walkGuideRoad();
     showTab(2);
     type("rLineEdit", "500000");
     type("pMlineEdit", "167");
@@ -284,7 +271,7 @@ void tst_workingwindow::longExpansionsFoldAndOpen()
 
 void tst_workingwindow::textIsSelectableAndNamed()
 {
-    walk();
+    walkGuideRoad();
     window->showWorking();
     QTextBrowser *text = working()->text();
     QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);

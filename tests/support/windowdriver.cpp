@@ -68,3 +68,15 @@ void WindowDriver::generateK(int32_t n, int32_t k)
     seedRandom(seedFor(n, { k }));
     click("generatePushButton");
 }
+
+void WindowDriver::walkGuideRoad()
+{
+    showTab(0);
+    type("pLineEdit", "7");
+    type("qLineEdit", "11");
+    generateKey(77, { 2 });
+    generateK(77, 3);
+    type("messageMLineEdit", "5");
+    showTab(0);
+    type("cryptedPLineEdit", "167");
+}

@@ -46,6 +46,9 @@ public:
     // decides what the next press draws under the key n.
     void generateKey(int32_t n, std::initializer_list<int32_t> draws);
     void generateK(int32_t n, int32_t k);
+    // The student guide's road up to the decryption: p = 7, q = 11, the
+    // draws g = 2 and k = 3, M = 5 and its cipher text 167 received.
+    void walkGuideRoad();
 
 private:
     QWidget *driven;
