@@ -4,6 +4,7 @@
 
 #include "checkform.h"
 #include "exerciseworking.h"
+#include "sectioneddocument.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -22,7 +23,8 @@ const int foldAfter = 14;
 
 WorkingWindow::WorkingWindow(QWidget *parent)
     : QWidget(parent, Qt::Window), checkToggle(new QPushButton(tr("Проверить себя"), this)),
-      browser(new QTextBrowser(this)), form(new CheckForm(this))
+      browser(new QTextBrowser(this)), form(new CheckForm(this)),
+      sections(new SectionedDocument(browser->document()))
 {
     setWindowTitle(tr("Ход вычислений"));
     setAccessibleName(tr("Ход вычислений"));
@@ -45,6 +47,8 @@ WorkingWindow::WorkingWindow(QWidget *parent)
     layout->addWidget(form);
     resize(720, 640);
 }
+
+WorkingWindow::~WorkingWindow() = default;
 
 void WorkingWindow::setExercise(const Exercise &next)
 {
@@ -108,18 +112,20 @@ void WorkingWindow::showEvent(QShowEvent *event)
 void WorkingWindow::render()
 {
     stale = false;
-    QString html;
-    const QVector<WorkingSection> sections = exerciseSections(exercise);
-    if (sections.isEmpty())
-        html = tr("<p>Вычислений пока нет: введите p и q и нажмите «Генерировать» "
-                  "(шаги 1–3 на вкладке «Получатель»).</p>");
-    for (const WorkingSection &section : sections)
-        html += QStringLiteral("<h3><a name=\"%1\"></a>%2</h3>")
-                        .arg(section.id, WorkingText::inlineLine(section.title))
-                + section.text.richText(section.id, foldAfter, unfolded.value(section.id));
+    QVector<DocumentSection> shown;
+    for (const WorkingSection &section : exerciseSections(exercise))
+        shown.append({ section.id,
+                       QStringLiteral("<h3><a name=\"%1\"></a>%2</h3>")
+                                       .arg(section.id, WorkingText::inlineLine(section.title))
+                               + section.text.richText(section.id, foldAfter,
+                                                       unfolded.value(section.id)) });
+    if (shown.isEmpty())
+        shown.append({ QStringLiteral("none"),
+                       tr("<p>Вычислений пока нет: введите p и q и нажмите «Генерировать» "
+                          "(шаги 1–3 на вкладке «Получатель»).</p>") });
     // A live update keeps the student's place in the text.
     const int scrolled = browser->verticalScrollBar()->value();
-    browser->setHtml(html);
+    sections->show(shown);
     browser->verticalScrollBar()->setValue(scrolled);
 }
 

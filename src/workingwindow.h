@@ -10,7 +10,10 @@
 #include <QList>
 #include <QWidget>
 
+#include <memory>
+
 class CheckForm;
+class SectionedDocument;
 
 QT_BEGIN_NAMESPACE
 class QPushButton;
@@ -30,6 +33,7 @@ class WorkingWindow : public QWidget
 
 public:
     explicit WorkingWindow(QWidget *parent = nullptr);
+    ~WorkingWindow() override;
 
     void setExercise(const Exercise &exercise);
     // Shows the window, raised, at the step with that anchor ("key",
@@ -57,6 +61,7 @@ private:
     QPushButton *checkToggle;
     QTextBrowser *browser;
     CheckForm *form;
+    std::unique_ptr<SectionedDocument> sections;
     Exercise exercise;
     // The expansions opened by the student, by step, kept while the
     // window lives.

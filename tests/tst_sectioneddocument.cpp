@@ -1,0 +1,150 @@
+// SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
+// SPDX-License-Identifier: MIT
+#include "sectioneddocument.h"
+#include "workingtext.h"
+
+#include <QRandomGenerator>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextTable>
+#include <QtTest>
+
+class tst_sectioneddocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyUpdateGivesTheWholeText();
+    void onlyTheChangedSectionIsLaidOutAnew();
+};
+
+namespace {
+
+// What a reader sees of a document: each block with its format, its place
+// in a table, and its text in runs of one character format.
+QString layout(const QTextDocument *document)
+{
+    QString text;
+    QDebug out(&text);
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        // Which object a table is, is the document's own bookkeeping: the
+        // place in the table says what a reader sees.
+        QMap<int, QVariant> charFormat = block.charFormat().properties();
+        charFormat.remove(QTextFormat::ObjectIndex);
+        out << block.blockFormat().properties() << charFormat;
+        const QTextCursor cursor(block);
+        if (const QTextTable *table = cursor.currentTable())
+            out << "cell" << table->cellAt(cursor).row() << table->cellAt(cursor).column();
+        QString run;
+        QTextCharFormat format;
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat() != format && !run.isEmpty()) {
+                out << run << format.properties();
+                run.clear();
+            }
+            format = it.fragment().charFormat();
+            run += it.fragment().text();
+        }
+        out << run << format.properties() << "\n";
+    }
+    return text;
+}
+
+// A section as the working window writes one: a heading, then paragraphs,
+// tables and expansions, some folded behind a link.
+DocumentSection section(const QString &id, QRandomGenerator &draw)
+{
+    WorkingText working;
+    const int blocks = 1 + int(draw.bounded(3));
+    for (int i = 0; i < blocks; ++i) {
+        const QString number = QString::number(draw.bounded(100));
+        switch (draw.bounded(3)) {
+        case 0:
+            working.paragraph({ QStringLiteral("u = 2^{30} mod 5929 = ") + number,
+                                QStringLiteral("L(u) = (u − 1) / n") });
+            break;
+        case 1:
+            working.table({ QStringLiteral("a"), QStringLiteral("b") },
+                          { { number, QStringLiteral("−1") }, { QStringLiteral("7"), number } });
+            break;
+        default: {
+            QStringList steps;
+            for (int step = int(draw.bounded(4)); step >= 0; --step)
+                steps << QStringLiteral("x² = ") + number;
+            working.expansion(QStringLiteral("2^{") + number + QStringLiteral("} mod 5929"),
+                              QStringLiteral("квадрат и умножение"), steps);
+        }
+        }
+    }
+    const QString html = QStringLiteral("<h3><a name=\"%1\"></a>%1</h3>").arg(id)
+            + working.richText(id, 2, draw.bounded(2) ? QList<int> { 1 } : QList<int> {});
+    return { id, html };
+}
+
+} // namespace
+
+// Sections change, appear and go, in any order of the exercise: whatever
+// came before, the document is the one the whole text gives.
+void tst_sectioneddocument::everyUpdateGivesTheWholeText()
+{
+    const QStringList ids = { QStringLiteral("pair"),       QStringLiteral("key"),
+                              QStringLiteral("k"),          QStringLiteral("cipher"),
+                              QStringLiteral("decryption"), QStringLiteral("first"),
+                              QStringLiteral("second") };
+    QRandomGenerator draw(16);
+    QTextBrowser updated;
+    QTextBrowser whole;
+    SectionedDocument sections(updated.document());
+    for (int round = 0; round < 1500; ++round) {
+        QVector<DocumentSection> next;
+        for (const QString &id : ids) {
+            if (id == ids.first() || draw.bounded(4) != 0)
+                next.append(section(id, draw));
+        }
+        // Mostly one section changes, as after a keystroke.
+        sections.show(next);
+        QString html;
+        for (const DocumentSection &s : next)
+            html += s.html;
+        whole.setHtml(html);
+        const QStringList got = layout(updated.document()).split(QLatin1Char('\n'));
+        const QStringList wanted = layout(whole.document()).split(QLatin1Char('\n'));
+        for (int line = 0; line < std::max(got.size(), wanted.size()); ++line)
+            QCOMPARE(got.value(line), wanted.value(line));
+        QCOMPARE(updated.toPlainText(), whole.toPlainText());
+    }
+}
+
+// A keystroke that changes one section edits that section alone: the
+// sections before it keep their blocks, laid out as they were.
+void tst_sectioneddocument::onlyTheChangedSectionIsLaidOutAnew()
+{
+    QRandomGenerator draw(17);
+    QTextBrowser updated;
+    SectionedDocument sections(updated.document());
+    QVector<DocumentSection> shown = { section(QStringLiteral("pair"), draw),
+                                       section(QStringLiteral("key"), draw),
+                                       section(QStringLiteral("cipher"), draw),
+                                       section(QStringLiteral("first"), draw) };
+    sections.show(shown);
+    const int cipherStart = updated.document()->find(QStringLiteral("cipher")).block().position();
+    QVERIFY(cipherStart > 0);
+    QList<int> changedFrom;
+    connect(updated.document(), &QTextDocument::contentsChange, this,
+            [&changedFrom](int from, int, int) { changedFrom << from; });
+    shown[2] = section(QStringLiteral("cipher"), draw);
+    shown[2].html += QStringLiteral("<p>P(M) = 167</p>");
+    sections.show(shown);
+    QVERIFY(!changedFrom.isEmpty());
+    // The heading's format lives in the block break before it.
+    for (int from : changedFrom)
+        QVERIFY2(from >= cipherStart - 1,
+                 qPrintable(QStringLiteral("changed from %1, the section starts at %2")
+                                    .arg(from)
+                                    .arg(cipherStart)));
+    QVERIFY(updated.toPlainText().contains(QStringLiteral("P(M) = 167")));
+}
+
+QTEST_MAIN(tst_sectioneddocument)
+#include "tst_sectioneddocument.moc"
