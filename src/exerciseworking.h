@@ -5,6 +5,7 @@
 
 #include "workingtext.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QVector>
 
@@ -23,5 +24,18 @@ struct WorkingSection
 // numbers of the tooltips and every modular power expanded bit by bit.
 // Results not on screen have no section.
 QVector<WorkingSection> exerciseSections(const Exercise &exercise);
+
+// A step done so far, by its id, with the numbers its working is computed
+// from: every working is a function of them, so a step whose numbers are
+// unchanged has the same text and a live view need not set it again.
+struct SectionInputs
+{
+    QString id;
+    QByteArray numbers;
+};
+
+QVector<SectionInputs> exerciseSectionInputs(const Exercise &exercise);
+// The step with that id, which exerciseSectionInputs names.
+WorkingSection exerciseSection(const Exercise &exercise, const QString &id);
 
 #endif // EXERCISEWORKING_H

@@ -6,6 +6,7 @@
 #include "exerciseworking.h"
 #include "sectioneddocument.h"
 
+#include <QFont>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollBar>
@@ -35,6 +36,9 @@ WorkingWindow::WorkingWindow(QWidget *parent)
     connect(checkToggle, &QPushButton::toggled, this, &WorkingWindow::showChecking);
     form->hide();
     browser->setAccessibleName(tr("Ход вычислений по шагам"));
+    QFont plain = browser->font();
+    plain.setStyleStrategy(QFont::PreferNoShaping);
+    browser->setFont(plain);
     browser->setOpenLinks(false);
     browser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     connect(browser, &QTextBrowser::anchorClicked, this, &WorkingWindow::toggle);
@@ -113,12 +117,27 @@ void WorkingWindow::render()
 {
     stale = false;
     QVector<DocumentSection> shown;
-    for (const WorkingSection &section : exerciseSections(exercise))
-        shown.append({ section.id,
-                       QStringLiteral("<h3><a name=\"%1\"></a>%2</h3>")
-                                       .arg(section.id, WorkingText::inlineLine(section.title))
-                               + section.text.richText(section.id, foldAfter,
-                                                       unfolded.value(section.id)) });
+    QHash<QString, BuiltSection> now;
+    for (const SectionInputs &step : exerciseSectionInputs(exercise)) {
+        const QList<int> open = unfolded.value(step.id);
+        // The folds first, counted, so that no two states read the same.
+        QByteArray numbers = QByteArray::number(open.size()) + ':';
+        for (int expansion : open)
+            numbers += QByteArray::number(expansion) + ',';
+        numbers += step.numbers;
+        BuiltSection section = built.value(step.id);
+        // A step whose numbers and folds are as before keeps its text.
+        if (section.html.isEmpty() || section.numbers != numbers) {
+            const WorkingSection working = exerciseSection(exercise, step.id);
+            section = { numbers,
+                        QStringLiteral("<h3><a name=\"%1\"></a>%2</h3>")
+                                        .arg(step.id, WorkingText::inlineLine(working.title))
+                                + working.text.richText(step.id, foldAfter, open) };
+        }
+        now.insert(step.id, section);
+        shown.append({ step.id, section.html });
+    }
+    built = now;
     if (shown.isEmpty())
         shown.append({ QStringLiteral("none"),
                        tr("<p>Вычислений пока нет: введите p и q и нажмите «Генерировать» "

@@ -6,6 +6,7 @@
 #include "checksteps.h"
 #include "exercise.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QWidget>
@@ -66,6 +67,14 @@ private:
     // The expansions opened by the student, by step, kept while the
     // window lives.
     QHash<QString, QList<int>> unfolded;
+    // Each step's text as last set, with the numbers and folds it was set
+    // from.
+    struct BuiltSection
+    {
+        QByteArray numbers;
+        QString html;
+    };
+    QHash<QString, BuiltSection> built;
     bool stale = true;
 };
 
