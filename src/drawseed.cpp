@@ -4,9 +4,21 @@
 
 #include <QDateTime>
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+#include <random>
+#endif
+
 namespace {
 
 std::optional<uint> fixedSeed;
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+// Qt 6 has no qsrand and qrand. Qt 5.15's, whose sequence the teachers' seeds
+// are known by, keep one minimal standard generator for each thread, seeded
+// by qsrand and with seed 1 until then; the standard library's is the same
+// generator, so a seed draws the same g and k under either Qt.
+thread_local std::minstd_rand qt5Draws;
+#endif
 
 } // namespace
 
@@ -17,13 +29,27 @@ void setDrawSeed(std::optional<uint> seed)
 
 uint drawSeed()
 {
-    return fixedSeed.value_or(QDateTime::currentDateTime().toTime_t());
+    return fixedSeed.value_or(uint(QDateTime::currentSecsSinceEpoch()));
 }
 
 std::optional<uint> teacherSeed()
 {
     return fixedSeed;
 }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+
+void seedDraws(uint seed)
+{
+    qt5Draws.seed(seed);
+}
+
+int nextDraw()
+{
+    return int(qt5Draws());
+}
+
+#else
 
 void seedDraws(uint seed)
 {
@@ -40,3 +66,5 @@ int nextDraw()
     return qrand();
     QT_WARNING_POP
 }
+
+#endif

@@ -17,8 +17,9 @@ uint drawSeed();
 std::optional<uint> teacherSeed();
 
 // The one generator that g and k are drawn from, for the window and for the
-// tests that steer its draws: Qt's qsrand and qrand, whose sequence the
-// teacher's seeds are known by.
+// tests that steer its draws: Qt 5.15's qsrand and qrand, whose sequence the
+// teacher's seeds are known by, and the same sequence under Qt 6, which has
+// neither.
 void seedDraws(uint seed);
 int nextDraw();
 

@@ -55,4 +55,10 @@ void useEmbeddedFont()
     QFont font = QApplication::font();
     font.setFamily(family);
     QApplication::setFont(font);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6 only posts the change to the widgets that exist, the window being
+    // built among them; the form is laid out and the menu bar measured in
+    // the new face before any event loop would deliver it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationFontChange);
+#endif
 }

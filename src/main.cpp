@@ -18,8 +18,13 @@ int main(int argc, char *argv[])
     setDrawSeed(commandLine.seed());
 
     // On a dense screen the form's fixed pixel boxes grow with its fonts;
-    // without it, fonts sized in points outgrow the boxes and are cut.
+    // without it, fonts sized in points outgrow the boxes and are cut. Qt 6
+    // always scales, but by a screen's fractional factor unless told to round
+    // it as Qt 5 does, which would lay the boxes out differently.
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+#endif
+    QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
     QApplication::setWindowIcon(programIcon());
     // Without Qt's translations installed its texts stay English; the

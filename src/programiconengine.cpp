@@ -15,9 +15,14 @@ void ProgramIconEngine::addPicture(const QString &fileName, const QSize &size)
 void ProgramIconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
                               QIcon::State state)
 {
+    // Qt 6 always draws icons at the screen's density.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const qreal ratio = painter->device()->devicePixelRatioF();
+#else
     const qreal ratio = QApplication::testAttribute(Qt::AA_UseHighDpiPixmaps)
             ? painter->device()->devicePixelRatioF()
             : 1.0;
+#endif
     painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
 }
 
@@ -55,7 +60,12 @@ QPixmap ProgramIconEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::St
 
 // As in Qt's engine, the sizes are those of the mode and state that the
 // pictures were added for; the others are drawn from them.
+// Qt 6 took the const away.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+QList<QSize> ProgramIconEngine::availableSizes(QIcon::Mode mode, QIcon::State state)
+#else
 QList<QSize> ProgramIconEngine::availableSizes(QIcon::Mode mode, QIcon::State state) const
+#endif
 {
     QList<QSize> sizes;
     if (mode != QIcon::Normal || state != QIcon::Off)

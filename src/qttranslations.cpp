@@ -8,7 +8,11 @@
 
 QString qtTranslationsFolder()
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#else
     return QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+#endif
 }
 
 bool loadQtTranslations(QTranslator &translator, const QString &folder)

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <thread>
 
 // A class given one seed and one pair of primes: every student's window,
 // pressed in the same order, draws the same g and k. Each run is a fresh
@@ -25,6 +26,9 @@ private slots:
     void differentSeedsDifferentDraws();
     void refusedKeyStartsTheSeedAgain();
     void seedOfTheStudentGuide();
+    void sequenceOfQt5_data();
+    void sequenceOfQt5();
+    void unseededThreadStartsAtSeedOne();
 
 private:
     void start(std::optional<uint> seed);
@@ -133,6 +137,54 @@ void tst_drawseed::seedOfTheStudentGuide()
     QVERIFY(window->findChild<QLabel *>(QStringLiteral("label_13"))
                     ->toolTip()
                     .contains(QStringLiteral("g = 15: μ = g = 15")));
+}
+
+void tst_drawseed::sequenceOfQt5_data()
+{
+    QTest::addColumn<uint>("seed");
+    QTest::addColumn<QList<int>>("draws");
+
+    // What Qt 5.15's own qsrand and qrand gave, once, on Debian 12: under
+    // Qt 6 the program draws the same numbers without them, or a class's seed
+    // would give other keys there. 0, 2^31 − 1 and 2^32 − 1 all draw as 1.
+    const QList<int> seedOne { 48271, 182605794, 1291394886, 1914720637, 2078669041 };
+    QTest::newRow("0") << 0u << seedOne;
+    QTest::newRow("1") << 1u << seedOne;
+    QTest::newRow("42") << 42u
+                        << QList<int> { 2027382, 1226992407, 551494037, 961371815, 1404753842 };
+    QTest::newRow("guide's 20894")
+            << 20894u << QList<int> { 1008574274, 1434502764, 1420207176, 700129515, 1001665726 };
+    QTest::newRow("2^31 − 2") << 2147483646u
+                              << QList<int> { 2147435376, 1964877853, 856088761, 232763010,
+                                              68814606 };
+    QTest::newRow("2^31 − 1") << 2147483647u << seedOne;
+    QTest::newRow("2^32 − 1") << 4294967295u << seedOne;
+}
+
+void tst_drawseed::sequenceOfQt5()
+{
+    QFETCH(uint, seed);
+    QFETCH(QList<int>, draws);
+
+    seedDraws(seed);
+    QList<int> drawn;
+    for (int i = 0; i < draws.size(); ++i)
+        drawn << nextDraw();
+    QCOMPARE(drawn, draws);
+}
+
+// Each thread keeps its own sequence, as Qt 5.15's did: one that never
+// seeded draws as seed 1, whatever this thread seeded.
+void tst_drawseed::unseededThreadStartsAtSeedOne()
+{
+    seedDraws(42);
+    const int here = nextDraw();
+    int there = 0;
+    std::thread other([&there] { there = nextDraw(); });
+    other.join();
+    QCOMPARE(there, 48271);
+    QCOMPARE(nextDraw(), 1226992407);
+    QCOMPARE(here, 2027382);
 }
 
 QTEST_MAIN(tst_drawseed)

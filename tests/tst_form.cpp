@@ -114,6 +114,17 @@ QString describeItem(QLayout *layout, int index)
     return text;
 }
 
+// The attributes that a font sets itself rather than inherits; Qt 6 renamed
+// the call.
+uint resolvedAttributes(const QFont &font)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return font.resolveMask();
+#else
+    return font.resolve();
+#endif
+}
+
 } // namespace
 
 // Checks the window's widget tree as the form builds it: which widgets exist
@@ -347,7 +358,7 @@ void tst_form::widgets()
             mask |= QFont::KerningResolved;
         const QFont actual = widget->font();
         const QFont inherited = window->font();
-        QCOMPARE(actual.resolve() & ~inherited.resolve(), mask);
+        QCOMPARE(resolvedAttributes(actual) & ~resolvedAttributes(inherited), mask);
         QCOMPARE(actual.family(), inherited.family());
         QCOMPARE(actual.pointSize(), fontWords.first().toInt());
         QCOMPARE(actual.weight(), bold ? int(QFont::Bold) : int(QFont::Normal));
@@ -491,7 +502,7 @@ void tst_form::properties()
     QVERIFY(widget);
     const QVariant actual = widget->property(property.constData());
     QVERIFY(actual.isValid());
-    if (value.type() == QVariant::Int)
+    if (value.userType() == QMetaType::Int)
         QCOMPARE(actual.toInt(), value.toInt()); // enums and flags
     else
         QCOMPARE(actual, value);

@@ -161,7 +161,7 @@ void tst_guide::readmeHoldsTheGuide()
     QVERIFY(from <= to);
     // Under the Russian heading, where a reader of the README looks for it.
     const int heading = text.lastIndexOf(QLatin1String("\n## "), from) + 1;
-    QVERIFY(text.midRef(heading).startsWith(QStringLiteral("## Для студентов\n")));
+    QVERIFY(QStringView(text).mid(heading).startsWith(QStringLiteral("## Для студентов\n")));
 
     const QStringList inReadme = text.mid(from, to - from).split(QLatin1Char('\n'));
     const QStringList inProgram = GuideWindow::guideText().split(QLatin1Char('\n'));

@@ -395,9 +395,9 @@ void tst_mainwindow::keyWithoutInverse()
 void tst_mainwindow::firstGenerationSeedsFromTheClock()
 {
     enterPrimes("7", "11");
-    const uint before = QDateTime::currentDateTime().toTime_t();
+    const uint before = uint(QDateTime::currentSecsSinceEpoch());
     click("generateGPushButton");
-    const uint after = QDateTime::currentDateTime().toTime_t();
+    const uint after = uint(QDateTime::currentSecsSinceEpoch());
     const int32_t firstG = state.g;
     const int next = nextRandom();
 

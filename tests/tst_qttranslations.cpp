@@ -41,8 +41,8 @@ void tst_qttranslations::initTestCase()
     QVERIFY2(QLocale::system().language() != QLocale::Russian,
              "run in a locale that is not Russian, such as LC_ALL=C");
     QVERIFY2(loadQtTranslations(qtTexts),
-             qPrintable(QStringLiteral("no Qt translations in %1: scripts/setup-deps installs "
-                                       "qttranslations5-l10n")
+             qPrintable(QStringLiteral("no Qt translations in %1: scripts/setup-deps --tests "
+                                       "installs qttranslations5-l10n and qt6-translations-l10n")
                                 .arg(qtTranslationsFolder())));
     QVERIFY(installQtTranslations(*qApp));
 }

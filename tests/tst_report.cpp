@@ -49,6 +49,8 @@ private:
     QString pdfText(const QString &path, bool layout = false);
     QString saveWalk();
     QFileDialog *fileDialog() const;
+    // The dialog's file name entry, once the keyboard is in it.
+    static QLineEdit *fileNameEntry(QFileDialog *dialog);
     // Ctrl+S, the path typed into the dialog's file name, and Return.
     void saveAs(const QString &path);
     // Runs what, then answers the modal dialog it opens with answer.
@@ -114,6 +116,17 @@ QFileDialog *tst_report::fileDialog() const
     return nullptr;
 }
 
+// A student types once the entry has the keyboard, which Qt 6 hands to a
+// dialog a moment after it shows; keys sent before then miss the dialog's
+// Return handling and never save.
+QLineEdit *tst_report::fileNameEntry(QFileDialog *dialog)
+{
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (!name || !QTest::qWaitFor([name] { return name->hasFocus(); }))
+        return nullptr;
+    return name;
+}
+
 void tst_report::saveAs(const QString &path)
 {
     window->activateWindow();
@@ -121,7 +134,7 @@ void tst_report::saveAs(const QString &path)
     QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
     QFileDialog *dialog = fileDialog();
     QVERIFY(dialog);
-    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QLineEdit *name = fileNameEntry(dialog);
     QVERIFY(name);
     name->selectAll();
     QTest::keyClicks(name, path);
@@ -305,7 +318,7 @@ void tst_report::saveAsksWhereAndWritesThere()
                      .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
     QCOMPARE(dialog->selectedFiles(), QStringList { suggested });
 
-    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QLineEdit *name = fileNameEntry(dialog);
     QVERIFY(name);
     // Without a suffix: the dialog adds .pdf.
     const QString chosen = folder.filePath(QStringLiteral("lab"));
@@ -348,7 +361,7 @@ void tst_report::overwriteIsAsked()
         QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
         QFileDialog *dialog = fileDialog();
         QVERIFY(dialog);
-        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QLineEdit *name = fileNameEntry(dialog);
         QVERIFY(name);
         name->selectAll();
         QTest::keyClicks(name, path);
