@@ -141,17 +141,21 @@ void addDecryption(QVector<CheckStep> &steps, const QString &id, const QString &
                               .arg(number(working.l), operand(working.mu), number(working.n))));
 }
 
+// A property's left side is a decryption, hinted at with its numbers.
+QString decryptionHint(const DecryptionWorking &decryption)
+{
+    return tr("D(%1) = L(%1^%2 mod %3) · %4 mod %5")
+            .arg(number(decryption.c), number(decryption.lambda), number(decryption.nSquared),
+                 operand(decryption.mu), number(decryption.n));
+}
+
 void addFirstProperty(QVector<CheckStep> &steps, const FirstPropertyWorking &first)
 {
     const QString section = tr("Гомоморфность: D(P(m)^r mod n²) = (r · m) mod n");
     steps.append(step(QStringLiteral("first/power"), section, tr("P(m)^r mod n²"), first.power,
                       tr("P(m)^r mod n² = %1").arg(power(first.pm, first.r, first.nSquared))));
-    steps.append(
-            step(QStringLiteral("first/left"), section, tr("Левая часть D(P(m)^r mod n²)"),
-                 first.left.decrypted,
-                 tr("D(%1) = L(%1^%2 mod %3) · %4 mod %5")
-                         .arg(number(first.power), number(first.left.lambda),
-                              number(first.nSquared), operand(first.left.mu), number(first.n))));
+    steps.append(step(QStringLiteral("first/left"), section, tr("Левая часть D(P(m)^r mod n²)"),
+                      first.left.decrypted, decryptionHint(first.left)));
     steps.append(step(QStringLiteral("first/right"), section, tr("Правая часть (r · m) mod n"),
                       first.right,
                       tr("(r · m) mod n = (%1 · %2) mod %3, где m = D(P(m)) = D(%4)")
@@ -166,12 +170,9 @@ void addSecondProperty(QVector<CheckStep> &steps, const SecondPropertyWorking &s
             QStringLiteral("second/product"), section, tr("P(m1) · P(m2) mod n²"), second.product,
             tr("P(m1) · P(m2) mod n² = %1 · %2 mod %3")
                     .arg(number(second.pm1), operand(second.pm2), number(second.nSquared))));
-    steps.append(
-            step(QStringLiteral("second/left"), section, tr("Левая часть D(P(m1) · P(m2) mod n²)"),
-                 second.left.decrypted,
-                 tr("D(%1) = L(%1^%2 mod %3) · %4 mod %5")
-                         .arg(number(second.product), number(second.left.lambda),
-                              number(second.nSquared), operand(second.left.mu), number(second.n))));
+    steps.append(step(QStringLiteral("second/left"), section,
+                      tr("Левая часть D(P(m1) · P(m2) mod n²)"), second.left.decrypted,
+                      decryptionHint(second.left)));
     steps.append(step(QStringLiteral("second/right"), section, tr("Правая часть (m1 + m2) mod n"),
                       second.right,
                       tr("(m1 + m2) mod n = (%1 + %2) mod %3, где m1 = D(%4), m2 = D(%5)")
