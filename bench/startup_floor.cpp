@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
 // SPDX-License-Identifier: MIT
-#include "embeddedfont.h"
+#include "programfont.h"
 #include "quitwhenshown.h"
 #include "ui_mainwindow.h"
 
@@ -18,7 +18,7 @@ int main(int argc, char *argv[])
 #endif
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
-    useEmbeddedFont();
+    useProgramFont();
     QMainWindow window;
     Ui::MainWindowUi form;
     form.setupUi(&window);

@@ -26,6 +26,17 @@ QString seedLine()
     return tr("Начальное число: по часам");
 }
 
+// Where the faces come from tells a teacher whose window looks wrong which
+// package to look at.
+QString fontLine()
+{
+    const QString faces = QStringLiteral(
+            "PT Sans © 2009 ParaType Ltd., ParaType Free Font License; "
+            "Lato © 2010–2014 Łukasz Dziedzic, SIL Open Font License 1.1.");
+    return PAILLIER_CARRY_FONTS ? tr("Шрифты: %1").arg(faces)
+                                : tr("Шрифты системы: %1").arg(faces);
+}
+
 QString summary()
 {
     const QStringList paragraphs {
@@ -34,8 +45,7 @@ QString summary()
            "гомоморфные свойства криптосистемы Пэйе на малых числах."),
         seedLine(),
         tr("© 2026 Seed 7dcfeea5 maintainers. Лицензия MIT."),
-        tr("Шрифты: PT Sans © 2009 ParaType Ltd., ParaType Free Font License; "
-           "Lato © 2010–2014 Łukasz Dziedzic, SIL Open Font License 1.1."),
+        fontLine(),
     };
     return QStringLiteral("<h3>%1</h3><p>%2</p>")
             .arg(tr("Криптосистема Пэйе"), paragraphs.join(QStringLiteral("</p><p>")));
@@ -48,9 +58,12 @@ QString resourceText(const QString &path)
 }
 
 // The fonts' licences ask to travel with the fonts where a user can read
-// them; the program carries the fonts, so it carries the texts too.
+// them: when the program carries the fonts, it carries the texts too; the
+// system's font packages carry their own.
 QString fontLicences()
 {
+    if (!PAILLIER_CARRY_FONTS)
+        return QString();
     return resourceText(QStringLiteral(":/fonts/LICENSE.txt")).trimmed() + QStringLiteral("\n\n")
             + resourceText(QStringLiteral(":/fonts/LICENSE-Lato.txt")).trimmed();
 }

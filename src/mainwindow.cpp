@@ -5,7 +5,7 @@
 
 #include "aboutbox.h"
 #include "drawseed.h"
-#include "embeddedfont.h"
+#include "programfont.h"
 #include "guidewindow.h"
 #include "paillier.h"
 #include "rangevalidator.h"
@@ -75,7 +75,7 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::MainWindowUi),
       messageValidator(new RangeValidator(0, INT_MAX, this))
 {
-    useEmbeddedFont();
+    useProgramFont();
     ui->setupUi(this);
     setUpValidators();
     ui->generateGPushButton->setEnabled(false);

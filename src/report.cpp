@@ -163,7 +163,7 @@ QString onPaper(QString html)
 
 Report::Report(const Exercise &exercise, const QVector<CheckResult> &checks, const QDateTime &made)
 {
-    // The carried face, which has the Cyrillic, with Lato behind it for the
+    // The window's face, which has the Cyrillic, with Lato behind it for the
     // Greek letters: the PDF embeds what it draws with, so the report reads
     // the same on a machine without these fonts.
     QFont font = QApplication::font();

@@ -94,6 +94,7 @@ void tst_aboutbox::namesVersionLicencesAndSeed()
     const QStringList wanted {
         QStringLiteral("Криптосистема Пэйе"), QStringLiteral("Версия " PAILLIER_VERSION),
         QStringLiteral("Лицензия MIT"),
+        PAILLIER_CARRY_FONTS ? QStringLiteral("Шрифты: PT Sans") : QStringLiteral("Шрифты системы: PT Sans"),
         QStringLiteral("PT Sans © 2009 ParaType Ltd., ParaType Free Font License"),
         QStringLiteral("Lato © 2010–2014 Łukasz Dziedzic, SIL Open Font License 1.1")
     };
@@ -102,9 +103,14 @@ void tst_aboutbox::namesVersionLicencesAndSeed()
     QVERIFY(seen.flags.testFlag(Qt::TextSelectableByMouse));
     QVERIFY(seen.flags.testFlag(Qt::TextSelectableByKeyboard));
 
-    // The full licence texts that travel with the fonts.
-    QVERIFY(seen.details.contains(QLatin1String("ParaType Ltd grants you the right")));
-    QVERIFY(seen.details.contains(QLatin1String("SIL OPEN FONT LICENSE\nVersion 1.1")));
+    // The full licence texts travel with the fonts: in the program when it
+    // carries them, in the system's font packages when it does not.
+    if (PAILLIER_CARRY_FONTS) {
+        QVERIFY(seen.details.contains(QLatin1String("ParaType Ltd grants you the right")));
+        QVERIFY(seen.details.contains(QLatin1String("SIL OPEN FONT LICENSE\nVersion 1.1")));
+    } else {
+        QCOMPARE(seen.details, QString());
+    }
 }
 
 QTEST_MAIN(tst_aboutbox)

@@ -3,6 +3,7 @@
 #include "checksteps.h"
 #include "mainwindow.h"
 #include "paillier.h"
+#include "programfaces.h"
 #include "windowdriver.h"
 #include "workingwindow.h"
 
@@ -458,8 +459,8 @@ void tst_checkmode::tabWalksEveryEntryAndButton()
     QCOMPARE(QApplication::focusWidget(), checkEntry(QStringLiteral("lu")));
 }
 
-// Every text of the check, hints included, is drawn from the faces the
-// program carries, whatever fonts the machine has.
+// Every text of the check, hints included, is drawn from the program's
+// faces, whatever fonts the machine has.
 void tst_checkmode::everyCharacterHasAGlyph()
 {
     walkGuideRoad();
@@ -468,12 +469,7 @@ void tst_checkmode::everyCharacterHasAGlyph()
         enter(step.id, QString::number(step.expected + 1));
     QTest::mouseClick(reveal(QStringLiteral("u")), Qt::LeftButton);
 
-    QList<QRawFont> faces;
-    for (const char *file : { "PTSans-Regular.ttf", "Lato-Regular.ttf" }) {
-        QFile font(QStringLiteral(":/fonts/") + QLatin1String(file));
-        QVERIFY(font.open(QIODevice::ReadOnly));
-        faces << QRawFont(font.readAll(), 12);
-    }
+    const QList<QRawFont> faces = programFaces(false);
     QStringList faults;
     int checked = 0;
     for (QWidget *widget : working()->findChildren<QWidget *>()) {
@@ -486,11 +482,11 @@ void tst_checkmode::everyCharacterHasAGlyph()
         for (const QString &text : qAsConst(texts)) {
             for (uint c : text.toUcs4()) {
                 ++checked;
-                const bool carried =
+                const bool inFaces =
                         std::any_of(faces.cbegin(), faces.cend(), [c](const QRawFont &face) {
                             return face.supportsCharacter(c);
                         });
-                if (!carried || !metrics.inFontUcs4(c))
+                if (!inFaces || !metrics.inFontUcs4(c))
                     faults << QStringLiteral("U+%1 in \"%2\"")
                                       .arg(c, 4, 16, QLatin1Char('0'))
                                       .arg(text);

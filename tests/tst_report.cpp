@@ -216,8 +216,8 @@ void tst_report::expandsTheKeysPowerBitByBit()
     QVERIFY(text.contains(QString::fromUtf8("бит 6 = 1: 3^64")));
 }
 
-// Cyrillic and Greek are drawn from the carried faces, embedded in the file,
-// so the report reads alike on a machine that has none of them.
+// Cyrillic and Greek are drawn from the program's faces, embedded in the
+// file, so the report reads alike on a machine that has none of them.
 void tst_report::carriesItsFonts()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty())

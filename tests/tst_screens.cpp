@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "mainwindow.h"
 #include "paillier.h"
+#include "programfaces.h"
 #include "qttranslations.h"
 #include "windowdriver.h"
 
@@ -13,9 +14,10 @@
 
 // The window on the screens and machines of students: ctest runs this once
 // at Qt's scale factor 1 and once at 2 (QT_SCALE_FACTOR), each time with a
-// font configuration that holds no font at all, so that only the faces the
-// program carries can draw its texts; and its checks of the glyphs once more
-// with the machine's fonts, which must not take the place of those faces.
+// font configuration that holds no font but the program's own (none at all
+// when it carries them, the system's PT Sans and Lato when it does not), so
+// that only those faces can draw its texts; and its checks of the glyphs
+// once more with the machine's fonts, which must not take their place.
 class tst_screens : public QObject
 {
     Q_OBJECT
@@ -24,7 +26,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
 
-    void onlyTheEmbeddedFacesAreThere();
+    void onlyTheProgramFacesAreThere();
     void captionsFit_data();
     void captionsFit();
     void picturesMatchTheScreen_data();
@@ -107,14 +109,6 @@ QVector<uint> drawnCharacters(const QString &text)
     return drawn;
 }
 
-QRawFont carriedFace(const QString &file)
-{
-    QFile font(QStringLiteral(":/fonts/") + file);
-    if (!font.open(QIODevice::ReadOnly))
-        qFatal("the program carries no %s", qPrintable(file));
-    return QRawFont(font.readAll(), 12);
-}
-
 // The face that draws the character at the index of a text in a font.
 QGlyphRun glyphAt(const QString &text, int index, const QFont &font)
 {
@@ -144,8 +138,9 @@ void tst_screens::cleanupTestCase()
     delete window;
 }
 
-void tst_screens::onlyTheEmbeddedFacesAreThere()
+void tst_screens::onlyTheProgramFacesAreThere()
 {
+    QCOMPARE(QApplication::font().family(), QStringLiteral("PT Sans"));
     // Qt's font configuration names its three generic families whatever the
     // fonts; behind them stands no font of their own.
     QStringList families = QFontDatabase().families();
@@ -159,6 +154,13 @@ void tst_screens::onlyTheEmbeddedFacesAreThere()
                  qPrintable(family + QStringLiteral(": ") + styles.join(QStringLiteral(", "))));
     }
 
+    const QStringList carried = QDir(QStringLiteral(":/fonts")).entryList(QDir::Files);
+    if (!PAILLIER_CARRY_FONTS) {
+        // Those are the system's files; no copy of them, nor of their
+        // licences, is compiled in.
+        QCOMPARE(carried, QStringList());
+        return;
+    }
     // Each face goes with its licence, and the package's copyright file
     // names it.
     const QHash<QString, QByteArray> licences = {
@@ -325,7 +327,7 @@ void tst_screens::greekSitsWithItsText()
 // Drives a window through the worked example, the refused pairs and the
 // refused keystrokes, gathering every text, tooltip, status message and menu
 // entry it shows on the way; each character must be in the faces the
-// program carries, and in the font that the widget drawing it resolves.
+// program draws with, and in the font that the widget drawing it resolves.
 void tst_screens::everyShownCharacterHasAGlyph()
 {
     // Qt's texts in Russian, as the program's main() has them.
@@ -394,10 +396,8 @@ void tst_screens::everyShownCharacterHasAGlyph()
             shown.append({ action->text(), menu->font(), QStringLiteral("context menu") });
     }
 
-    const QList<QRawFont> regular = { carriedFace(QStringLiteral("PTSans-Regular.ttf")),
-                                      carriedFace(QStringLiteral("Lato-Regular.ttf")) };
-    const QList<QRawFont> bold = { carriedFace(QStringLiteral("PTSans-Bold.ttf")),
-                                   carriedFace(QStringLiteral("Lato-Bold.ttf")) };
+    const QList<QRawFont> regular = programFaces(false);
+    const QList<QRawFont> bold = programFaces(true);
     const auto carries = [](const QList<QRawFont> &faces, uint c) {
         return std::any_of(faces.cbegin(), faces.cend(),
                            [c](const QRawFont &face) { return face.supportsCharacter(c); });
@@ -413,7 +413,7 @@ void tst_screens::everyShownCharacterHasAGlyph()
             seen.insert(c);
             QString fault;
             if (!carries(regular, c) || !carries(bold, c))
-                fault = QStringLiteral("no carried face has it");
+                fault = QStringLiteral("neither of the program's faces has it");
             else if (!metrics.inFontUcs4(c) || !boldMetrics.inFontUcs4(c))
                 fault = QStringLiteral("the font %1 lacks it").arg(item.font.toString());
             if (!fault.isEmpty())
