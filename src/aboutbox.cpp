@@ -30,11 +30,10 @@ QString seedLine()
 // package to look at.
 QString fontLine()
 {
-    const QString faces = QStringLiteral(
-            "PT Sans © 2009 ParaType Ltd., ParaType Free Font License; "
-            "Lato © 2010–2014 Łukasz Dziedzic, SIL Open Font License 1.1.");
-    return PAILLIER_CARRY_FONTS ? tr("Шрифты: %1").arg(faces)
-                                : tr("Шрифты системы: %1").arg(faces);
+    const QString faces =
+            QStringLiteral("PT Sans © 2009 ParaType Ltd., ParaType Free Font License; "
+                           "Lato © 2010–2014 Łukasz Dziedzic, SIL Open Font License 1.1.");
+    return PAILLIER_CARRY_FONTS ? tr("Шрифты: %1").arg(faces) : tr("Шрифты системы: %1").arg(faces);
 }
 
 QString summary()

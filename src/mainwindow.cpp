@@ -5,9 +5,9 @@
 
 #include "aboutbox.h"
 #include "drawseed.h"
-#include "programfont.h"
 #include "guidewindow.h"
 #include "paillier.h"
+#include "programfont.h"
 #include "rangevalidator.h"
 #include "report.h"
 #include "resultlabelaccessible.h"

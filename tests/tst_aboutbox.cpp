@@ -92,9 +92,11 @@ void tst_aboutbox::namesVersionLicencesAndSeed()
     const QStringList lines = seen.text.split(QLatin1Char('\n'));
     QVERIFY2(lines.contains(seedLine), qPrintable(seen.text));
     const QStringList wanted {
-        QStringLiteral("Криптосистема Пэйе"), QStringLiteral("Версия " PAILLIER_VERSION),
+        QStringLiteral("Криптосистема Пэйе"),
+        QStringLiteral("Версия " PAILLIER_VERSION),
         QStringLiteral("Лицензия MIT"),
-        PAILLIER_CARRY_FONTS ? QStringLiteral("Шрифты: PT Sans") : QStringLiteral("Шрифты системы: PT Sans"),
+        PAILLIER_CARRY_FONTS ? QStringLiteral("Шрифты: PT Sans")
+                             : QStringLiteral("Шрифты системы: PT Sans"),
         QStringLiteral("PT Sans © 2009 ParaType Ltd., ParaType Free Font License"),
         QStringLiteral("Lato © 2010–2014 Łukasz Dziedzic, SIL Open Font License 1.1")
     };
