@@ -52,6 +52,7 @@ private:
     // The dialog's file name entry, once the keyboard is in it.
     static QLineEdit *fileNameEntry(QFileDialog *dialog);
     // Ctrl+S, the path typed into the dialog's file name, and Return.
+    QLineEdit *typeSavePath(const QString &path);
     void saveAs(const QString &path);
     // Runs what, then answers the modal dialog it opens with answer.
     void answerModal(const std::function<void()> &what,
@@ -127,17 +128,27 @@ QLineEdit *tst_report::fileNameEntry(QFileDialog *dialog)
     return name;
 }
 
-void tst_report::saveAs(const QString &path)
+// Ctrl+S as the student presses it, and the path typed over the suggested
+// name; the entry is left for the key that answers the dialog.
+QLineEdit *tst_report::typeSavePath(const QString &path)
 {
     window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    if (!QTest::qWaitForWindowActive(window.get()))
+        return nullptr;
     QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
     QFileDialog *dialog = fileDialog();
-    QVERIFY(dialog);
-    QLineEdit *name = fileNameEntry(dialog);
+    QLineEdit *name = dialog ? fileNameEntry(dialog) : nullptr;
+    if (name) {
+        name->selectAll();
+        QTest::keyClicks(name, path);
+    }
+    return name;
+}
+
+void tst_report::saveAs(const QString &path)
+{
+    QLineEdit *name = typeSavePath(path);
     QVERIFY(name);
-    name->selectAll();
-    QTest::keyClicks(name, path);
     QTest::keyClick(name, Qt::Key_Return);
     QTRY_VERIFY(!fileDialog());
 }
@@ -356,15 +367,9 @@ void tst_report::overwriteIsAsked()
     earlier.close();
 
     for (const bool replace : { false, true }) {
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
-        QFileDialog *dialog = fileDialog();
-        QVERIFY(dialog);
-        QLineEdit *name = fileNameEntry(dialog);
+        QLineEdit *name = typeSavePath(path);
         QVERIFY(name);
-        name->selectAll();
-        QTest::keyClicks(name, path);
+        QFileDialog *dialog = fileDialog();
         QString question;
         answerModal([name] { QTest::keyClick(name, Qt::Key_Return); },
                     [&question, replace](QWidget *modal) {
