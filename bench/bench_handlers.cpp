@@ -14,6 +14,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -33,14 +34,25 @@ namespace {
 
 MainWindow *window = nullptr;
 
+// A call that did not happen (a slot renamed in the window) would time
+// nothing and print a figure all the same: it ends the run instead.
+void called(bool done, const char *slot)
+{
+    if (!done) {
+        std::fprintf(stderr, "bench_handlers: the window has no slot %s\n", slot);
+        std::exit(1);
+    }
+}
+
 void invoke(const char *slot, const QString &text)
 {
-    QMetaObject::invokeMethod(window, slot, Qt::DirectConnection, Q_ARG(QString, text));
+    called(QMetaObject::invokeMethod(window, slot, Qt::DirectConnection, Q_ARG(QString, text)),
+           slot);
 }
 
 void invoke(const char *slot)
 {
-    QMetaObject::invokeMethod(window, slot, Qt::DirectConnection);
+    called(QMetaObject::invokeMethod(window, slot, Qt::DirectConnection), slot);
 }
 
 struct Key

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
 // SPDX-License-Identifier: MIT
+#include "applicationattributes.h"
 #include "programfont.h"
 #include "quitwhenshown.h"
 #include "ui_mainwindow.h"
@@ -9,14 +10,11 @@
 
 // The least that the program's start-up can cost: its form, its pictures and
 // its carried fonts made the application's font, on the same high-DPI
-// setting, with no command line, icon, translations, validators, shortcuts
+// and drawing settings, with no command line, icon, translations, validators, shortcuts
 // or accessible names. bench/measure-startup times the program against it.
 int main(int argc, char *argv[])
 {
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-#endif
-    QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    setApplicationAttributes();
     QApplication application(argc, argv);
     useProgramFont();
     QMainWindow window;

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include <utility>
+
 namespace {
 
 // The colours of the receiver's p and q, so that green and red mean the
@@ -102,7 +104,7 @@ void CheckForm::showEvent(QShowEvent *event)
 // nothing about this one.
 void CheckForm::forgetChanged()
 {
-    for (const CheckStep &step : qAsConst(steps)) {
+    for (const CheckStep &step : std::as_const(steps)) {
         const auto record = records.find(step.id);
         if (record != records.end() && record->expected != step.expected)
             records.erase(record);
@@ -128,7 +130,7 @@ void CheckForm::rebuild()
         focused = focus->objectName();
     // The old entries may still report leaving the focus on their way out,
     // with indices of steps that are gone.
-    for (const Row &row : qAsConst(rows)) {
+    for (const Row &row : std::as_const(rows)) {
         row.entry->disconnect(this);
         row.reveal->disconnect(this);
     }
@@ -147,7 +149,7 @@ void CheckForm::rebuild()
     intro->setWordWrap(true);
     form->addRow(intro);
     QString section;
-    for (const CheckStep &step : qAsConst(steps)) {
+    for (const CheckStep &step : std::as_const(steps)) {
         if (step.section != section) {
             section = step.section;
             form->addRow(heading(section));

@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace {
 
 QString tr(const char *text)
@@ -207,7 +209,7 @@ bool readEntry(const QString &text, int64_t &value)
         digits.remove(0, 1);
     if (digits.isEmpty() || digits.size() > 18)
         return false;
-    for (const QChar c : qAsConst(digits)) {
+    for (const QChar c : std::as_const(digits)) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
     }

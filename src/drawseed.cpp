@@ -1,5 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
 // SPDX-License-Identifier: MIT
+// The draws must be Qt 5's qsrand and qrand, by which the teachers' seeds are
+// known; Qt 5.15 deprecates them, and the build removes every API that Qt
+// has deprecated. This one file keeps those two.
+#if defined(QT_DISABLE_DEPRECATED_BEFORE) && QT_DISABLE_DEPRECATED_BEFORE >= 0x050F00 \
+        && QT_DISABLE_DEPRECATED_BEFORE < 0x060000
+#undef QT_DISABLE_DEPRECATED_BEFORE
+#define QT_DISABLE_DEPRECATED_BEFORE 0x050E00
+#endif
+
 #include "drawseed.h"
 
 #include <QDateTime>

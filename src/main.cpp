@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
 // SPDX-License-Identifier: MIT
+#include "applicationattributes.h"
 #include "commandline.h"
 #include "drawseed.h"
 #include "mainwindow.h"
@@ -17,14 +18,7 @@ int main(int argc, char *argv[])
         return commandLine.answer();
     setDrawSeed(commandLine.seed());
 
-    // On a dense screen the form's fixed pixel boxes grow with its fonts;
-    // without it, fonts sized in points outgrow the boxes and are cut. Qt 6
-    // always scales, but by a screen's fractional factor unless told to round
-    // it as Qt 5 does, which would lay the boxes out differently.
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-#endif
-    QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    setApplicationAttributes();
     QApplication application(argc, argv);
     QApplication::setWindowIcon(programIcon());
     // Without Qt's translations installed its texts stay English; the

@@ -11,6 +11,7 @@
 #include <QtWidgets>
 
 #include <memory>
+#include <utility>
 
 // «Проверить себя» through the real widgets, on the worked key p = 7,
 // q = 11 with the draws g = 2 and k = 3, the message 5 and its cipher text
@@ -479,7 +480,7 @@ void tst_checkmode::everyCharacterHasAGlyph()
         if (auto *button = qobject_cast<QAbstractButton *>(widget))
             texts << button->text();
         const QFontMetrics metrics(widget->font());
-        for (const QString &text : qAsConst(texts)) {
+        for (const QString &text : std::as_const(texts)) {
             for (uint c : text.toUcs4()) {
                 ++checked;
                 const bool inFaces =

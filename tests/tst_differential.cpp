@@ -164,7 +164,6 @@ void tst_differential::isPrimeSmallRange()
 // two primes close to each other; the literal test stops at their divisor.
 void tst_differential::isPrimeSquaresAndSemiprimes()
 {
-    Values values(1);
     const std::vector<int32_t> &primes = smallPrimes();
     for (size_t i = 0; i < primes.size(); ++i) {
         const int64_t square = int64_t(primes[i]) * primes[i];

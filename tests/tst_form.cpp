@@ -6,6 +6,7 @@
 #include <QtWidgets>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -563,7 +564,7 @@ void tst_form::translationCalls()
     // layout direction); every other lookup must use the window's context,
     // with a non-empty text and neither disambiguation nor count.
     QStringList formSources;
-    for (const Lookup &lookup : qAsConst(lookups)) {
+    for (const Lookup &lookup : std::as_const(lookups)) {
         if (lookup.context.startsWith(QLatin1Char('Q')))
             continue;
         QCOMPARE(lookup.context, QStringLiteral("MainWindow"));

@@ -311,8 +311,12 @@ void tst_monkey::longSessionInTheEventLoopKeepsItsObjects()
     });
     timer.start(0);
     loop.exec();
-    // The message was edited under a key, where it gets its validator.
-    QVERIFY(window.findChild<QLineEdit *>(QStringLiteral("messageMLineEdit"))->validator());
+    // However the session ended, the message entry takes exactly the
+    // residues of the key on screen, and any number without one.
+    const auto *messageRange = qobject_cast<const QIntValidator *>(
+            window.findChild<QLineEdit *>(QStringLiteral("messageMLineEdit"))->validator());
+    QVERIFY(messageRange);
+    QCOMPARE(messageRange->top(), state.n != 0 ? state.n - 1 : INT_MAX);
     QCOMPARE(window.findChildren<QObject *>().size(), early);
 }
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 // The window on the screens and machines of students: ctest runs this once
 // at Qt's scale factor 1 and once at 2 (QT_SCALE_FACTOR), each time with a
@@ -67,7 +68,7 @@ void collectTexts(QWidget *window, QList<ShownText> &shown)
     };
     QList<QWidget *> widgets = window->findChildren<QWidget *>();
     widgets.prepend(window);
-    for (QWidget *widget : qAsConst(widgets)) {
+    for (QWidget *widget : std::as_const(widgets)) {
         const QString name = widget->objectName();
         if (widget->isWindow())
             add(widget->windowTitle(), widget->font(), name + QStringLiteral(" title"));
@@ -404,7 +405,7 @@ void tst_screens::everyShownCharacterHasAGlyph()
     };
     QSet<uint> seen;
     QStringList faults;
-    for (const ShownText &item : qAsConst(shown)) {
+    for (const ShownText &item : std::as_const(shown)) {
         QFont boldFont = item.font;
         boldFont.setBold(true);
         const QFontMetrics metrics(item.font);

@@ -54,13 +54,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     MainWindow window;
     for (int call = 0; call < 64 && input.remaining_bytes() > 0; ++call) {
         const size_t handler = input.ConsumeIntegralInRange<size_t>(0, std::size(textHandlers) + 1);
+        // A slot renamed in the window would make the call do nothing and the
+        // run pass while testing nothing.
         if (handler < std::size(textHandlers)) {
-            QMetaObject::invokeMethod(&window, textHandlers[handler], Qt::DirectConnection,
-                                      Q_ARG(QString, consumeText(input)));
+            const char *slot = textHandlers[handler];
+            FUZZ_CHECK(QMetaObject::invokeMethod(&window, slot, Qt::DirectConnection,
+                                                 Q_ARG(QString, consumeText(input))),
+                       "the window has no slot %s(QString)", slot);
         } else {
             seedRandom(input.ConsumeIntegral<uint32_t>());
-            QMetaObject::invokeMethod(&window, clickHandlers[handler - std::size(textHandlers)],
-                                      Qt::DirectConnection);
+            const char *slot = clickHandlers[handler - std::size(textHandlers)];
+            FUZZ_CHECK(QMetaObject::invokeMethod(&window, slot, Qt::DirectConnection),
+                       "the window has no slot %s()", slot);
         }
         const QString fault = windowFault(&window);
         FUZZ_CHECK(fault.isEmpty(), "%s", qPrintable(fault));

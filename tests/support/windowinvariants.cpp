@@ -322,5 +322,4 @@ QString entriesFault(const QWidget *window)
     if (!outcome.isEmpty())
         return outcome;
     return statusFault(window);
-    return QString();
 }
