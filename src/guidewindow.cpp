@@ -4,7 +4,10 @@
 
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QKeySequence>
 #include <QPointer>
+#include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -33,8 +36,15 @@ GuideWindow::GuideWindow(QWidget *parent) : QDialog(parent), browser(new QTextBr
     // enough for the nine steps at once, in lines of the window's own font
     // so that it grows with a 2x screen.
     const int line = fontMetrics().lineSpacing();
-    resize(line * 40, line * 42);
+    const QSize wanted(line * 40, line * 42);
+    // No larger than the free area of the screen it opens on, or its
+    // buttons would be out of reach.
+    const QWidget *placed = parent ? parent : this;
+    resize(wanted.boundedTo(placed->screen()->availableGeometry().size() * 9 / 10));
     browser->setFocus();
+    // Escape closes a dialog already; Ctrl+W as the working window does.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this), &QShortcut::activated, this,
+            &QWidget::close);
 }
 
 QString GuideWindow::guideText()

@@ -38,6 +38,9 @@ namespace {
 const char acceptedStyle[] = "color: rgb(50, 205, 50)";
 const char rejectedStyle[] = "color: rgb(250, 0, 0)";
 const int homomorphicTab = 2;
+// Long enough to read a refusal twice, short enough not to be taken for a
+// lasting state of the window.
+const int transientMessageMilliseconds = 10000;
 
 // A result and the working behind it go together, and an empty result
 // explains nothing.
@@ -73,7 +76,7 @@ void showNeighbourTab(QTabWidget *tabs, int step)
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::MainWindowUi),
-      messageValidator(new RangeValidator(0, INT_MAX, this))
+      messageValidator(new RangeValidator(0, INT_MAX, this)), transientTimer(new QTimer(this))
 {
     useProgramFont();
     ui->setupUi(this);
@@ -88,6 +91,13 @@ MainWindow::MainWindow(QWidget *parent)
     setUpKeyboard();
     nameForAssistiveTechnology();
     setUpMenus();
+    transientTimer->setObjectName(QStringLiteral("transientMessageTimer"));
+    transientTimer->setSingleShot(true);
+    transientTimer->setInterval(transientMessageMilliseconds);
+    connect(transientTimer, &QTimer::timeout, this, &MainWindow::endTransientMessage);
+    // A message about the tab left behind would be read as one about the
+    // tab now shown.
+    connect(ui->tabWidget, &QTabWidget::currentChanged, this, [this] { showState(nullptr); });
 }
 
 // The menu bar is the form's one addition: the window grows by its height,
@@ -119,6 +129,10 @@ void MainWindow::setUpMenus()
     QAction *guide = help->addAction(tr("&Руководство"), this, [this] { showGuide(this); });
     guide->setShortcut(QKeySequence(Qt::Key_F1));
     help->addAction(tr("&О программе"), this, [this] { showAbout(this); });
+    // The same keys work from the working window and the guide, which are
+    // windows of their own; a modal dialog still blocks them.
+    for (QAction *action : { save, print, quit, working, check, guide })
+        action->setShortcutContext(Qt::ApplicationShortcut);
     // Measured as it will be drawn, in the application's font and style.
     menuBar()->ensurePolished();
     const QSize menuHeight(0, menuBar()->sizeHint().height());
@@ -169,6 +183,8 @@ void MainWindow::showWorking(const QString &step)
     if (!workingWindow) {
         workingWindow = new WorkingWindow(this);
         workingWindow->setExercise(exercise());
+        // Once: after that it opens where the student last put it.
+        workingWindow->placeBeside(this);
     }
     workingWindow->showStep(step);
 }
@@ -424,6 +440,7 @@ void MainWindow::on_generateGPushButton_clicked()
         seedDraws(drawSeed());
     generation = generateKey(state.p, state.q, nextDraw);
     pressed = true;
+    droppedK.clear();
     if (generation.refusal != KeyGeneration::None) {
         refuseKey();
         return;
@@ -437,6 +454,33 @@ void MainWindow::on_generateGPushButton_clicked()
     refusal.clear();
     showKeys();
     refresh(nullptr);
+    // Said once: the next edit or tab change shows the window's state again.
+    const QString note = oldCipherNote();
+    if (!note.isEmpty() && statusBar()->currentMessage().isEmpty()) {
+        statusBar()->showMessage(note);
+        transientTimer->start();
+    }
+}
+
+// A cipher text typed under one key and now decrypted under another gives
+// another number, which is right for the new key but no longer the message
+// it was made of.
+QString MainWindow::oldCipherNote() const
+{
+    const QString received = ui->cryptedPLineEdit->text();
+    const QString now = ui->decryptedLabel->text();
+    if (received.isEmpty() || received != typedCipher.text || typedCipher.n == 0
+        || typedCipher.decryption.isEmpty() || now.isEmpty() || now == typedCipher.decryption
+        || (typedCipher.n == state.n && typedCipher.g == state.g))
+        return QString();
+    return tr("Криптограмма P(M) = %1 получена для прежнего ключа (%2, %3): для ключа (%4, "
+              "%5) её расшифровка — %6, а не %7.")
+            .arg(received)
+            .arg(typedCipher.n)
+            .arg(typedCipher.g)
+            .arg(state.n)
+            .arg(state.g)
+            .arg(now, typedCipher.decryption);
 }
 
 // Says why the pair got no key.
@@ -497,6 +541,7 @@ void MainWindow::on_generatePushButton_clicked()
     if (!keyExists()) {
         statusBar()->showMessage(tr("Сначала нужен ключ: нажмите «Генерировать» на вкладке "
                                     "«Получатель» (шаг 3), затем вернитесь за k."));
+        transientTimer->start();
         return;
     }
     state.k = drawK(state.n, nextDraw);
@@ -509,9 +554,10 @@ void MainWindow::on_messageMLineEdit_textChanged(const QString &text)
     refresh(ui->messageMLineEdit);
 }
 
-void MainWindow::on_cryptedPLineEdit_textChanged(const QString &)
+void MainWindow::on_cryptedPLineEdit_textChanged(const QString &text)
 {
     refresh(ui->cryptedPLineEdit);
+    typedCipher = { text, keyExists() ? state.n : 0, state.g, ui->decryptedLabel->text() };
 }
 
 void MainWindow::on_rLineEdit_textChanged(const QString &text)
@@ -563,8 +609,22 @@ void MainWindow::refresh(const QLineEdit *edited)
 void MainWindow::showK()
 {
     if (state.k != 0
-        && (!keyExists() || state.k < 0 || state.k >= state.n || gcd(state.k, state.n) != 1))
+        && (!keyExists() || state.k < 0 || state.k >= state.n || gcd(state.k, state.n) != 1)) {
+        if (keyExists())
+            droppedK = state.k >= state.n
+                    ? tr("k = %1 не подходит к n = %2: k должно быть меньше n. Нажмите "
+                         "«Генерировать» на вкладке «Отправитель».")
+                              .arg(state.k)
+                              .arg(state.n)
+                    : tr("k = %1 не подходит к n = %2: НОД(%1, %2) = %3. Нажмите "
+                         "«Генерировать» на вкладке «Отправитель».")
+                              .arg(state.k)
+                              .arg(state.n)
+                              .arg(gcd(state.k, state.n));
         state.k = 0;
+    }
+    if (state.k != 0)
+        droppedK.clear();
     if (state.k != 0)
         showResult(ui->resultKLabel, QString::number(state.k),
                    WorkingTips::k(keyOf(state), state.k));
@@ -669,12 +729,15 @@ void MainWindow::showState(const QLineEdit *edited)
         message = entryHint(edited);
     if (message.isEmpty())
         message = pairFault();
+    if (message.isEmpty())
+        message = droppedK;
     for (const QLineEdit *entry : { ui->messageMLineEdit, ui->cryptedPLineEdit, ui->pMlineEdit,
                                     ui->pM1LineEdit, ui->pM2LineEdit }) {
         if (!message.isEmpty())
             break;
         message = entryFault(entry);
     }
+    transientTimer->stop();
     if (message.isEmpty())
         statusBar()->clearMessage();
     else if (statusBar()->currentMessage() != message)
@@ -682,10 +745,18 @@ void MainWindow::showState(const QLineEdit *edited)
 }
 
 // What the entry accepts, with the numbers of this moment: said when an edit
-// is refused, and kept until the next edit that is not.
+// is refused, and kept until the next edit that is not, a tab change, or
+// the timer.
 void MainWindow::explainRefusal(const QLineEdit *entry)
 {
     statusBar()->showMessage(entryRule(entry));
+    transientTimer->start();
+}
+
+// The window's lasting state, if any, comes back in place of the message.
+void MainWindow::endTransientMessage()
+{
+    showState(nullptr);
 }
 
 QString MainWindow::entryName(const QLineEdit *entry) const

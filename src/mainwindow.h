@@ -16,6 +16,7 @@ class WorkingWindow;
 
 QT_BEGIN_NAMESPACE
 class QLabel;
+class QTimer;
 class QLineEdit;
 namespace Ui {
 class MainWindowUi;
@@ -72,6 +73,8 @@ private:
     void showSecondProperty();
     void showState(const QLineEdit *edited);
     void explainRefusal(const QLineEdit *entry);
+    void endTransientMessage();
+    QString oldCipherNote() const;
     QString entryRule(const QLineEdit *entry) const;
     QString entryFault(const QLineEdit *entry) const;
     QString entryHint(const QLineEdit *entry) const;
@@ -94,6 +97,20 @@ private:
     bool publishing = false;
     // Why the last press made no key, while p and q are still that pair.
     QString refusal;
+    // The received cipher text as the student typed it, under the key of
+    // that moment (n = 0: none) and what it decrypted to then.
+    struct TypedCipher
+    {
+        QString text;
+        int32_t n = 0;
+        int32_t g = 0;
+        QString decryption;
+    } typedCipher;
+    // Why the last key took the sender's k away, while no k replaces it.
+    QString droppedK;
+    // Ends a refused edit's message after a while, as the next accepted
+    // edit or a tab change does before.
+    QTimer *transientTimer;
 };
 
 #endif // MAINWINDOW_H

@@ -40,7 +40,11 @@ QStringList programFamilies()
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
     const QStringList installed = QFontDatabase::families();
 #else
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const QStringList installed = QFontDatabase::families();
+#else
     const QStringList installed = QFontDatabase().families();
+#endif
 #endif
     QStringList families;
     for (const char *family : { "PT Sans", "Lato" }) {

@@ -8,11 +8,16 @@
 
 #include <QFont>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -50,6 +55,40 @@ WorkingWindow::WorkingWindow(QWidget *parent)
     layout->addWidget(browser);
     layout->addWidget(form);
     resize(720, 640);
+    // A window of its own closes as dialogs and editors' windows do.
+    for (const QKeySequence &keys :
+         { QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W) })
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
+}
+
+void WorkingWindow::placeBeside(const QWidget *window)
+{
+    const QRect area = window->screen()->availableGeometry();
+    const QRect main = window->frameGeometry();
+    // This window's frame is not known before it is shown; the main
+    // window's is the best guess, from the same window manager.
+    const QMargins frame(
+            window->geometry().left() - main.left(), window->geometry().top() - main.top(),
+            main.right() - window->geometry().right(), main.bottom() - window->geometry().bottom());
+    const int frameWidth = frame.left() + frame.right();
+    const int frameHeight = frame.top() + frame.bottom();
+    const int leftRoom = main.left() - area.left();
+    const int rightRoom = area.right() - main.right();
+    const int wanted = width() + frameWidth;
+    const int room = std::max(leftRoom, rightRoom);
+    const int least = std::min(wanted, 480);
+    int outerWidth = std::min(wanted, area.width());
+    int x = area.left();
+    if (room >= least) {
+        outerWidth = std::min(wanted, room);
+        x = rightRoom >= leftRoom ? main.right() + 1 : main.left() - outerWidth;
+    } else {
+        outerWidth = std::min(wanted, std::max(least, main.width() / 2));
+    }
+    const int outerHeight = std::min(height() + frameHeight, area.height());
+    const int y = std::clamp(main.top(), area.top(), area.bottom() + 1 - outerHeight);
+    resize(outerWidth - frameWidth, outerHeight - frameHeight);
+    move(x, y);
 }
 
 WorkingWindow::~WorkingWindow() = default;

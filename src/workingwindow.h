@@ -46,6 +46,11 @@ public:
     // Whether the window asks for the numbers instead of showing them.
     bool isChecking() const;
     void setChecking(bool checking);
+    // Opens beside the window, not over it, on the side with more room and
+    // within its screen's free area; where there is no room beside it, over
+    // the captions at the window's left, which leaves its entries and
+    // numbers at the right in view.
+    void placeBeside(const QWidget *window);
     QPushButton *checkButton() const { return checkToggle; }
     // For each intermediate number of the exercise as it is now, whether
     // the student's first entry was right, wrong or revealed, or none yet.

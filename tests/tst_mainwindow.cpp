@@ -62,6 +62,9 @@ private slots:
     void refusedPairMessageGoesWithThePair();
     void refusedEditsAreExplained_data();
     void refusedEditsAreExplained();
+    void droppedKIsSaid();
+    void cipherTextOfTheOldKeyIsSaidOnce();
+    void refusalsGoWithATabChangeOrTime();
     void onlyCipherTextsAreDecrypted_data();
     void onlyCipherTextsAreDecrypted();
     void noSilentButtonOrTab();
@@ -776,7 +779,8 @@ void tst_mainwindow::pairsWithoutKey()
     enterPrimes("7", "11");
     generateKey(77, { 2 });
     QCOMPARE(text("openKeyLabel"), QString("(77, 2)"));
-    QVERIFY(window->statusBar()->currentMessage().isEmpty());
+    QVERIFY2(window->statusBar()->currentMessage().isEmpty(),
+             qPrintable(window->statusBar()->currentMessage()));
 }
 
 void tst_mainwindow::pastesThatReadDifferentlyAreRefused_data()
@@ -989,6 +993,88 @@ void tst_mainwindow::refusedEditsAreExplained()
     else
         QTest::keyClick(entry(entryName), Qt::Key_Backspace);
     QVERIFY2(status() != message, qPrintable(status()));
+}
+
+// A new key that k does not fit takes k away and says why, before what
+// other entries lack; a new k takes the message away.
+void tst_mainwindow::droppedKIsSaid()
+{
+    enterPrimes("3", "11");
+    generateKey(33, { 2 });
+    generateK(33, 23);
+    QCOMPARE(text("resultKLabel"), QString("23"));
+    showTab(0);
+    type("cryptedPLineEdit", "23");
+    clear("pLineEdit");
+    clear("qLineEdit");
+    enterPrimes("23", "3");
+    generateKey(69, { 2 });
+    QCOMPARE(text("resultKLabel"), QString());
+    QCOMPARE(status(),
+             QString::fromUtf8("k = 23 не подходит к n = 69: НОД(23, 69) = 23. Нажмите "
+                               "«Генерировать» на вкладке «Отправитель»."));
+    generateK(69, 2);
+    QVERIFY2(status().startsWith(QString::fromUtf8("P(M) = 23 — не криптограмма")),
+             qPrintable(status()));
+}
+
+// The received cipher text of the guide's road, 167, decrypts to another
+// number under another key: said once, at the new key; under its own key
+// again, nothing is said.
+void tst_mainwindow::cipherTextOfTheOldKeyIsSaidOnce()
+{
+    walkGuideRoad();
+    QCOMPARE(text("decryptedLabel"), QString("5"));
+    showTab(0);
+    generateKey(77, { 5 });
+    QCOMPARE(text("openKeyLabel"), QString("(77, 5)"));
+    const QString now = text("decryptedLabel");
+    QVERIFY(!now.isEmpty() && now != QLatin1String("5"));
+    QCOMPARE(status(),
+             QString::fromUtf8("Криптограмма P(M) = 167 получена для прежнего ключа (77, 2): для "
+                               "ключа (77, 5) её расшифровка — %1, а не 5.")
+                     .arg(now));
+    showTab(1);
+    QVERIFY2(status().isEmpty(), qPrintable(status()));
+    showTab(0);
+    generateKey(77, { 2 });
+    QCOMPARE(text("decryptedLabel"), QString("5"));
+    QVERIFY2(status().isEmpty(), qPrintable(status()));
+}
+
+// A refused keystroke is a moment's news: it goes with a tab change or
+// after a while, and a lasting state of the window comes back.
+void tst_mainwindow::refusalsGoWithATabChangeOrTime()
+{
+    enterPrimes("7", "11");
+    generateKey(77, { 2 });
+    generateK(77, 2);
+    type("messageMLineEdit", "599");
+    const QString rule = QString::fromUtf8("M — целое число от 0 до 76: сообщение меньше n = 77");
+    QCOMPARE(status(), rule);
+    showTab(0);
+    QVERIFY2(status().isEmpty(), qPrintable(status()));
+
+    showTab(1);
+    retype("messageMLineEdit", "70");
+    showTab(0);
+    clear("pLineEdit");
+    clear("qLineEdit");
+    enterPrimes("3", "5");
+    generateKey(15, { 2 });
+    showTab(1);
+    const QString outOfRange = status();
+    QVERIFY2(outOfRange.startsWith(QString::fromUtf8("M = 70 вне диапазона")),
+             qPrintable(outOfRange));
+    type("messageMLineEdit", "1");
+    QVERIFY2(status().startsWith(QString::fromUtf8("M — целое число от 0 до 14")),
+             qPrintable(status()));
+    auto *timer = window->findChild<QTimer *>(QStringLiteral("transientMessageTimer"));
+    QVERIFY(timer && timer->isActive());
+    QCOMPARE(timer->interval(), 10000);
+    // Time passes faster in the test.
+    timer->start(1);
+    QTRY_COMPARE(status(), outOfRange);
 }
 
 void tst_mainwindow::onlyCipherTextsAreDecrypted_data()

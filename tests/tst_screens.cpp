@@ -144,12 +144,20 @@ void tst_screens::onlyTheProgramFacesAreThere()
     QCOMPARE(QApplication::font().family(), QStringLiteral("PT Sans"));
     // Qt's font configuration names its three generic families whatever the
     // fonts; behind them stands no font of their own.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    QStringList families = QFontDatabase::families();
+#else
     QStringList families = QFontDatabase().families();
+#endif
     for (const char *generic : { "Monospace", "Sans Serif", "Serif" })
         families.removeOne(QLatin1String(generic));
     QCOMPARE(families, (QStringList { QStringLiteral("Lato"), QStringLiteral("PT Sans") }));
     for (const QString &family : families) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        const QStringList styles = QFontDatabase::styles(family);
+#else
         const QStringList styles = QFontDatabase().styles(family);
+#endif
         QVERIFY2(styles.contains(QStringLiteral("Regular"))
                          && styles.contains(QStringLiteral("Bold")),
                  qPrintable(family + QStringLiteral(": ") + styles.join(QStringLiteral(", "))));

@@ -31,8 +31,14 @@ private slots:
     void resultsOpenItAtTheirStep();
     void longExpansionsFoldAndOpen();
     void textIsSelectableAndNamed();
+    void menuKeysWorkFromTheOtherWindows_data();
+    void menuKeysWorkFromTheOtherWindows();
+    void escapeAndCtrlWClose_data();
+    void escapeAndCtrlWClose();
+    void opensWithinTheScreen();
 
 private:
+    QWidget *openOther(const QString &which);
     WorkingWindow *working() const;
     QString shown() const;
 
@@ -285,3 +291,112 @@ void tst_workingwindow::textIsSelectableAndNamed()
 
 QTEST_MAIN(tst_workingwindow)
 #include "tst_workingwindow.moc"
+
+// The working window or the guide, opened with its key and made the active
+// window, as a click on it would.
+QWidget *tst_workingwindow::openOther(const QString &which)
+{
+    QWidget *other = nullptr;
+    if (which == QLatin1String("working")) {
+        QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier);
+        other = working();
+    } else {
+        QTest::keyClick(window.get(), Qt::Key_F1);
+        other = window->findChild<QDialog *>();
+    }
+    if (!other)
+        return nullptr;
+    QApplication::setActiveWindow(other);
+    if (!QTest::qWaitForWindowActive(other))
+        return nullptr;
+    return other;
+}
+
+void tst_workingwindow::menuKeysWorkFromTheOtherWindows_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("opens");
+    for (const char *from : { "working", "guide" }) {
+        QTest::addRow("%s: Ctrl+S", from)
+                << from << QKeySequence(Qt::CTRL | Qt::Key_S) << "save dialog";
+        QTest::addRow("%s: Ctrl+Shift+H", from)
+                << from << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H) << "check";
+        QTest::addRow("%s: Ctrl+Q", from) << from << QKeySequence(Qt::CTRL | Qt::Key_Q) << "quit";
+    }
+    QTest::newRow("working: F1") << "working" << QKeySequence(Qt::Key_F1) << "guide";
+    QTest::newRow("guide: Ctrl+H") << "guide" << QKeySequence(Qt::CTRL | Qt::Key_H) << "working";
+}
+
+// The menu bar's keys are the program's, not only the main window's: the
+// student who types in the check saves, checks or quits from there.
+void tst_workingwindow::menuKeysWorkFromTheOtherWindows()
+{
+    QFETCH(QString, from);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, opens);
+    QWidget *other = openOther(from);
+    QVERIFY(other);
+    QWidget *focused = other->focusWidget() ? other->focusWidget() : other;
+    QTest::keySequence(focused, keys);
+    if (opens == QLatin1String("save dialog")) {
+        QTRY_VERIFY(window->findChild<QFileDialog *>());
+        window->findChild<QFileDialog *>()->reject();
+    } else if (opens == QLatin1String("check")) {
+        QVERIFY(working() && working()->isVisible() && working()->isChecking());
+    } else if (opens == QLatin1String("quit")) {
+        QVERIFY(!window->isVisible());
+    } else if (opens == QLatin1String("guide")) {
+        QTRY_VERIFY(window->findChild<QDialog *>() && window->findChild<QDialog *>()->isVisible());
+    } else {
+        QVERIFY(working() && working()->isVisible());
+    }
+}
+
+void tst_workingwindow::escapeAndCtrlWClose_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QKeySequence>("keys");
+    for (const char *which : { "working", "guide" }) {
+        QTest::addRow("%s: Escape", which) << which << QKeySequence(Qt::Key_Escape);
+        QTest::addRow("%s: Ctrl+W", which) << which << QKeySequence(Qt::CTRL | Qt::Key_W);
+    }
+}
+
+void tst_workingwindow::escapeAndCtrlWClose()
+{
+    QFETCH(QString, which);
+    QFETCH(QKeySequence, keys);
+    QPointer<QWidget> other = openOther(which);
+    QVERIFY(other);
+    if (which == QLatin1String("working")) {
+        // Also from an entry of the check, where the student types.
+        working()->setChecking(true);
+        QVERIFY(working()->focusWidget());
+    }
+    QTest::keySequence(other->focusWidget() ? other->focusWidget() : other.data(), keys);
+    QTRY_VERIFY(!other || !other->isVisible());
+    QVERIFY(window->isVisible());
+}
+
+// Opened with no room beside the main window (the test screen is narrower
+// than the window), it stays on the screen, over the window's captions at
+// its left, and keeps where it was put when opened again.
+void tst_workingwindow::opensWithinTheScreen()
+{
+    const QRect area = window->screen()->availableGeometry();
+    QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(working());
+    const QRect placed = working()->frameGeometry();
+    QVERIFY2(area.contains(placed),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(placed.x())
+                                .arg(placed.y())
+                                .arg(placed.width())
+                                .arg(placed.height())));
+    QCOMPARE(placed.left(), area.left());
+    working()->close();
+    working()->move(area.topLeft() + QPoint(30, 20));
+    QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier);
+    QCOMPARE(working()->pos(), area.topLeft() + QPoint(30, 20));
+}

@@ -221,6 +221,17 @@ QString statusFault(const QWidget *window)
     } else if (says("сообщение меньше n = ")) {
         EXPECT(exists && numberAfter(message, QStringLiteral("n = ")) == state.n, "%s",
                qPrintable(message));
+    } else if (says("не подходит к n = ")) {
+        const int64_t k = numberAfter(message, QStringLiteral("k = "));
+        const int64_t n = numberAfter(message, QStringLiteral("n = "));
+        EXPECT(exists && state.k == 0 && n == state.n
+                       && (k >= n || literal::gcd(int32_t(k), int32_t(n)) != 1),
+               "%s with k = %d", qPrintable(message), state.k);
+    } else if (says("получена для прежнего ключа")) {
+        const QString received = entry(window, "cryptedPLineEdit");
+        EXPECT(exists && numberAfter(message, QStringLiteral("P(M) = ")) == received.toLongLong()
+                       && isCipherText(referenceKey(state), received),
+               "%s, P(M) %s", qPrintable(message), qPrintable(received));
     } else if (says("совпала с сообщением")) {
         EXPECT(window->findChild<QTabWidget *>()->isTabEnabled(2), "%s", qPrintable(message));
     } else {
