@@ -247,7 +247,18 @@ void tst_adversarial::generateKey(std::optional<uint> seed)
         QCOMPARE(text("label_13"), number(state.g));
         QCOMPARE(text("openKeyLabel"), QStringLiteral("(%1, %2)").arg(key.n).arg(state.g));
         QCOMPARE(text("closeKeyLabel"), QStringLiteral("(%1, %2)").arg(state.mu).arg(key.lambda));
-        QVERIFY(window->statusBar()->currentMessage().isEmpty());
+        // Nothing to say, unless the new key took k away, or the received
+        // cipher text was typed under another key and now decrypts to
+        // another number; the window's invariants check what either says.
+        const QString message = window->statusBar()->currentMessage();
+        QVERIFY2(message.isEmpty()
+                         || (message.startsWith(QLatin1String("k = "))
+                             && message.contains(QString::fromUtf8(" не подходит к n = ")))
+                         || message.startsWith(
+                                 QString::fromUtf8("Криптограмма P(M) = %1 получена для прежнего "
+                                                   "ключа (")
+                                         .arg(entry("cryptedPLineEdit")->text())),
+                 qPrintable(message));
     }
     QCOMPARE(state.nSquared, key.nSquared);
     QCOMPARE(state.lambda, key.lambda);
