@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
 // SPDX-License-Identifier: MIT
 #include "commandline.h"
+#include "displayguard.h"
 #include "drawseed.h"
 #include "mainwindow.h"
 #include "programicon.h"
@@ -25,7 +26,9 @@ int main(int argc, char *argv[])
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
 #endif
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    DisplayGuard noDisplay(commandLine.speaksRussian());
     QApplication application(argc, argv);
+    noDisplay.release();
     QApplication::setWindowIcon(programIcon());
     // Without Qt's translations installed its texts stay English; the
     // window works all the same.

@@ -65,6 +65,8 @@ private slots:
     void program();
     void unwritableOutput_data();
     void unwritableOutput();
+    void noDisplay_data();
+    void noDisplay();
 };
 
 // The expectations below read Qt's Russian wording from its translations;
@@ -494,6 +496,79 @@ void tst_commandline::unwritableOutput()
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), status);
     QCOMPARE(QString::fromUtf8(process.readAllStandardError()), errors);
+}
+
+void tst_commandline::noDisplay_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("error");
+
+    const QString advice = QStringLiteral(
+            "Start the program in a desktop session, or with QT_QPA_PLATFORM=offscreen for "
+            "scripts.\n");
+    const QString russianAdvice =
+            QStringLiteral("Запустите программу в графическом сеансе или, для сценариев, с "
+                           "QT_QPA_PLATFORM=offscreen.\n");
+    const QStringList garbage { QStringLiteral("DISPLAY=garbage") };
+    const QStringList wayland { QStringLiteral("QT_QPA_PLATFORM=wayland") };
+
+    QTest::newRow("no DISPLAY") << QStringList() << QStringLiteral("C.UTF-8")
+                                << QStringLiteral("No graphical display: Qt could not start its "
+                                                  "platform 'xcb' (DISPLAY is not set, "
+                                                  "WAYLAND_DISPLAY is not set). ")
+                    + advice;
+    QTest::newRow("no DISPLAY in Russian")
+            << QStringList() << QStringLiteral("ru_RU.UTF-8")
+            << QStringLiteral("Нет графического дисплея: Qt не смог запустить платформу «xcb» "
+                              "(DISPLAY не задана, WAYLAND_DISPLAY не задана). ")
+                    + russianAdvice;
+    QTest::newRow("DISPLAY that is none")
+            << garbage << QStringLiteral("C.UTF-8")
+            << QStringLiteral("No graphical display: Qt could not start its platform 'xcb' "
+                              "(DISPLAY=garbage, WAYLAND_DISPLAY is not set). ")
+                    + advice;
+    QTest::newRow("DISPLAY that is none in Russian")
+            << garbage << QStringLiteral("ru_RU.UTF-8")
+            << QStringLiteral("Нет графического дисплея: Qt не смог запустить платформу «xcb» "
+                              "(DISPLAY=garbage, WAYLAND_DISPLAY не задана). ")
+                    + russianAdvice;
+    QTest::newRow("Wayland without a compositor")
+            << wayland << QStringLiteral("C.UTF-8")
+            << QStringLiteral("No graphical display: Qt could not start its platform 'wayland' "
+                              "(DISPLAY is not set, WAYLAND_DISPLAY is not set). ")
+                    + advice;
+    QTest::newRow("Wayland without a compositor in Russian")
+            << wayland << QStringLiteral("ru_RU.UTF-8")
+            << QStringLiteral("Нет графического дисплея: Qt не смог запустить платформу "
+                              "«wayland» (DISPLAY не задана, WAYLAND_DISPLAY не задана). ")
+                    + russianAdvice;
+}
+
+// The built program where Qt can open no window: one line and status 1,
+// not Qt's abort. No compositor's socket can be in an empty runtime folder.
+void tst_commandline::noDisplay()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, locale);
+    QFETCH(QString, error);
+
+    const QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QProcessEnvironment variables = withoutDisplay(locale);
+    variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    for (const QString &variable : environment)
+        variables.insert(variable.section(QLatin1Char('='), 0, 0),
+                         variable.section(QLatin1Char('='), 1));
+
+    QProcess process;
+    process.setProcessEnvironment(variables);
+    process.start(QStringLiteral(PAILLIER_PROGRAM), QStringList());
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), error);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
 }
 
 QTEST_APPLESS_MAIN(tst_commandline)
