@@ -17,6 +17,8 @@ int main(int argc, char *argv[])
     if (!commandLine.opensWindow())
         return commandLine.answer();
     setDrawSeed(commandLine.seed());
+    // Where Qt can open no window, one line says so instead of Qt's abort.
+    DisplayGuard noDisplay(commandLine.speaksRussian());
 
     // On a dense screen the form's fixed pixel boxes grow with its fonts;
     // without it, fonts sized in points outgrow the boxes and are cut. Qt 6
@@ -26,7 +28,6 @@ int main(int argc, char *argv[])
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
 #endif
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    DisplayGuard noDisplay(commandLine.speaksRussian());
     QApplication application(argc, argv);
     noDisplay.release();
     QApplication::setWindowIcon(programIcon());
