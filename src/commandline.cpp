@@ -9,15 +9,20 @@
 namespace {
 
 const char programName[] = "paillier";
+const int outputError = 1;
 const int usageError = 2;
 const char seedOption[] = "seed";
+// Arguments quoted back in a message are cut to this many characters, so
+// that a pasted page stays a readable line.
+const int longestQuote = 40;
 
 // The parser's errors as Qt words them. The command line is read before any
 // application object exists, so Qt cannot translate them as it makes them;
 // they are recognised here and translated through Qt's own translations.
 const char parserContext[] = "QCommandLineParser";
+const char missingValue[] = QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'.");
 const char *const parserErrors[] = {
-    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    missingValue,
     QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
 };
 
@@ -26,18 +31,32 @@ QString dashed(const QString &name)
     return (name.size() == 1 ? QLatin1String("-") : QLatin1String("--")) + name;
 }
 
-void write(FILE *stream, const QString &text)
+QString quoted(const QString &argument)
 {
+    if (argument.size() <= longestQuote)
+        return argument;
+    // Never half a character outside the Basic Multilingual Plane.
+    const int end =
+            argument.at(longestQuote - 1).isHighSurrogate() ? longestQuote - 1 : longestQuote;
+    return argument.left(end) + QChar(0x2026);
+}
+
+// False when the text did not reach its stream: a full disk, a closed
+// descriptor.
+bool write(FILE *stream, const QString &text)
+{
+    if (text.isEmpty())
+        return true;
     const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, bytes.size(), stream);
-    std::fflush(stream);
+    return std::fflush(stream) == 0 && !std::ferror(stream);
 }
 
 } // namespace
 
 CommandLine::CommandLine(const QStringList &arguments, const QLocale &locale,
                          const QString &qtTranslations)
-    : speaksRussian(locale.language() == QLocale::Russian)
+    : inRussian(locale.language() == QLocale::Russian)
 {
     // Without them the parser's errors simply stay English.
     loadQtTranslations(qtTexts, qtTranslations);
@@ -68,11 +87,20 @@ QStringList CommandLine::arguments(int argc, char *argv[])
     return list;
 }
 
+// The help or the version that never arrived is a failure, or a script
+// that reads them would go on with nothing.
 int CommandLine::answer() const
 {
-    write(stdout, standardOutput);
+    const bool answered = write(stdout, standardOutput);
     write(stderr, standardError);
-    return status;
+    if (answered)
+        return status;
+    write(stderr,
+          QStringLiteral("%1: %2\n")
+                  .arg(QLatin1String(programName),
+                       text(QStringLiteral("the standard output could not be written."),
+                            QStringLiteral("не удалось записать стандартный вывод."))));
+    return outputError;
 }
 
 void CommandLine::addOption(const QStringList &names, const QString &english,
@@ -93,13 +121,18 @@ void CommandLine::parse(const QStringList &arguments)
         else
             fail(text(QStringLiteral("unknown option '%1'."),
                       QStringLiteral("неизвестный параметр «%1»."))
-                         .arg(dashed(unknown.first())));
+                         .arg(quoted(dashed(unknown.first()))));
+        return;
+    }
+    const QString valueless = optionBeforeEnd(arguments);
+    if (!valueless.isEmpty()) {
+        fail(qtError(missingValue, valueless));
         return;
     }
     if (!parser.positionalArguments().isEmpty()) {
         fail(text(QStringLiteral("unexpected argument '%1'; the program takes none."),
                   QStringLiteral("лишний аргумент «%1»: программа их не принимает."))
-                     .arg(parser.positionalArguments().first()));
+                     .arg(quoted(parser.positionalArguments().first())));
         return;
     }
     if (!readSeed())
@@ -112,6 +145,27 @@ void CommandLine::parse(const QStringList &arguments)
         standardOutput = QStringLiteral("%1 %2\n").arg(QLatin1String(programName),
                                                        QLatin1String(PAILLIER_VERSION));
     }
+}
+
+// Qt's parser takes the "--" that ends the options for the value of an
+// option just before it, as in --seed -- 5; this is that option as typed,
+// or nothing.
+QString CommandLine::optionBeforeEnd(const QStringList &arguments) const
+{
+    const QString end = QStringLiteral("--");
+    for (int i = 1; i + 1 < arguments.size() && arguments.at(i) != end; ++i) {
+        if (arguments.at(i + 1) != end)
+            continue;
+        for (const Option &entry : options) {
+            if (entry.option.valueName().isEmpty())
+                continue;
+            for (const QString &name : entry.option.names()) {
+                if (arguments.at(i) == dashed(name) || arguments.at(i) == QLatin1Char('-') + name)
+                    return arguments.at(i);
+            }
+        }
+    }
+    return QString();
 }
 
 // Only digits, so that neither a sign nor a space nor a hexadecimal prefix
@@ -131,7 +185,7 @@ bool CommandLine::readSeed()
                                  "not '%1'."),
                   QStringLiteral("начальное число должно быть целым от 0 до 4294967295, "
                                  "а не «%1»."))
-                     .arg(value));
+                     .arg(quoted(value)));
         return false;
     }
     drawSeed = uint(seed);
@@ -144,13 +198,18 @@ QString CommandLine::parserError() const
     for (const char *source : parserErrors) {
         const QStringList around = QString::fromLatin1(source).split(QLatin1String("%1"));
         const int length = english.size() - around.first().size() - around.last().size();
-        if (length < 0 || !english.startsWith(around.first()) || !english.endsWith(around.last()))
-            continue;
-        const QString russian = qtTexts.translate(parserContext, source);
-        return russian.isEmpty() ? english
-                                 : russian.arg(english.mid(around.first().size(), length));
+        if (length >= 0 && english.startsWith(around.first()) && english.endsWith(around.last()))
+            return qtError(source, english.mid(around.first().size(), length));
     }
     return english;
+}
+
+// One of the parser's errors in Qt's own Russian, or in its English where
+// Qt's translations are missing.
+QString CommandLine::qtError(const char *source, const QString &argument) const
+{
+    const QString russian = qtTexts.translate(parserContext, source);
+    return (russian.isEmpty() ? QString::fromLatin1(source) : russian).arg(quoted(argument));
 }
 
 void CommandLine::fail(const QString &message)
@@ -204,5 +263,5 @@ QString CommandLine::helpText() const
 
 QString CommandLine::text(const QString &english, const QString &russian) const
 {
-    return speaksRussian ? russian : english;
+    return inRussian ? russian : english;
 }

@@ -34,11 +34,13 @@ public:
     int exitStatus() const { return status; }
     QString output() const { return standardOutput; }
     QString errors() const { return standardError; }
+    // The language of the help and of the program's own refusals.
+    bool speaksRussian() const { return inRussian; }
     // The seed given with --seed, or none: then the clock seeds the draws.
     std::optional<uint> seed() const { return drawSeed; }
 
     // Writes the answer to standard output and standard error and returns
-    // the exit status.
+    // the exit status, 1 when the standard output could not take its part.
     int answer() const;
 
 private:
@@ -52,13 +54,15 @@ private:
     void addOption(const QStringList &names, const QString &english, const QString &russian,
                    const QString &valueName = QString());
     void parse(const QStringList &arguments);
+    QString optionBeforeEnd(const QStringList &arguments) const;
     bool readSeed();
     QString parserError() const;
+    QString qtError(const char *source, const QString &argument) const;
     void fail(const QString &message);
     QString helpText() const;
     QString text(const QString &english, const QString &russian) const;
 
-    bool speaksRussian;
+    bool inRussian;
     QTranslator qtTexts;
     QCommandLineParser parser;
     QList<Option> options;

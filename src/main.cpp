@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "applicationattributes.h"
 #include "commandline.h"
+#include "displayguard.h"
 #include "drawseed.h"
 #include "mainwindow.h"
 #include "programicon.h"
@@ -17,9 +18,12 @@ int main(int argc, char *argv[])
     if (!commandLine.opensWindow())
         return commandLine.answer();
     setDrawSeed(commandLine.seed());
+    // Where Qt can open no window, one line says so instead of Qt's abort.
+    DisplayGuard noDisplay(commandLine.speaksRussian());
 
     setApplicationAttributes();
     QApplication application(argc, argv);
+    noDisplay.release();
     QApplication::setWindowIcon(programIcon());
     // Without Qt's translations installed its texts stay English; the
     // window works all the same.

@@ -27,6 +27,17 @@ QString qtEnglish(const char *source, const QString &option)
     return QString::fromLatin1(source).arg(option);
 }
 
+// The environment of a user without a display, in the given locale.
+QProcessEnvironment withoutDisplay(const QString &locale)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
+                              "QT_DEBUG_PLUGINS", "LANG", "LANGUAGE", "LC_MESSAGES" })
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    return environment;
+}
+
 bool hasCyrillic(const QString &text)
 {
     return std::any_of(text.cbegin(), text.cend(),
@@ -52,6 +63,10 @@ private slots:
     void seeds();
     void program_data();
     void program();
+    void unwritableOutput_data();
+    void unwritableOutput();
+    void noDisplay_data();
+    void noDisplay();
 };
 
 // The expectations below read Qt's Russian wording from its translations;
@@ -162,6 +177,32 @@ void tst_commandline::refuses_data()
             << QStringList { QStringLiteral("--seed") } << QLocale::Russian
             << QStringLiteral("paillier: %1\n\n").arg(qtRussian(missingValue, "--seed"))
             << russianUsage;
+    // Qt's parser would take the "--" for the seed.
+    const QString end = QStringLiteral("--");
+    QTest::newRow("seed without a value before --")
+            << QStringList { QStringLiteral("--seed"), end, QStringLiteral("5") }
+            << QLocale::English
+            << QStringLiteral("paillier: %1\n\n").arg(qtRussian(missingValue, "--seed"))
+            << englishUsage;
+    QTest::newRow("seed without a value at --")
+            << QStringList { QStringLiteral("--seed"), end } << QLocale::English
+            << QStringLiteral("paillier: %1\n\n").arg(qtRussian(missingValue, "--seed"))
+            << englishUsage;
+    QTest::newRow("-seed without a value before --")
+            << QStringList { QStringLiteral("-seed"), end, QStringLiteral("5") } << QLocale::Russian
+            << QStringLiteral("paillier: %1\n\n").arg(qtRussian(missingValue, "-seed"))
+            << russianUsage;
+    QTest::newRow("second seed without a value before --")
+            << QStringList { QStringLiteral("--seed=5"), QStringLiteral("--seed"), end }
+            << QLocale::English
+            << QStringLiteral("paillier: %1\n\n").arg(qtRussian(missingValue, "--seed"))
+            << englishUsage;
+    QTest::newRow("a seed, then --")
+            << QStringList { QStringLiteral("--seed=5"), end, QStringLiteral("--seed") }
+            << QLocale::English
+            << QStringLiteral("paillier: unexpected argument '--seed'; "
+                              "the program takes none.\n\n")
+            << englishUsage;
     const auto badSeed = [](const char *value) {
         return QStringLiteral("paillier: the seed must be a whole number from 0 to 4294967295, "
                               "not '%1'.\n\n")
@@ -175,6 +216,8 @@ void tst_commandline::refuses_data()
     }
     QTest::newRow("seed given as --seed=") << QStringList { QStringLiteral("--seed=") }
                                            << QLocale::English << badSeed("") << englishUsage;
+    QTest::newRow("seed given as --seed=--") << QStringList { QStringLiteral("--seed=--") }
+                                             << QLocale::English << badSeed("--") << englishUsage;
     QTest::newRow("bad seed beside help")
             << QStringList { QStringLiteral("--help"), QStringLiteral("--seed=x") }
             << QLocale::English << badSeed("x") << englishUsage;
@@ -182,6 +225,45 @@ void tst_commandline::refuses_data()
             << QStringList { QStringLiteral("--seed"), QStringLiteral("-3") } << QLocale::Russian
             << QStringLiteral("paillier: начальное число должно быть целым от 0 до 4294967295, "
                               "а не «-3».\n\n")
+            << russianUsage;
+
+    // An argument quoted back is cut to its first 40 characters; a
+    // character beyond the Basic Multilingual Plane is never split.
+    const QString digits = QString(131000, QLatin1Char('7'));
+    const QString forty = QString(40, QLatin1Char('7'));
+    QTest::newRow("long seed") << QStringList { QStringLiteral("--seed"), digits }
+                               << QLocale::English
+                               << QStringLiteral("paillier: the seed must be a whole number from 0 "
+                                                 "to 4294967295, not '%1…'.\n\n")
+                                          .arg(forty)
+                               << englishUsage;
+    QTest::newRow("long seed in Russian")
+            << QStringList { QStringLiteral("--seed=") + digits } << QLocale::Russian
+            << QStringLiteral("paillier: начальное число должно быть целым от 0 до 4294967295, "
+                              "а не «%1…».\n\n")
+                       .arg(forty)
+            << russianUsage;
+    QTest::newRow("seed of exactly 40 characters")
+            << QStringList { QStringLiteral("--seed"), forty } << QLocale::English
+            << badSeed(forty.toLatin1().constData()) << englishUsage;
+    const QString clef = QStringLiteral("\U0001D11E");
+    QTest::newRow("long seed cut before a pair of surrogates")
+            << QStringList { QStringLiteral("--seed"), QString(39, QLatin1Char('x')) + clef + clef }
+            << QLocale::English
+            << QStringLiteral("paillier: the seed must be a whole number from 0 to 4294967295, "
+                              "not '%1…'.\n\n")
+                       .arg(QString(39, QLatin1Char('x')))
+            << englishUsage;
+    QTest::newRow("long option") << QStringList { QStringLiteral("--")
+                                                  + QString(500, QLatin1Char('o')) }
+                                 << QLocale::English
+                                 << QStringLiteral("paillier: unknown option '--%1…'.\n\n")
+                                            .arg(QString(38, QLatin1Char('o')))
+                                 << englishUsage;
+    QTest::newRow("long argument")
+            << QStringList { QStringLiteral("слово ").repeated(100) } << QLocale::Russian
+            << QStringLiteral("paillier: лишний аргумент «%1…»: программа их не принимает.\n\n")
+                       .arg(QStringLiteral("слово ").repeated(7).left(40))
             << russianUsage;
 }
 
@@ -213,6 +295,9 @@ void tst_commandline::withoutQtTranslations_data()
             << QStringList { QStringLiteral("--seed") } << qtEnglish(missingValue, "--seed");
     QTest::newRow("unexpected value")
             << QStringList { QStringLiteral("--help=yes") } << qtEnglish(unexpectedValue, "--help");
+    QTest::newRow("missing value before --")
+            << QStringList { QStringLiteral("--seed"), QStringLiteral("--"), QStringLiteral("5") }
+            << qtEnglish(missingValue, "--seed");
 }
 
 // Where Qt's translations are not installed, the parser's own English
@@ -352,14 +437,8 @@ void tst_commandline::program()
     QFETCH(QString, output);
     QFETCH(QString, errors);
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name :
-         { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LANGUAGE", "LC_MESSAGES" })
-        environment.remove(QLatin1String(name));
-    environment.insert(QStringLiteral("LC_ALL"), locale);
-
     QProcess process;
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(withoutDisplay(locale));
     process.start(QStringLiteral(PAILLIER_PROGRAM), arguments);
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
@@ -370,6 +449,126 @@ void tst_commandline::program()
     QVERIFY2(standardError.startsWith(errors), qPrintable(standardError));
     QCOMPARE(standardOutput.isEmpty(), output.isEmpty());
     QCOMPARE(standardError.isEmpty(), errors.isEmpty());
+}
+
+void tst_commandline::unwritableOutput_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("redirection");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("errors");
+
+    const QString english = QStringLiteral("paillier: the standard output could not be written.\n");
+    for (const char *argument : { "--help", "--version" }) {
+        QTest::addRow("%s to a full disk", argument)
+                << QString::fromLatin1(argument) << QStringLiteral("C.UTF-8")
+                << QStringLiteral(">/dev/full") << 1 << english;
+        QTest::addRow("%s with standard output closed", argument)
+                << QString::fromLatin1(argument) << QStringLiteral("C.UTF-8")
+                << QStringLiteral(">&-") << 1 << english;
+        QTest::addRow("%s to /dev/null", argument)
+                << QString::fromLatin1(argument) << QStringLiteral("C.UTF-8")
+                << QStringLiteral(">/dev/null") << 0 << QString();
+    }
+    QTest::newRow("help to a full disk in Russian")
+            << QStringLiteral("--help") << QStringLiteral("ru_RU.UTF-8")
+            << QStringLiteral(">/dev/full") << 1
+            << QStringLiteral("paillier: не удалось записать стандартный вывод.\n");
+}
+
+// The help or the version that cannot be written is a failure, said on
+// standard error.
+void tst_commandline::unwritableOutput()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, locale);
+    QFETCH(QString, redirection);
+    QFETCH(int, status);
+    QFETCH(QString, errors);
+
+    QProcess process;
+    process.setProcessEnvironment(withoutDisplay(locale));
+    process.start(QStringLiteral("/bin/sh"),
+                  { QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$1\" ") + redirection,
+                    QStringLiteral(PAILLIER_PROGRAM), argument });
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), status);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), errors);
+}
+
+void tst_commandline::noDisplay_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("error");
+
+    const QString advice = QStringLiteral(
+            "Start the program in a desktop session, or with QT_QPA_PLATFORM=offscreen for "
+            "scripts.\n");
+    const QString russianAdvice =
+            QStringLiteral("Запустите программу в графическом сеансе или, для сценариев, с "
+                           "QT_QPA_PLATFORM=offscreen.\n");
+    const QStringList garbage { QStringLiteral("DISPLAY=garbage") };
+    const QStringList wayland { QStringLiteral("QT_QPA_PLATFORM=wayland") };
+
+    QTest::newRow("no DISPLAY") << QStringList() << QStringLiteral("C.UTF-8")
+                                << QStringLiteral("No graphical display: Qt could not start its "
+                                                  "platform 'xcb' (DISPLAY is not set, "
+                                                  "WAYLAND_DISPLAY is not set). ")
+                    + advice;
+    QTest::newRow("no DISPLAY in Russian")
+            << QStringList() << QStringLiteral("ru_RU.UTF-8")
+            << QStringLiteral("Нет графического дисплея: Qt не смог запустить платформу «xcb» "
+                              "(DISPLAY не задана, WAYLAND_DISPLAY не задана). ")
+                    + russianAdvice;
+    QTest::newRow("DISPLAY that is none")
+            << garbage << QStringLiteral("C.UTF-8")
+            << QStringLiteral("No graphical display: Qt could not start its platform 'xcb' "
+                              "(DISPLAY=garbage, WAYLAND_DISPLAY is not set). ")
+                    + advice;
+    QTest::newRow("DISPLAY that is none in Russian")
+            << garbage << QStringLiteral("ru_RU.UTF-8")
+            << QStringLiteral("Нет графического дисплея: Qt не смог запустить платформу «xcb» "
+                              "(DISPLAY=garbage, WAYLAND_DISPLAY не задана). ")
+                    + russianAdvice;
+    QTest::newRow("Wayland without a compositor")
+            << wayland << QStringLiteral("C.UTF-8")
+            << QStringLiteral("No graphical display: Qt could not start its platform 'wayland' "
+                              "(DISPLAY is not set, WAYLAND_DISPLAY is not set). ")
+                    + advice;
+    QTest::newRow("Wayland without a compositor in Russian")
+            << wayland << QStringLiteral("ru_RU.UTF-8")
+            << QStringLiteral("Нет графического дисплея: Qt не смог запустить платформу "
+                              "«wayland» (DISPLAY не задана, WAYLAND_DISPLAY не задана). ")
+                    + russianAdvice;
+}
+
+// The built program where Qt can open no window: one line and status 1,
+// not Qt's abort. No compositor's socket can be in an empty runtime folder.
+void tst_commandline::noDisplay()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, locale);
+    QFETCH(QString, error);
+
+    const QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QProcessEnvironment variables = withoutDisplay(locale);
+    variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    for (const QString &variable : environment)
+        variables.insert(variable.section(QLatin1Char('='), 0, 0),
+                         variable.section(QLatin1Char('='), 1));
+
+    QProcess process;
+    process.setProcessEnvironment(variables);
+    process.start(QStringLiteral(PAILLIER_PROGRAM), QStringList());
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), error);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
 }
 
 QTEST_APPLESS_MAIN(tst_commandline)

@@ -16,7 +16,12 @@ export LC_ALL=C.UTF-8
 desktop_me=${0##*/}
 desktop_dir=$(mktemp -d "${TMPDIR:-/tmp}/paillier-desktop.XXXXXX")
 desktop_xvfb_pid=""
+desktop_bus_pid=""
 desktop_app_pid=""
+# The programs' D-Bus session: none, unless start_session_bus gives them one
+# of the harness's own. Never the caller's, so that a run is the same from a
+# desktop, over ssh and in CI, and touches no desktop of the caller's.
+desktop_bus="disabled:"
 desktop_window=""
 window_width=0
 window_height=0
@@ -36,6 +41,10 @@ desktop_cleanup()
     if [ -n "$desktop_app_pid" ] && kill -0 "$desktop_app_pid" 2>/dev/null; then
         kill "$desktop_app_pid" 2>/dev/null || true
         wait "$desktop_app_pid" 2>/dev/null || true
+    fi
+    if [ -n "$desktop_bus_pid" ]; then
+        kill "$desktop_bus_pid" 2>/dev/null || true
+        wait "$desktop_bus_pid" 2>/dev/null || true
     fi
     if [ -n "$desktop_xvfb_pid" ]; then
         kill "$desktop_xvfb_pid" 2>/dev/null || true
@@ -93,6 +102,29 @@ start_xvfb()
     export DISPLAY=":$(cat "$desktop_dir/display")"
 }
 
+desktop_bus_ready()
+{
+    kill -0 "$desktop_bus_pid" 2>/dev/null ||
+        desktop_fail "the session bus died: $(cat "$desktop_dir/bus.log")"
+    grep -q '^unix:' "$desktop_dir/bus-address"
+}
+
+# start_session_bus: a D-Bus session bus for the programs started after it,
+# as a desktop session has one; it starts no services, so that what a
+# machine has installed makes no difference.
+start_session_bus()
+{
+    local fd
+    exec {fd}>"$desktop_dir/bus-address"
+    dbus-daemon --config-file="$(dirname "${BASH_SOURCE[0]}")/session-bus.conf" \
+        --address="unix:path=$desktop_dir/bus" --nofork --nopidfile --print-address="$fd" \
+        >"$desktop_dir/bus.log" 2>&1 &
+    desktop_bus_pid=$!
+    exec {fd}>&-
+    wait_for 30 "the session bus to start" desktop_bus_ready
+    desktop_bus=$(sed -n 1p "$desktop_dir/bus-address")
+}
+
 # start_program PROGRAM [ARGUMENT...]: as a user's session starts it, on the
 # real display: neither the offscreen platform of the unit tests nor any
 # other override.
@@ -100,7 +132,7 @@ start_program()
 {
     mkdir -p -m 700 "$desktop_dir/runtime"
     env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$desktop_dir/runtime" \
-        "$@" >"$desktop_dir/program.log" 2>&1 &
+        DBUS_SESSION_BUS_ADDRESS="$desktop_bus" "$@" >"$desktop_dir/program.log" 2>&1 &
     desktop_app_pid=$!
 }
 
