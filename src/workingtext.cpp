@@ -35,13 +35,48 @@ QString powers(const QString &text, Set set)
     return result + escaped(text.mid(from), set);
 }
 
+// A long line of the working window wraps at the window's width, after an
+// operator and never before one, so that no line starts with "= 5853" or
+// "mod 5929"; a number has no space to break at. A tooltip keeps each
+// line whole.
+QString breakingAfterOperators(const QString &html)
+{
+    static const QStringList operators = {
+        QStringLiteral("="),      QStringLiteral("\u00b7"), QStringLiteral("+"),
+        QStringLiteral("\u2212"), QStringLiteral("\u00d7"), QStringLiteral("\u2260"),
+        QStringLiteral("\u2261"), QStringLiteral("/"),      QStringLiteral("mod "),
+        QStringLiteral("div "),   QStringLiteral("&lt;"),   QStringLiteral("&gt;"),
+    };
+    QString result;
+    result.reserve(html.size());
+    for (int i = 0; i < html.size(); ++i) {
+        const QChar c = html.at(i);
+        bool beforeOperator = false;
+        if (c == QLatin1Char(' ')) {
+            const QStringView rest = QStringView(html).mid(i + 1);
+            for (const QString &op : operators) {
+                if (rest.startsWith(op)
+                    && (rest.size() == op.size() || op.endsWith(QLatin1Char(' '))
+                        || rest.at(op.size()) == QLatin1Char(' '))) {
+                    beforeOperator = true;
+                    break;
+                }
+            }
+        }
+        result += beforeOperator ? QStringLiteral("&nbsp;") : QString(c);
+    }
+    return result;
+}
+
 QString paragraphOf(const QStringList &lines, Set set)
 {
     QStringList set_;
     for (const QString &line : lines)
         set_ << powers(line, set);
-    return QStringLiteral("<p style=\"white-space:nowrap\">%1</p>")
-            .arg(set_.join(QLatin1String("<br>")));
+    const QString joined = set_.join(QLatin1String("<br>"));
+    if (set == Set::Inline)
+        return QStringLiteral("<p>%1</p>").arg(breakingAfterOperators(joined));
+    return QStringLiteral("<p style=\"white-space:nowrap\">%1</p>").arg(joined);
 }
 
 QString cell(const QString &text, const char *tag, Set set)
@@ -66,7 +101,7 @@ QString workingOperand(int64_t value)
 
 QString WorkingText::inlineLine(const QString &line)
 {
-    return powers(line, Set::Inline);
+    return breakingAfterOperators(powers(line, Set::Inline));
 }
 
 WorkingText &WorkingText::paragraph(const QStringList &lines)
@@ -116,8 +151,8 @@ QString WorkingText::richText(const QString &anchor, int foldAfter,
         }
         const int number = expansions++;
         const bool open = unfolded.contains(number);
-        text += QStringLiteral("<p style=\"white-space:nowrap\">%1 <a href=\"%2/%3\">%4</a></p>")
-                        .arg(powers(block.title, Set::Inline), anchor)
+        text += QStringLiteral("<p>%1 <a href=\"%2/%3\">%4</a></p>")
+                        .arg(breakingAfterOperators(powers(block.title, Set::Inline)), anchor)
                         .arg(number)
                         .arg(open ? QCoreApplication::translate("WorkingText", "свернуть")
                                   : QCoreApplication::translate("WorkingText",

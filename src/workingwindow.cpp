@@ -143,6 +143,8 @@ void WorkingWindow::showStep(const QString &id)
         render();
     if (!id.isEmpty())
         browser->scrollToAnchor(id);
+    // Lines start at the left edge, wherever the text was scrolled before.
+    browser->horizontalScrollBar()->setValue(0);
 }
 
 void WorkingWindow::showEvent(QShowEvent *event)

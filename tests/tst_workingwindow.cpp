@@ -36,6 +36,7 @@ private slots:
     void escapeAndCtrlWClose_data();
     void escapeAndCtrlWClose();
     void opensWithinTheScreen();
+    void longLinesWrapAfterOperators();
 
 private:
     QWidget *openOther(const QString &which);
@@ -399,4 +400,56 @@ void tst_workingwindow::opensWithinTheScreen()
     working()->move(area.topLeft() + QPoint(30, 20));
     QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier);
     QCOMPARE(working()->pos(), area.topLeft() + QPoint(30, 20));
+}
+
+// On the largest key, with every result on screen and a nine-digit r, a
+// narrow window needs no horizontal scrolling: lines wrap after an
+// operator, never before one, and the folded powers' links stay in view.
+void tst_workingwindow::longLinesWrapAfterOperators()
+{
+    type("pLineEdit", "97");
+    type("qLineEdit", "89");
+    generateKey(8633, { 2 });
+    QCOMPARE(text("openKeyLabel"), QStringLiteral("(8633, 2)"));
+    generateK(8633, 3);
+    showTab(1);
+    type("messageMLineEdit", "8632");
+    const QString cipher = entry("resultCryptLineEdit")->text();
+    QVERIFY(!cipher.isEmpty());
+    showTab(0);
+    type("cryptedPLineEdit", cipher);
+    showTab(2);
+    type("rLineEdit", "999999999");
+    for (const char *name : { "pMlineEdit", "pM1LineEdit", "pM2LineEdit" })
+        type(name, cipher);
+    QVERIFY(!text("label_47").isEmpty());
+    window->showWorking(QStringLiteral("first"));
+    working()->resize(420, 600);
+    QTextBrowser *browser = working()->text();
+    QTRY_VERIFY(browser->viewport()->width() < 420);
+    browser->document()->size();
+    QTRY_COMPARE(browser->horizontalScrollBar()->maximum(), 0);
+
+    const QStringList operators = { QStringLiteral("="),
+                                    QString(QChar(0x00b7)),
+                                    QStringLiteral("+"),
+                                    QString(QChar(0x00d7)),
+                                    QStringLiteral("mod "),
+                                    QStringLiteral("/"),
+                                    QString(QChar(0x2212)) + QLatin1Char(' ') };
+    int wrapped = 0;
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        for (int i = 1; i < layout->lineCount(); ++i) {
+            const int start = layout->lineAt(i).textStart();
+            // A line after a line break of the text itself is no wrap.
+            if (block.text().at(start - 1) == QChar::LineSeparator)
+                continue;
+            ++wrapped;
+            const QString line = block.text().mid(start, layout->lineAt(i).textLength());
+            for (const QString &op : operators)
+                QVERIFY2(!line.startsWith(op), qPrintable(line));
+        }
+    }
+    QVERIFY(wrapped > 0);
 }
