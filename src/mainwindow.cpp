@@ -15,6 +15,7 @@
 #include "workingtips.h"
 #include "workingwindow.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -22,6 +23,8 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabBar>
@@ -136,8 +139,8 @@ void MainWindow::setUpMenus()
     // Measured as it will be drawn, in the application's font and style.
     menuBar()->ensurePolished();
     const QSize menuHeight(0, menuBar()->sizeHint().height());
-    setMinimumSize(formMinimum + menuHeight);
-    resize(formSize + menuHeight);
+    letFormScroll(formMinimum - QSize(0, statusBar()->sizeHint().height()));
+    fitScreen(formMinimum + menuHeight, formSize + menuHeight);
 
     const std::pair<QWidget *, const char *> results[] = {
         { ui->label_13, "key" },
@@ -153,6 +156,49 @@ void MainWindow::setUpMenus()
     };
     for (const auto &[result, step] : results)
         offerWorking(result, QLatin1String(step));
+}
+
+// The form keeps every box of its own, whatever the window's size: where
+// the window is smaller, the tabs scroll inside it, and the menu bar and the
+// status bar, which explains every refusal, stay in view. The scroll area
+// itself is no stop of the keyboard's round; it shows whatever entry gets
+// the focus.
+void MainWindow::letFormScroll(const QSize &formMinimum)
+{
+    QWidget *focused = focusWidget();
+    QWidget *form = takeCentralWidget();
+    form->setMinimumSize(formMinimum);
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("formScrollArea"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    // The window's own background, as without the scroll area.
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setWidget(form);
+    setCentralWidget(scroll);
+    if (focused)
+        focused->setFocus();
+    // Tab, a mnemonic or a screen reader may move the focus to an entry
+    // scrolled out of view.
+    connect(qApp, &QApplication::focusChanged, scroll, [scroll](QWidget *, QWidget *now) {
+        if (!now || !scroll->widget()->isAncestorOf(now))
+            return;
+        // The whole entry, not only its cursor, with a little room around.
+        const QRect box(now->mapTo(scroll->widget(), QPoint()), now->size());
+        scroll->ensureVisible(box.center().x(), box.center().y(), box.width() / 2 + 10,
+                              box.height() / 2 + 10);
+    });
+}
+
+// The window is as large as its form, and never larger than the free area
+// of its screen: on a small or dense screen (1920×1080 at twice the scale is
+// 960×540) the form scrolls instead.
+void MainWindow::fitScreen(const QSize &least, const QSize &wanted)
+{
+    const QSize room = screen()->availableGeometry().size();
+    setMinimumSize(least.boundedTo(room));
+    resize(wanted.boundedTo(room));
 }
 
 // A result's context menu, by mouse or by the menu key on a result that has

@@ -51,6 +51,8 @@ private slots:
 
 private:
     void setUpMenus();
+    void letFormScroll(const QSize &formMinimum);
+    void fitScreen(const QSize &least, const QSize &wanted);
     void saveReport();
     void writeReport(const QString &path);
     void printReport();

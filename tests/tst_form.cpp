@@ -179,13 +179,19 @@ void tst_form::frame()
 {
     QCOMPARE(window->objectName(), QStringLiteral("MainWindow"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Криптосистема Пэйе"));
-    // The menu bar is the form's one addition, and the window grows by it.
+    // The menu bar is the form's one addition, and the window grows by it,
+    // within the free area of the screen (the test's screen is 800×600).
     const QSize menuHeight(0, window->menuBar()->sizeHint().height());
-    QCOMPARE(window->size(), QSize(969, 526) + menuHeight);
-    QCOMPARE(window->minimumSize(), QSize(969, 526) + menuHeight);
+    const QSize room = window->screen()->availableGeometry().size();
+    QCOMPARE(window->size(), (QSize(969, 526) + menuHeight).boundedTo(room));
+    QCOMPARE(window->minimumSize(), (QSize(969, 526) + menuHeight).boundedTo(room));
     QCOMPARE(window->maximumSize(), NoMaximum);
 
-    QCOMPARE(window->centralWidget()->objectName(), QStringLiteral("centralWidget"));
+    // The form keeps its size inside a scroll area where the window is
+    // smaller.
+    auto *scroll = qobject_cast<QScrollArea *>(window->centralWidget());
+    QVERIFY(scroll);
+    QCOMPARE(scroll->widget()->objectName(), QStringLiteral("centralWidget"));
     QStatusBar *statusBar = window->findChild<QStatusBar *>();
     QVERIFY(statusBar);
     QCOMPARE(statusBar->objectName(), QStringLiteral("statusBar"));

@@ -122,7 +122,13 @@ QStringList tst_qttranslations::rightClickMenu(QLineEdit *entry)
         menu->close();
     });
     reader.start(0);
+    // Where the window is smaller than its form, the student scrolls to
+    // the entry first.
     QWidget *window = entry->window();
+    if (auto *scroll = window->findChild<QScrollArea *>(QStringLiteral("formScrollArea"))) {
+        const QPoint middle = entry->mapTo(scroll->widget(), entry->rect().center());
+        scroll->ensureVisible(middle.x(), middle.y());
+    }
     QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier,
                       entry->mapTo(window, entry->rect().center()));
     return texts;

@@ -34,6 +34,7 @@ private slots:
     void picturesMatchTheScreen();
     void greekSitsWithItsText();
     void everyShownCharacterHasAGlyph();
+    void windowFitsTheScreen();
 
 private:
     MainWindow *window = nullptr;
@@ -131,7 +132,9 @@ void tst_screens::initTestCase()
     tabs->setTabEnabled(2, true);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QCOMPARE(window->size(), QSize(969, 526 + window->menuBar()->sizeHint().height()));
+    const QSize room = window->screen()->availableGeometry().size();
+    QCOMPARE(window->size(),
+             QSize(969, 526 + window->menuBar()->sizeHint().height()).boundedTo(room));
 }
 
 void tst_screens::cleanupTestCase()
@@ -443,6 +446,32 @@ void tst_screens::everyShownCharacterHasAGlyph()
     driven.reset();
     state = PaillierState();
     QCoreApplication::removeTranslator(&qtTexts);
+}
+
+// The test's screen (800×600, and 400×300 at twice the scale) is smaller
+// than the form: the window stays within its free area, the status bar
+// within the window, and the form scrolls to every entry at full size.
+void tst_screens::windowFitsTheScreen()
+{
+    const QRect area = window->screen()->availableGeometry();
+    QVERIFY(window->minimumWidth() <= area.width() && window->minimumHeight() <= area.height());
+    QVERIFY(window->width() <= area.width() && window->height() <= area.height());
+    const auto *status = window->findChild<QStatusBar *>();
+    QVERIFY(window->rect().contains(QRect(status->mapTo(window, QPoint()), status->size())));
+    auto *scroll = window->findChild<QScrollArea *>(QStringLiteral("formScrollArea"));
+    QVERIFY(scroll);
+    const QSize form = scroll->widget()->size();
+    QVERIFY(form.width() >= 969 && form.height() >= 526 - status->sizeHint().height());
+    QCOMPARE(scroll->horizontalScrollBar()->maximum() > 0,
+             form.width() > scroll->viewport()->width());
+    tabs->setCurrentIndex(0);
+    QLineEdit *received = window->findChild<QLineEdit *>(QStringLiteral("cryptedPLineEdit"));
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    received->setFocus();
+    QTRY_VERIFY(received->hasFocus());
+    const QRect shown(received->mapTo(scroll->viewport(), QPoint()), received->size());
+    QVERIFY(scroll->viewport()->rect().contains(shown));
 }
 
 QTEST_MAIN(tst_screens)
