@@ -91,6 +91,7 @@ MainWindow::MainWindow(QWidget *parent)
     // exercise starts on the receiver's tab.
     ui->tabWidget->setCurrentIndex(0);
     useSharpPictures();
+    evenThirdTab();
     setUpKeyboard();
     nameForAssistiveTechnology();
     setUpMenus();
@@ -319,6 +320,19 @@ void MainWindow::publishExercise()
 MainWindow::~MainWindow()
 {
     delete ui;
+}
+
+// The form gives the third tab's four entries three sizes (r 170 wide, P(m)
+// 140, P(m1) and P(m2) stretching and taller): the same kind of number gets
+// the same box, wide enough for the ten digits of the largest, and the
+// captions beside them get the room their text needs.
+void MainWindow::evenThirdTab()
+{
+    const QSize box(120, ui->pMlineEdit->minimumHeight());
+    for (QLineEdit *entry : { ui->rLineEdit, ui->pMlineEdit, ui->pM1LineEdit, ui->pM2LineEdit })
+        entry->setFixedSize(box);
+    // Capped at 51 pixels, «P(m) =» would touch the prompt before it.
+    ui->label_60->setMaximumWidth(QWIDGETSIZE_MAX);
 }
 
 // A label's pixmap comes from its one path, and Qt looks for a name@2x.png

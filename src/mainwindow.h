@@ -60,6 +60,7 @@ private:
     void offerWorking(QWidget *result, const QString &step);
     void publishExercise();
     void useSharpPictures();
+    void evenThirdTab();
     void setUpValidators();
     void setUpKeyboard();
     void nameForAssistiveTechnology();

@@ -294,12 +294,13 @@ void tst_form::widgets_data()
         QStringLiteral("1. Введите значение r:"));
     row("label_59", "QLabel", "groupBox", "fixed 31x31", "12 weight50 kerning",
         QStringLiteral("r = "));
-    row("rLineEdit", "QLineEdit", "groupBox", "fixed 170x25", "12", none);
+    // The third tab's entries share one box (the form has three sizes).
+    row("rLineEdit", "QLineEdit", "groupBox", "fixed 120x25", "12", none);
     row("label_39", "QLabel", "groupBox", "", "12 weight50 kerning",
         QStringLiteral("    Введите значение P(m):"));
-    row("label_60", "QLabel", "groupBox", "max 51x31", "12 weight50 kerning",
+    row("label_60", "QLabel", "groupBox", "max 16777215x31", "12 weight50 kerning",
         QStringLiteral("P(m) = "));
-    row("pMlineEdit", "QLineEdit", "groupBox", "fixed 140x25", "12", none);
+    row("pMlineEdit", "QLineEdit", "groupBox", "fixed 120x25", "12", none);
     row("label_42", "QLabel", "groupBox", "fixed 19x29", "12 weight50 kerning",
         QStringLiteral("2. "));
     row("firstHomoLabel_5", "QLabel", "groupBox", "fixed 202x29", "12 bold kerning", none);
@@ -314,11 +315,11 @@ void tst_form::widgets_data()
         QStringLiteral("1. Введите значение P(m1):"));
     row("label_46", "QLabel", "groupBox_2", "fixed 66x19", "12 weight50 kerning",
         QStringLiteral("P(m1) = "));
-    row("pM1LineEdit", "QLineEdit", "groupBox_2", "min 140x25", "12", none);
+    row("pM1LineEdit", "QLineEdit", "groupBox_2", "fixed 120x25", "12", none);
     row("label_41", "QLabel", "groupBox_2", "min 0x31", "12 weight50 kerning",
         QStringLiteral("    Введите значение P(m2):"));
     row("label_48", "QLabel", "groupBox_2", "", "12 weight50 kerning", QStringLiteral("P(m2) = "));
-    row("pM2LineEdit", "QLineEdit", "groupBox_2", "min 140x25", "12", none);
+    row("pM2LineEdit", "QLineEdit", "groupBox_2", "fixed 120x25", "12", none);
     row("label_43", "QLabel", "groupBox_2", "fixed 19x29", "12 weight50 kerning",
         QStringLiteral("2. "));
     row("firstHomoLabel_6", "QLabel", "groupBox_2", "fixed 292x29", "12 bold kerning", none);
