@@ -13,6 +13,7 @@
 
 class RangeValidator;
 class WorkingWindow;
+struct FileFault;
 
 QT_BEGIN_NAMESPACE
 class QLabel;
@@ -51,7 +52,7 @@ private slots:
 private:
     void setUpMenus();
     void saveReport();
-    void writeReport(const QString &path);
+    void tellNotWritten(const QString &title, const QString &path, const FileFault &fault);
     void printReport();
     QVector<CheckResult> firstEntries() const;
     void offerWorking(QWidget *result, const QString &step);
