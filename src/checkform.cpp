@@ -9,7 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
+#include <QValidator>
+
+#include <functional>
+#include <utility>
 
 #include <utility>
 
@@ -27,6 +30,40 @@ const char shownTextStyle[] = "color: rgb(90, 90, 90)";
 // Enough for any number of the scheme's toy keys, n² below 2^31, and a
 // Euclid coefficient's sign.
 const int entryDigits = 11;
+
+bool isMinus(QChar c)
+{
+    return c == QLatin1Char('-') || c == QChar(0x2212);
+}
+
+// What a check entry takes: ASCII digits, at most entryDigits - 1 of them,
+// after a minus sign (the hyphen or U+2212) where the step may be negative.
+// Any other edit is refused and reported, as the main window's entries do;
+// taking characters away from such a text always leaves such a text.
+class CheckEntryValidator : public QValidator
+{
+public:
+    CheckEntryValidator(bool mayBeNegative, std::function<void()> refused, QObject *parent)
+        : QValidator(parent), negative(mayBeNegative), refused(std::move(refused))
+    {
+    }
+
+    State validate(QString &input, int &) const override
+    {
+        const int start = negative && !input.isEmpty() && isMinus(input.front()) ? 1 : 0;
+        bool digitsOnly = input.size() - start < entryDigits;
+        for (int i = start; digitsOnly && i < input.size(); ++i)
+            digitsOnly = input[i] >= QLatin1Char('0') && input[i] <= QLatin1Char('9');
+        if (digitsOnly)
+            return input.size() > start ? Acceptable : Intermediate;
+        refused();
+        return Invalid;
+    }
+
+private:
+    bool negative;
+    std::function<void()> refused;
+};
 
 QLabel *heading(const QString &text)
 {
@@ -52,10 +89,8 @@ void CheckForm::setSteps(const QVector<CheckStep> &next)
 {
     steps = next;
     forgetChanged();
-    if (!isVisible()) {
-        stale = true;
-        return;
-    }
+    // Laid out anew whenever the steps are others, shown or not: an entry
+    // left over from another key would stand for a step that is gone.
     if (stale || !sameLayout()) {
         rebuild();
         return;
@@ -129,7 +164,8 @@ void CheckForm::rebuild()
     if (QWidget *focus = focusWidget())
         focused = focus->objectName();
     // The old entries may still report leaving the focus on their way out,
-    // with indices of steps that are gone.
+    // or be sent events until they are deleted: they no longer reach the
+    // form, and rowOf() no longer knows them.
     for (const Row &row : std::as_const(rows)) {
         row.entry->disconnect(this);
         row.reveal->disconnect(this);
@@ -159,7 +195,8 @@ void CheckForm::rebuild()
     setWidget(page);
     for (int i = 0; i < rows.size(); ++i)
         showVerdict(i);
-    if (QWidget *again = page->findChild<QWidget *>(focused); again && !focused.isEmpty())
+    if (QWidget *again = page->findChild<QWidget *>(focused);
+        again && !focused.isEmpty() && isVisible())
         again->setFocus();
 }
 
@@ -171,28 +208,30 @@ void CheckForm::addRow(QWidget *page, const CheckStep &step)
         note->setWordWrap(true);
         form->addRow(note);
     }
-    const int index = rows.size();
-    Row row { new QLabel(step.label), new QLineEdit, new QPushButton(tr("Показать")), new QLabel };
+    Row row { new QLabel(step.label), new QLineEdit, new QPushButton(tr("Показать")), new QLabel,
+              QString() };
     row.label->setBuddy(row.entry);
     row.entry->setObjectName(QStringLiteral("check:") + step.id);
     row.entry->setAccessibleName(step.label);
-    const QString digits = QStringLiteral("[0-9]{0,%1}").arg(entryDigits - 1);
-    const QString pattern = step.mayBeNegative ? QStringLiteral("[-−]?") + digits : digits;
-    row.entry->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(pattern), row.entry));
-    row.entry->setMaxLength(entryDigits);
+    QLineEdit *const entry = row.entry;
+    row.entry->setValidator(new CheckEntryValidator(
+            step.mayBeNegative, [this, entry] { refuse(rowOf(entry)); }, row.entry));
+    // One character more than the entry takes, so that a long paste is cut
+    // there and refused whole, with a word, rather than cut short without one.
+    row.entry->setMaxLength(entryDigits + 1);
     row.entry->setFixedWidth(
             row.entry->fontMetrics().horizontalAdvance(QString(entryDigits + 2, QLatin1Char('0'))));
     row.reveal->setObjectName(QStringLiteral("reveal:") + step.id);
     row.reveal->setAccessibleName(tr("Показать ответ: %1").arg(step.label));
     row.verdict->setObjectName(QStringLiteral("verdict:") + step.id);
+    row.verdict->setTextFormat(Qt::PlainText);
     row.verdict->setWordWrap(true);
     row.verdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    connect(row.entry, &QLineEdit::editingFinished, this, [this, index] { check(index); });
+    connect(row.entry, &QLineEdit::editingFinished, this, [this, entry] { check(rowOf(entry)); });
     connect(row.entry, &QLineEdit::textEdited, this,
-            [this, index](const QString &text) { edited(index, text); });
-    connect(row.reveal, &QPushButton::clicked, this, [this, index] { reveal(index); });
+            [this, entry](const QString &text) { edited(rowOf(entry), text); });
+    connect(row.reveal, &QPushButton::clicked, this, [this, entry] { reveal(rowOf(entry)); });
 
     auto *field = new QHBoxLayout;
     field->addWidget(row.entry);
@@ -202,17 +241,31 @@ void CheckForm::addRow(QWidget *page, const CheckStep &step)
     rows.append(row);
 }
 
+int CheckForm::rowOf(const QLineEdit *entry) const
+{
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows[i].entry == entry)
+            return i;
+    }
+    return -1;
+}
+
 // Return, or leaving the entry, judges the number typed; a number already
 // judged is not judged again until it is edited.
 void CheckForm::check(int index)
 {
+    if (index < 0)
+        return;
+    rows[index].refusal.clear();
     const CheckStep &step = steps[index];
     Record &record = records[step.id];
     record.expected = step.expected;
     record.text = rows[index].entry->text();
     int64_t value = 0;
-    if (record.current != CheckResult::Unchecked || !readEntry(record.text, value))
+    if (record.current != CheckResult::Unchecked || !readEntry(record.text, value)) {
+        showMessage(index);
         return;
+    }
     record.current = value == step.expected ? CheckResult::Right : CheckResult::Wrong;
     if (record.first == CheckResult::Unchecked) {
         record.first = record.current;
@@ -223,6 +276,9 @@ void CheckForm::check(int index)
 
 void CheckForm::reveal(int index)
 {
+    if (index < 0)
+        return;
+    rows[index].refusal.clear();
     const CheckStep &step = steps[index];
     Record &record = records[step.id];
     record.expected = step.expected;
@@ -235,23 +291,50 @@ void CheckForm::reveal(int index)
 
 void CheckForm::edited(int index, const QString &text)
 {
+    if (index < 0)
+        return;
     const CheckStep &step = steps[index];
     Record &record = records[step.id];
     record.expected = step.expected;
     record.text = text;
+    const bool refused = !rows[index].refusal.isEmpty();
+    rows[index].refusal.clear();
     if (record.current != CheckResult::Unchecked) {
         record.current = CheckResult::Unchecked;
         showVerdict(index);
+    } else if (refused) {
+        showMessage(index);
     }
+}
+
+// Called while the entry validates the edit it refuses: the entry's own
+// text is left alone, only the message beside it changes.
+void CheckForm::refuse(int index)
+{
+    if (index < 0)
+        return;
+    rows[index].refusal = steps[index].mayBeNegative
+            ? tr("Введите целое число: цифры 0–9, не больше %1, а перед отрицательным — "
+                 "минус «-».")
+                      .arg(entryDigits - 1)
+            : tr("Введите целое число: только цифры 0–9, не больше %1.").arg(entryDigits - 1);
+    showMessage(index);
 }
 
 void CheckForm::showVerdict(int index)
 {
+    const Row &row = rows[index];
+    const QString text = records.value(steps[index].id).text;
+    if (row.entry->text() != text)
+        row.entry->setText(text);
+    showMessage(index);
+}
+
+void CheckForm::showMessage(int index)
+{
     const CheckStep &step = steps[index];
     const Row &row = rows[index];
     const Record record = records.value(step.id);
-    if (row.entry->text() != record.text)
-        row.entry->setText(record.text);
     QString verdict;
     const char *entryStyle = "";
     const char *textStyle = "";
@@ -272,6 +355,10 @@ void CheckForm::showVerdict(int index)
         verdict = tr("показано программой");
         textStyle = shownTextStyle;
         break;
+    }
+    if (!row.refusal.isEmpty()) {
+        verdict = row.refusal;
+        textStyle = shownTextStyle;
     }
     // A live update passes every row, and restyling an entry is the
     // costliest part of it: only what changed is set.

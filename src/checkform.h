@@ -19,8 +19,9 @@ QT_END_NAMESPACE
 // that the student fills in and checks with Return (or by leaving it). A
 // right number turns green, a wrong one red with its hint beside it, and
 // the same verdict is written out beside the entry and given as its
-// description, so that colour is never the only sign. «Показать» reveals
-// one step. The first number entered for each step is remembered until the
+// description, so that colour is never the only sign. A keystroke or paste
+// an entry refuses is explained in the same place. «Показать» reveals one
+// step. The first number entered for each step is remembered until the
 // exercise changes that step's number.
 class CheckForm : public QScrollArea
 {
@@ -30,7 +31,8 @@ public:
     explicit CheckForm(QWidget *parent = nullptr);
 
     // The steps as the exercise now has them; a step whose number changed
-    // starts afresh. The entries are laid out again only when shown.
+    // starts afresh. The entries follow the steps at once, shown or not, so
+    // that no entry ever stands for a step that is gone.
     void setSteps(const QVector<CheckStep> &steps);
     bool holdsVerdicts() const { return !records.isEmpty(); }
 
@@ -59,16 +61,23 @@ private:
         QLineEdit *entry;
         QPushButton *reveal;
         QLabel *verdict;
+        // What the entry takes, after it refused an edit, until the next
+        // edit it takes or the next check.
+        QString refusal;
     };
 
     void forgetChanged();
     bool sameLayout() const;
     void rebuild();
     void addRow(QWidget *page, const CheckStep &step);
+    // The row of an entry, or -1 for an entry of rows laid out before.
+    int rowOf(const QLineEdit *entry) const;
     void check(int index);
     void reveal(int index);
     void edited(int index, const QString &text);
+    void refuse(int index);
     void showVerdict(int index);
+    void showMessage(int index);
 
     QVector<CheckStep> steps;
     QVector<Row> rows;

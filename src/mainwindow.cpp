@@ -11,18 +11,20 @@
 #include "rangevalidator.h"
 #include "report.h"
 #include "resultlabelaccessible.h"
+#include "savedialog.h"
 #include "working.h"
 #include "workingtips.h"
 #include "workingwindow.h"
 
 #include <QApplication>
-#include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
@@ -236,49 +238,84 @@ void MainWindow::showWorking(const QString &step)
     workingWindow->showStep(step);
 }
 
-// Nothing is written until the student has picked a file. Qt's own dialog,
-// Russian like the rest of Qt's texts, asks before replacing a file, and
-// opens without blocking, so the window stays drawn behind it.
+// Nothing is written until the student has picked a file, and then the
+// report is written whole before the dialog closes (SaveDialog). Qt's own
+// dialog, Russian like the rest of Qt's texts, opens without blocking, so
+// the window stays drawn behind it. When neither the documents folder nor
+// the home folder can take the report, the dialog says why and leaves the
+// folder and the name to the student.
 void MainWindow::saveReport()
 {
-    auto *dialog = new QFileDialog(this, tr("Сохранить отчёт"));
+    auto *dialog = new SaveDialog(this, tr("Сохранить отчёт"), [this](const QString &path) {
+        return Report(exercise(), firstEntries()).write(path);
+    });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setNameFilter(tr("Документ PDF (*.pdf)"));
     dialog->setDefaultSuffix(QStringLiteral("pdf"));
-    const QFileInfo suggested(Report::defaultPath());
-    dialog->setDirectory(suggested.absolutePath());
-    dialog->selectFile(suggested.fileName());
-    connect(dialog, &QFileDialog::fileSelected, this, &MainWindow::writeReport);
+    const Report::Folder folder = Report::defaultFolder();
+    if (folder.problem.isEmpty()) {
+        dialog->setDirectory(folder.path);
+        dialog->selectFile(Report::fileName());
+    } else {
+        dialog->setDirectory(QFileInfo(folder.path).isDir() ? folder.path : QDir::rootPath());
+        dialog->setNote(folder.problem);
+    }
+    connect(dialog, &SaveDialog::failed, this, [this](const QString &path, const FileFault &fault) {
+        tellNotWritten(tr("Отчёт не сохранён"), path, fault);
+    });
     dialog->open();
 }
 
-// A failed write changes nothing in the window; the student can save again
-// elsewhere.
-void MainWindow::writeReport(const QString &path)
+// A failed write changes nothing in the window nor in the file that was
+// there; the student can save again elsewhere.
+void MainWindow::tellNotWritten(const QString &title, const QString &path, const FileFault &fault)
 {
-    QString error;
-    if (Report(exercise(), firstEntries()).save(path, &error))
-        return;
-    auto *box = new QMessageBox(QMessageBox::Warning, tr("Отчёт не сохранён"),
+    auto *box = new QMessageBox(QMessageBox::Warning, title,
                                 tr("Не удалось записать отчёт в файл «%1».").arg(path),
                                 QMessageBox::Ok, this);
-    box->setInformativeText(
-            tr("Выберите другую папку и сохраните отчёт снова; вычисления в окне не "
-               "затронуты. Причина: %1")
-                    .arg(error));
+    box->setInformativeText(tr("Причина: %1. Файл, который там был, не изменён. Выберите другую "
+                               "папку и попробуйте снова; вычисления в окне не затронуты.")
+                                    .arg(fault.reason()));
+    showAsPlainText(box);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
 
+// Printing to a file writes the report as saving does, whole or not at all;
+// Qt's own file output would leave a broken file without a word. Without a
+// printer the dialog offers only a file: the one the save dialog would.
 void MainWindow::printReport()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QFileInfo(Report::defaultPath()).completeBaseName());
+    printer.setDocName(QFileInfo(Report::fileName()).completeBaseName());
+    if (QPrinterInfo::availablePrinterNames().isEmpty()
+        && Report::defaultFolder().problem.isEmpty())
+        printer.setOutputFileName(Report::defaultPath());
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        Report(exercise(), firstEntries()).print(&printer);
+    showMessagesAsPlainText(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const Report report(exercise(), firstEntries());
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        const QString path = printer.outputFileName();
+        if (path.isEmpty())
+            return;
+        const FileFault fault = report.write(path, printer.pageLayout());
+        if (fault.failed())
+            tellNotWritten(tr("Отчёт не напечатан в файл"), path, fault);
+        return;
+    }
+    if (report.print(&printer))
+        return;
+    auto *box =
+            new QMessageBox(QMessageBox::Warning, tr("Отчёт не напечатан"),
+                            tr("Принтер «%1» не начал печать отчёта.").arg(printer.printerName()),
+                            QMessageBox::Ok, this);
+    box->setInformativeText(tr("Проверьте, что принтер включён и доступен, и напечатайте "
+                               "снова; вычисления в окне не затронуты."));
+    showAsPlainText(box);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 // The check lives in the working window; without it nothing was checked.

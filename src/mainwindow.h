@@ -13,6 +13,7 @@
 
 class RangeValidator;
 class WorkingWindow;
+struct FileFault;
 
 QT_BEGIN_NAMESPACE
 class QLabel;
@@ -54,7 +55,7 @@ private:
     void letFormScroll(const QSize &formMinimum);
     void fitScreen(const QSize &least, const QSize &wanted);
     void saveReport();
-    void writeReport(const QString &path);
+    void tellNotWritten(const QString &title, const QString &path, const FileFault &fault);
     void printReport();
     QVector<CheckResult> firstEntries() const;
     void offerWorking(QWidget *result, const QString &step);

@@ -8,12 +8,13 @@
 #include "version.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
-#include <QPageLayout>
+#include <QFileInfo>
+#include <QLocale>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -64,7 +65,11 @@ QString header(const Exercise &exercise, const QDateTime &made)
 {
     QStringList lines {
         tr("Программа «Криптосистема Пэйе», версия %1").arg(QLatin1String(PAILLIER_VERSION)),
-        tr("Отчёт составлен %1").arg(made.toString(QStringLiteral("dd.MM.yyyy HH:mm"))),
+        // Qt 5 writes a format in the system locale's digits, which the
+        // program's faces may not even have: paper gets ASCII digits and ISO
+        // order under every locale.
+        tr("Отчёт составлен %1")
+                .arg(QLocale::c().toString(made, QStringLiteral("yyyy-MM-dd HH:mm"))),
     };
     if (const std::optional<uint> seed = teacherSeed())
         lines << tr("Начальное число, заданное преподавателем: %1").arg(*seed);
@@ -159,6 +164,21 @@ QString onPaper(QString html)
     return html;
 }
 
+// Why a folder will not take a report, or nothing when it will.
+QString folderFault(const QString &path)
+{
+    if (!QDir::isAbsolutePath(path))
+        return tr("это не полный путь");
+    const QFileInfo folder(path);
+    if (!folder.exists())
+        return tr("её нет");
+    if (!folder.isDir())
+        return tr("это файл, а не папка");
+    if (!folder.isWritable())
+        return tr("в неё нельзя записывать");
+    return QString();
+}
+
 } // namespace
 
 Report::Report(const Exercise &exercise, const QVector<CheckResult> &checks, const QDateTime &made)
@@ -172,41 +192,79 @@ Report::Report(const Exercise &exercise, const QVector<CheckResult> &checks, con
     text.setHtml(onPaper(header(exercise, made) + steps(exercise) + selfCheck(checks)));
 }
 
-bool Report::save(const QString &path, QString *error) const
+QPageLayout Report::a4()
 {
-    // A failed write must not leave half a report in place of an earlier one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    {
-        QPdfWriter writer(&file);
-        writer.setTitle(tr("Криптосистема Пэйе — отчёт о лабораторной работе"));
-        writer.setCreator(tr("Криптосистема Пэйе %1").arg(QLatin1String(PAILLIER_VERSION)));
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0)));
-        text.print(&writer);
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 
-void Report::print(QPrinter *printer) const
+QByteArray Report::pdf(const QPageLayout &page) const
 {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(tr("Криптосистема Пэйе — отчёт о лабораторной работе"));
+        writer.setCreator(tr("Криптосистема Пэйе %1").arg(QLatin1String(PAILLIER_VERSION)));
+        writer.setPageLayout(page);
+        text.print(&writer);
+    }
+    return bytes;
+}
+
+// Rendered first and written after, so that a failed write is a failed
+// write of the whole file, never half a report in place of an earlier one.
+FileFault Report::write(const QString &path, const QPageLayout &page) const
+{
+    return writeWholeFile(path, pdf(page));
+}
+
+bool Report::save(const QString &path, QString *error) const
+{
+    const FileFault fault = write(path);
+    if (error)
+        *error = fault.reason();
+    return !fault.failed();
+}
+
+bool Report::print(QPrinter *printer) const
+{
+    if (!printer->isValid())
+        return false;
     text.print(printer);
+    return printer->printerState() != QPrinter::Error;
+}
+
+Report::Folder Report::defaultFolder()
+{
+    const QString reported = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = reported.isEmpty() ? QString() : QDir::cleanPath(reported);
+    const QString documentsFault = documents.isEmpty() ? QString() : folderFault(documents);
+    if (!documents.isEmpty() && documentsFault.isEmpty())
+        return { documents, QString() };
+    // HOME itself: Qt takes an unset one for the root folder.
+    const QString home = qEnvironmentVariable("HOME");
+    const QString homeFault = home.isEmpty() ? QString() : folderFault(home);
+    if (!home.isEmpty() && homeFault.isEmpty())
+        return { QDir::cleanPath(home), QString() };
+    QStringList why;
+    if (!documents.isEmpty())
+        why << tr("папка документов «%1» — %2").arg(documents, documentsFault);
+    why << (home.isEmpty() ? tr("домашняя папка не задана (переменная HOME пуста)")
+                           : tr("домашняя папка «%1» — %2").arg(home, homeFault));
+    return { documents,
+             tr("Отчёт некуда сохранить без вашего выбора: %1. Выберите папку и введите имя "
+                "файла, например «%2».")
+                     .arg(why.join(QLatin1String("; ")), fileName()) };
+}
+
+QString Report::fileName(const QDate &date)
+{
+    return tr("Отчёт Пэйе %1.pdf").arg(QLocale::c().toString(date, QStringLiteral("yyyy-MM-dd")));
 }
 
 QString Report::defaultPath(const QDate &date)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    return QDir(folder).filePath(
-            tr("Отчёт Пэйе %1.pdf").arg(date.toString(QStringLiteral("yyyy-MM-dd"))));
+    const QString folder = defaultFolder().path;
+    return folder.isEmpty() ? fileName(date) : QDir(folder).filePath(fileName(date));
 }

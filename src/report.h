@@ -4,8 +4,11 @@
 #define REPORT_H
 
 #include "checksteps.h"
+#include "wholefile.h"
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QPageLayout>
 #include <QString>
 #include <QTextDocument>
 
@@ -28,13 +31,37 @@ public:
 
     const QTextDocument &document() const { return text; }
 
-    // Writes the report as an A4 PDF; on failure says why in *error and
-    // leaves whatever was at path before untouched.
+    // The report as a PDF, rendered in memory: A4 unless another page is
+    // asked for.
+    QByteArray pdf(const QPageLayout &page = a4()) const;
+    // Writes the PDF whole or not at all (writeWholeFile): on failure
+    // whatever was at path before stays as it was, and the fault says why.
+    FileFault write(const QString &path, const QPageLayout &page = a4()) const;
+    // The same, with the reason in Russian in *error.
     bool save(const QString &path, QString *error = nullptr) const;
-    void print(QPrinter *printer) const;
+    // Sends the report to a printer; false when the printer did not start
+    // the job. A printer that prints to a file writes it on its own, unchecked:
+    // such output goes through write() instead.
+    bool print(QPrinter *printer) const;
 
-    // «Отчёт Пэйе 2026-12-16.pdf» in the user's documents folder, or in the
-    // home folder when there is none.
+    // The page of a saved report: A4, portrait.
+    static QPageLayout a4();
+
+    // Where a report goes unless the student says otherwise: the user's
+    // documents folder, or the home folder, whichever is a folder that can be
+    // written to. When neither is, path is the documents folder that Qt
+    // reports, which may not exist, and problem says in Russian why neither
+    // will do. Nothing is created on the way.
+    struct Folder
+    {
+        QString path;
+        QString problem;
+    };
+    static Folder defaultFolder();
+    // «Отчёт Пэйе 2026-12-16.pdf»: the date in ASCII digits and ISO order,
+    // whatever the locale.
+    static QString fileName(const QDate &date = QDate::currentDate());
+    // That name in the default folder.
     static QString defaultPath(const QDate &date = QDate::currentDate());
 
 private:

@@ -35,6 +35,9 @@ private slots:
     void leavingShowsTheWholeWorking();
     void tabWalksEveryEntryAndButton();
     void everyCharacterHasAGlyph();
+    void refusalsAreExplained_data();
+    void refusalsAreExplained();
+    void hiddenCheckFollowsANewKey();
 
 private:
     void followed();
@@ -496,6 +499,132 @@ void tst_checkmode::everyCharacterHasAGlyph()
     }
     QVERIFY(checked > 1000);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void tst_checkmode::refusalsAreExplained_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("pasted");
+    // What the entry holds after them; the last key or the paste is
+    // refused where this is not all of them.
+    QTest::addColumn<QString>("kept");
+    const QString lambda = QStringLiteral("lambda");
+    // Euclid's coefficients alone may be negative.
+    const QString coefficient = QStringLiteral("euclid/2/coefficient");
+    QTest::newRow("letter") << lambda << "3a" << false << "3";
+    QTest::newRow("Arabic-Indic digit") << lambda << QString::fromUtf8("3٣") << false << "3";
+    QTest::newRow("fullwidth digit") << lambda << QString::fromUtf8("3３") << false << "3";
+    QTest::newRow("space") << lambda << "3 " << false << "3";
+    QTest::newRow("minus where none is taken") << lambda << "-" << false << "";
+    QTest::newRow("dash") << coefficient << QString::fromUtf8("–") << false << "";
+    QTest::newRow("letter in a coefficient") << coefficient << "-x" << false << "-";
+    QTest::newRow("eleventh digit") << lambda << "12345678901" << false << "1234567890";
+    QTest::newRow("pasted with a space") << lambda << "1 2" << true << "";
+    QTest::newRow("pasted too long") << lambda << "123456789012345" << true << "";
+    QTest::newRow("minus in a coefficient") << coefficient << "-3" << false << "-3";
+    QTest::newRow("minus sign in a coefficient")
+            << coefficient << QString::fromUtf8("−3") << false << QString::fromUtf8("−3");
+}
+
+// A refused keystroke or paste says what the entry takes, beside the entry
+// and as its description, as the main window's status bar does; the next
+// edit the entry takes puts the verdict back.
+void tst_checkmode::refusalsAreExplained()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, keys);
+    QFETCH(bool, pasted);
+    QFETCH(QString, kept);
+    walkGuideRoad();
+    startChecking();
+    QLineEdit *entry = checkEntry(id);
+    if (pasted) {
+        QApplication::clipboard()->setText(keys);
+        QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        for (const QChar c : keys)
+            QTest::sendKeyEvent(QTest::Click, entry, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QCOMPARE(entry->text(), kept);
+    const QString said = verdict(id)->text();
+    if (kept == keys) {
+        QCOMPARE(said, QString());
+        return;
+    }
+    const bool negative = id == QLatin1String("euclid/2/coefficient");
+    QCOMPARE(said,
+             negative ? QString::fromUtf8("Введите целое число: цифры 0–9, не больше 10, а перед "
+                                          "отрицательным — минус «-».")
+                      : QString::fromUtf8("Введите целое число: только цифры 0–9, не больше 10."));
+    QCOMPARE(accessible(entry, QAccessible::Description), said);
+    QVERIFY(verdict(id)->isVisible());
+    QCOMPARE(result(id).first, CheckResult::Unchecked);
+
+    if (kept.size() < 10)
+        QTest::keyClick(entry, '1');
+    else
+        QTest::keyClick(entry, Qt::Key_Backspace);
+    QCOMPARE(verdict(id)->text(), QString());
+    QCOMPARE(accessible(entry, QAccessible::Description),
+             QString::fromUtf8("введите число и нажмите Enter"));
+}
+
+// With the check left open on one key and the working window closed, a new
+// key is made and the working shown: the hidden check's entries are the new
+// key's, and an entry of the old key, sent a keystroke before it goes,
+// reaches nothing.
+void tst_checkmode::hiddenCheckFollowsANewKey()
+{
+    showTab(0);
+    type("pLineEdit", "97");
+    type("qLineEdit", "89");
+    generateKey(8633, { 2 });
+    followed();
+    startChecking();
+    const QVector<CheckResult> before = working()->checkResults();
+    QVERIFY(before.size() > 20);
+    QPointer<QLineEdit> oldLast = checkEntry(before.last().id);
+    working()->close();
+
+    retype("pLineEdit", "3");
+    retype("qLineEdit", "5");
+    generateKey(15, { 2 });
+    followed();
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(working()->isVisible());
+    QVERIFY(!working()->isChecking());
+    const QVector<CheckResult> after = working()->checkResults();
+    QVERIFY(!after.isEmpty());
+    QVERIFY(after.size() < before.size());
+
+    if (oldLast) {
+        QTest::keyClick(oldLast, '7');
+        QTest::keyClick(oldLast, Qt::Key_Return);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!oldLast);
+    QStringList expected;
+    for (const CheckResult &step : after)
+        expected << QStringLiteral("check:") + step.id;
+    QStringList entries;
+    for (const QLineEdit *entry : working()->findChildren<QLineEdit *>()) {
+        QVERIFY(!entry->isVisible());
+        entries << entry->objectName();
+    }
+    expected.sort();
+    entries.sort();
+    QCOMPARE(entries, expected);
+    for (const CheckResult &step : working()->checkResults())
+        QCOMPARE(step.first, CheckResult::Unchecked);
+
+    // The new key's last entry takes its number as ever, hidden or not.
+    QLineEdit *last = checkEntry(after.last().id);
+    QTest::keyClicks(last, QString::number(after.last().expected));
+    QTest::keyClick(last, Qt::Key_Return);
+    QCOMPARE(result(after.last().id).first, CheckResult::Right);
 }
 
 QTEST_MAIN(tst_checkmode)

@@ -11,16 +11,21 @@
 
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QtTest>
 #include <QtWidgets>
 
+#include <csignal>
 #include <functional>
 #include <memory>
+
+#include <sys/resource.h>
 
 // The lab report of the worked key p = 7, q = 11 with the draws g = 2 and
 // k = 3, the message 5 and its cipher text 167 received back: saved as a PDF
 // and read back as a teacher's PDF reader would, printed, and refused a
-// place it cannot be written to.
+// place it cannot be written to. The tests run in a fresh home folder of
+// their own (see main), so that they see whatever the program writes there.
 class tst_report : public QObject, private WindowDriver
 {
     Q_OBJECT
@@ -43,6 +48,19 @@ private slots:
     void unwritablePlaceIsRefused();
     void failedSaveLosesNothingOnScreen();
     void listsTheFirstEntryOfEachCheckedStep();
+    void datesInEveryLocale_data();
+    void datesInEveryLocale();
+    void printerThatDoesNotStartIsReported();
+    void saveUnderAFileSizeLimitKeepsTheEarlierReport_data();
+    void saveUnderAFileSizeLimitKeepsTheEarlierReport();
+    void printToAFileWritesTheReport();
+    void printToAFileUnderAFileSizeLimitKeepsTheEarlierReport();
+    void typedNameIsOneFile_data();
+    void typedNameIsOneFile();
+    void messagesShowTextAsText();
+    void openingAndCancellingWritesNothing();
+    void defaultFolder_data();
+    void defaultFolder();
 
 private:
     // The text a PDF reader extracts, page layout kept when asked.
@@ -57,6 +75,18 @@ private:
     // Runs what, then answers the modal dialog it opens with answer.
     void answerModal(const std::function<void()> &what,
                      const std::function<void(QWidget *)> &answer);
+    // Ctrl+P, a file typed into the print dialog and «Печать»; Qt's own
+    // question whether to replace an existing file is answered yes.
+    void printToFile(const QString &path);
+    // The window active again after a dialog, as the student clicks it,
+    // so that its shortcuts reach it; before a modal dialog is answered,
+    // whose timer this would run.
+    void activate();
+    void press(Qt::Key key);
+    // The message box over the window, once shown.
+    QMessageBox *shownMessage() const;
+    // The hidden files the writer uses on the way, left in folder.
+    QStringList leftovers() const;
 
     QTemporaryDir folder;
     std::unique_ptr<MainWindow> window;
@@ -165,6 +195,165 @@ void tst_report::answerModal(const std::function<void()> &what,
     });
     what();
     QTRY_VERIFY(answered);
+}
+
+namespace {
+
+// The soft limit on the size of a file the process writes (ulimit -f), put
+// back on leaving; SIGXFSZ is ignored meanwhile, as a shell's trap '' XFSZ
+// would, so that only the program's own handling of it is tested.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &kept);
+        struct rlimit limit = kept;
+        limit.rlim_cur = bytes;
+        set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+        previous = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &kept);
+        std::signal(SIGXFSZ, previous);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+    bool isSet() const { return set; }
+
+private:
+    struct rlimit kept = {};
+    void (*previous)(int) = SIG_DFL;
+    bool set = false;
+};
+
+// «Печать» as the student clicks it: Qt checks the file only then, not in
+// accept().
+void clickPrint(QDialog *dialog)
+{
+    auto *buttons = dialog->findChild<QDialogButtonBox *>();
+    QVERIFY(buttons && buttons->button(QDialogButtonBox::Ok));
+    buttons->button(QDialogButtonBox::Ok)->click();
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every file and folder under a folder, hidden ones included, with its size
+// and time of change.
+QStringList snapshot(const QString &folder)
+{
+    QStringList found;
+    QDirIterator files(folder,
+                       QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QFileInfo file(files.next());
+        found << QStringLiteral("%1 %2 %3")
+                         .arg(file.filePath())
+                         .arg(file.size())
+                         .arg(file.lastModified().toMSecsSinceEpoch());
+    }
+    found.sort();
+    return found;
+}
+
+// The date, the time and the file name of a report made at 23:03 on
+// 16 December 2026: ASCII digits in ISO order, and no other digits anywhere
+// on the page, whatever the locale.
+QString datesFault(const QString &fileName, const QString &text)
+{
+    if (fileName != QString::fromUtf8("Отчёт Пэйе 2026-12-16.pdf"))
+        return QStringLiteral("file name: ") + fileName;
+    if (!text.contains(QString::fromUtf8("Отчёт составлен 2026-12-16 23:03")))
+        return QStringLiteral("header: ") + text.left(400);
+    for (const QChar c : text) {
+        if (c.isDigit() && c.unicode() > 0x7f)
+            return QStringLiteral("digit U+%1 in: ").arg(c.unicode(), 4, 16, QLatin1Char('0'))
+                    + text;
+    }
+    return QString();
+}
+
+QDateTime reportMade()
+{
+    return QDateTime(QDate(2026, 12, 16), QTime(23, 3));
+}
+
+// The child's part of datesInEveryLocale: the guide's road walked in the
+// locale this process started in, and the report's file name and text
+// written out.
+int printDatesOfThisLocale()
+{
+    state = PaillierState();
+    MainWindow window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 3;
+    WindowDriver driver(&window);
+    driver.walkGuideRoad();
+    const QString text = Report(window.exercise(), {}, reportMade()).document().toPlainText();
+    const QString out = QLocale::system().name() + QLatin1Char('\n')
+            + QLocale::system().toString(12) + QLatin1Char('\n')
+            + Report::fileName(reportMade().date()) + QLatin1Char('\n') + text;
+    fputs(out.toUtf8().constData(), stdout);
+    return 0;
+}
+
+} // namespace
+
+void tst_report::activate()
+{
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+void tst_report::press(Qt::Key key)
+{
+    activate();
+    QTest::keyClick(window.get(), key, Qt::ControlModifier);
+}
+
+void tst_report::printToFile(const QString &path)
+{
+    activate();
+    answerModal([this] { QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier); },
+                [path](QWidget *modal) {
+                    auto *dialog = qobject_cast<QPrintDialog *>(modal);
+                    QVERIFY(dialog);
+                    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+                    QVERIFY(name && name->isEnabled());
+                    name->setText(path);
+                    // Qt's dialog asks itself before a file is replaced.
+                    QTimer::singleShot(0, dialog, [dialog] {
+                        auto *question =
+                                qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                        if (QAbstractButton *yes =
+                                    question ? question->button(QMessageBox::Yes) : nullptr)
+                            yes->click();
+                    });
+                    clickPrint(dialog);
+                });
+}
+
+QMessageBox *tst_report::shownMessage() const
+{
+    for (QMessageBox *box : window->findChildren<QMessageBox *>()) {
+        if (box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
+
+QStringList tst_report::leftovers() const
+{
+    return QDir(folder.path())
+            .entryList({ QStringLiteral(".paillier-*") }, QDir::Files | QDir::Hidden);
 }
 
 // Every number of the walk, each as a whole number in the extracted text.
@@ -277,7 +466,8 @@ void tst_report::header()
     const QDateTime made(QDate(2026, 12, 16), QTime(9, 5));
     const QString text = Report(window->exercise(), {}, made).document().toPlainText();
     QVERIFY2(text.contains(QStringLiteral("версия " PAILLIER_TEST_VERSION)), qPrintable(text));
-    QVERIFY(text.contains(QStringLiteral("16.12.2026 09:05")));
+    QVERIFY2(text.contains(QString::fromUtf8("Отчёт составлен 2026-12-16 09:05")),
+             qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("p = 7, q = 11")));
     QCOMPARE(text.contains(QStringLiteral("20894")), seeded);
     QCOMPARE(text.contains(QString::fromUtf8("Начальное число")), seeded);
@@ -413,6 +603,8 @@ void tst_report::unwritablePlaceIsRefused()
     QString error;
     QVERIFY(!Report(window->exercise()).save(path, &error));
     QVERIFY(!error.isEmpty());
+    // In Russian, from the kind of error, not the system's English.
+    QVERIFY2(error.contains(QString::fromUtf8("папк")), qPrintable(error));
     QVERIFY(!QFileInfo::exists(path));
 }
 
@@ -481,5 +673,427 @@ void tst_report::listsTheFirstEntryOfEachCheckedStep()
     QVERIFY(!checks.contains(QString::fromUtf8("μ = L(u)^−1 mod n")));
 }
 
-QTEST_MAIN(tst_report)
+void tst_report::datesInEveryLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    // Arabic-Indic, Persian and Bengali digits; PT Sans has no Bengali
+    // digits at all, which were drawn as boxes.
+    QTest::newRow("ar_EG") << QStringLiteral("ar_EG");
+    QTest::newRow("fa_IR") << QStringLiteral("fa_IR");
+    QTest::newRow("bn_BD") << QStringLiteral("bn_BD");
+}
+
+// The date in the file name and on paper in ASCII digits and ISO order.
+// Qt's default locale is one way to get there; Qt 5 formats dates in the
+// system's locale, which only the environment a process starts in sets, so
+// the road is walked again in a child started in that locale.
+void tst_report::datesInEveryLocale()
+{
+    QFETCH(QString, locale);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    walkGuideRoad();
+    const QString text = Report(window->exercise(), {}, reportMade()).document().toPlainText();
+    const QString name = Report::fileName(reportMade().date());
+    QLocale::setDefault(before);
+    QString fault = datesFault(name, text);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), locale + QStringLiteral(".UTF-8"));
+    environment.insert(QStringLiteral("LANG"), locale + QStringLiteral(".UTF-8"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                { QStringLiteral("--dates-of-this-locale") });
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitCode(), 0);
+    const QStringList lines =
+            QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'));
+    QVERIFY(lines.size() > 3);
+    // The child did run in that locale, whose own digits are not ASCII.
+    QCOMPARE(lines[0], locale);
+    QVERIFY2(lines[1] != QLatin1String("12"), qPrintable(lines[1]));
+    fault = datesFault(lines[2], lines.mid(3).join(QLatin1Char('\n')));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// A printer that does not start the job is told; here one whose output
+// cannot even be opened.
+void tst_report::printerThatDoesNotStartIsReported()
+{
+    walkGuideRoad();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("missing/printed.pdf")));
+    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    QVERIFY(!Report(window->exercise()).print(&printer));
+}
+
+void tst_report::saveUnderAFileSizeLimitKeepsTheEarlierReport_data()
+{
+    QTest::addColumn<int>("limit");
+    // Chunks of more than 16 KiB went straight through Qt 5.15's QSaveFile,
+    // which then kept a truncated file; and one byte short of the report.
+    for (const int kib : { 8, 16 })
+        QTest::newRow(qPrintable(QStringLiteral("%1 KiB").arg(kib))) << kib * 1024;
+    QTest::newRow("half the report") << -2;
+    QTest::newRow("one byte short") << -1;
+}
+
+// As a student whose home folder is nearly full: the report saved over an
+// earlier one through the dialog, under ulimit -f. The earlier report stays
+// byte for byte, and the student reads why.
+void tst_report::saveUnderAFileSizeLimitKeepsTheEarlierReport()
+{
+    QFETCH(int, limit);
+    walkGuideRoad();
+    const QString path = folder.filePath(QStringLiteral("limited.pdf"));
+    QVERIFY(Report(window->exercise()).save(path));
+    const QByteArray earlier = contents(path);
+    if (limit == -2)
+        limit = earlier.size() / 2;
+    else if (limit < 0)
+        limit = earlier.size() - 1;
+    QVERIFY(earlier.size() > limit);
+    QLineEdit *name = typeSavePath(path);
+    QVERIFY(name);
+    {
+        const FileSizeLimit sizeLimit { rlim_t(limit) };
+        QVERIFY(sizeLimit.isSet());
+        answerModal([name] { QTest::keyClick(name, Qt::Key_Return); },
+                    [](QWidget *modal) {
+                        qobject_cast<QMessageBox *>(modal)->button(QMessageBox::Yes)->click();
+                    });
+    }
+    QMessageBox *box = nullptr;
+    QTRY_VERIFY((box = shownMessage()));
+    QCOMPARE(box->windowTitle(), QString::fromUtf8("Отчёт не сохранён"));
+    QVERIFY2(box->text().contains(path), qPrintable(box->text()));
+    QVERIFY2(box->informativeText().contains(QString::fromUtf8(
+                     "отчёт больше, чем разрешено записывать в один файл (ограничение размера "
+                     "файла). Файл, который там был, не изменён.")),
+             qPrintable(box->informativeText()));
+    box->button(QMessageBox::Ok)->click();
+    QVERIFY(!fileDialog());
+    QCOMPARE(contents(path), earlier);
+    QCOMPARE(leftovers(), QStringList());
+    QVERIFY(windowFault(window.get()).isEmpty());
+}
+
+// «Печать в файл», with no printer on the machine, writes the report as
+// «Сохранить отчёт…» does.
+void tst_report::printToAFileWritesTheReport()
+{
+    walkGuideRoad();
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("this machine has a printer; the dialog would not start on a file");
+    // Suggested where the save dialog would put it.
+    QString suggested;
+    activate();
+    answerModal([this] { QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier); },
+                [&suggested](QWidget *modal) {
+                    auto *name = modal->findChild<QLineEdit *>(QStringLiteral("filename"));
+                    QVERIFY(name);
+                    suggested = name->text();
+                    qobject_cast<QDialog *>(modal)->reject();
+                });
+    QCOMPARE(suggested, Report::defaultPath());
+    QVERIFY(!QFileInfo::exists(suggested));
+
+    const QString path = folder.filePath(QStringLiteral("printed.pdf"));
+    printToFile(path);
+    QVERIFY(!shownMessage());
+    const QString text = pdfText(path);
+    QVERIFY2(text.contains(QStringLiteral("5545")), qPrintable(text));
+    const QString saved = folder.filePath(QStringLiteral("saved.pdf"));
+    QVERIFY(Report(window->exercise()).save(saved));
+    // The same text, on the page the print dialog chose.
+    QCOMPARE(text.simplified(), pdfText(saved).simplified());
+    QCOMPARE(leftovers(), QStringList());
+}
+
+void tst_report::printToAFileUnderAFileSizeLimitKeepsTheEarlierReport()
+{
+    walkGuideRoad();
+    const QString path = folder.filePath(QStringLiteral("limited.pdf"));
+    QVERIFY(Report(window->exercise()).save(path));
+    const QByteArray earlier = contents(path);
+    {
+        const FileSizeLimit sizeLimit { rlim_t(24 * 1024) };
+        QVERIFY(sizeLimit.isSet());
+        printToFile(path);
+    }
+    QMessageBox *box = nullptr;
+    QTRY_VERIFY((box = shownMessage()));
+    QCOMPARE(box->windowTitle(), QString::fromUtf8("Отчёт не напечатан в файл"));
+    QVERIFY2(box->text().contains(path), qPrintable(box->text()));
+    QVERIFY2(box->informativeText().contains(QString::fromUtf8("ограничение размера файла")),
+             qPrintable(box->informativeText()));
+    box->button(QMessageBox::Ok)->click();
+    QCOMPARE(contents(path), earlier);
+    QCOMPARE(leftovers(), QStringList());
+}
+
+void tst_report::typedNameIsOneFile_data()
+{
+    QTest::addColumn<QString>("typed");
+    // The file written, or nothing when the file system refuses the name.
+    QTest::addColumn<QString>("written");
+    QTest::newRow("quote") << QStringLiteral("a\"b'c.pdf") << QStringLiteral("a\"b'c.pdf");
+    QTest::newRow("255 bytes") << QString(251, QLatin1Char('x')) + QStringLiteral(".pdf")
+                               << QString(251, QLatin1Char('x')) + QStringLiteral(".pdf");
+    QTest::newRow("256 bytes") << QString(252, QLatin1Char('x')) + QStringLiteral(".pdf")
+                               << QString();
+    QTest::newRow("newline") << QStringLiteral("a\nb.pdf") << QStringLiteral("a\nb.pdf");
+    QTest::newRow("Cyrillic") << QString::fromUtf8("Отчёт Иванова.pdf")
+                              << QString::fromUtf8("Отчёт Иванова.pdf");
+    // Two bytes a letter: short enough for Qt's dialog, which counts
+    // letters, too long for the file system, which counts bytes.
+    QTest::newRow("Cyrillic, 256 bytes")
+            << QString(126, QChar(0x0436)) + QStringLiteral(".pdf") << QString();
+    QTest::newRow("markup") << QStringLiteral("<u>report.pdf") << QStringLiteral("<u>report.pdf");
+    QTest::newRow("no suffix") << QStringLiteral("lab") << QStringLiteral("lab.pdf");
+}
+
+// The name typed (here pasted) into the dialog is one file in the folder
+// shown, whatever it holds; a name the file system refuses is said over the
+// dialog, which stays open with nothing written.
+void tst_report::typedNameIsOneFile()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    walkGuideRoad();
+    const QString names = folder.filePath(QStringLiteral("names"));
+    QDir(names).removeRecursively();
+    QVERIFY(QDir().mkdir(names));
+    const QStringList home = snapshot(QDir::homePath());
+
+    press(Qt::Key_S);
+    QFileDialog *dialog = fileDialog();
+    QVERIFY(dialog);
+    dialog->setDirectory(names);
+    QLineEdit *name = fileNameEntry(dialog);
+    QVERIFY(name);
+    name->selectAll();
+    QApplication::clipboard()->setText(typed);
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(name->text(), typed);
+    QTest::keyClick(name, Qt::Key_Return);
+
+    if (written.isEmpty()) {
+        QMessageBox *box = nullptr;
+        QTRY_VERIFY((box = dialog->findChild<QMessageBox *>()) && box->isVisible());
+        QVERIFY2(box->text().contains(QString::fromUtf8("имя файла длиннее, чем принимает "
+                                                        "файловая система папки")),
+                 qPrintable(box->text()));
+        QVERIFY(box->informativeText().contains(QString::fromUtf8("Сократите имя")));
+        box->button(QMessageBox::Ok)->click();
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(name->text(), typed);
+        QCOMPARE(QDir(names).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+        dialog->reject();
+        QTRY_VERIFY(!fileDialog());
+        return;
+    }
+    QTRY_VERIFY(!fileDialog());
+    QVERIFY(!shownMessage());
+    QCOMPARE(QDir(names).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList { written });
+    QVERIFY(contents(QDir(names).filePath(written)).startsWith("%PDF"));
+    // Nothing lands anywhere else, the home folder least of all.
+    QCOMPARE(snapshot(QDir::homePath()), home);
+}
+
+// A path, a typed name or a file name is shown as typed in every message,
+// the program's and Qt's own: "<u>" stays "<u>", never an underline.
+void tst_report::messagesShowTextAsText()
+{
+    walkGuideRoad();
+    QFile file(folder.filePath(QStringLiteral("file")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const auto plain = [](QMessageBox *box, const QString &shown) {
+        QVERIFY(box);
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        int holding = 0;
+        for (QLabel *label : box->findChildren<QLabel *>()) {
+            if (label->text().contains(shown)) {
+                ++holding;
+                QCOMPARE(label->textFormat(), Qt::PlainText);
+            }
+        }
+        QVERIFY2(holding > 0, qPrintable(box->text()));
+    };
+
+    // The program's message of a failed save: the path and the folder.
+    const QString path = folder.filePath(QStringLiteral("file/<u>report.pdf"));
+    saveAs(path);
+    QMessageBox *box = nullptr;
+    QTRY_VERIFY((box = shownMessage()));
+    plain(box, QStringLiteral("<u>report.pdf"));
+    QVERIFY(box->informativeText().contains(QString::fromUtf8("вместо папки стоит файл")));
+    box->button(QMessageBox::Ok)->click();
+
+    // The question before a file is replaced.
+    const QString earlier = folder.filePath(QStringLiteral("<b>earlier.pdf"));
+    QVERIFY(Report(window->exercise()).save(earlier));
+    QLineEdit *name = typeSavePath(earlier);
+    QVERIFY(name);
+    answerModal([name] { QTest::keyClick(name, Qt::Key_Return); },
+                [&plain](QWidget *modal) {
+                    auto *question = qobject_cast<QMessageBox *>(modal);
+                    plain(question, QStringLiteral("<b>earlier.pdf"));
+                    question->button(QMessageBox::No)->click();
+                });
+    fileDialog()->reject();
+    QTRY_VERIFY(!fileDialog());
+
+    // Qt's print dialog's own warning, here of a file name that is a folder.
+    const QString folderName = folder.filePath(QStringLiteral("<i>folder"));
+    QVERIFY(QDir().mkdir(folderName));
+    bool warned = false;
+    activate();
+    answerModal([this] { QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier); },
+                [&](QWidget *modal) {
+                    auto *dialog = qobject_cast<QPrintDialog *>(modal);
+                    QVERIFY(dialog);
+                    dialog->findChild<QLineEdit *>(QStringLiteral("filename"))->setText(folderName);
+                    QTimer::singleShot(0, dialog, [&] {
+                        auto *warning =
+                                qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                        plain(warning, QStringLiteral("<i>folder"));
+                        warned = true;
+                        warning->button(QMessageBox::Ok)->click();
+                    });
+                    clickPrint(dialog);
+                    QVERIFY(dialog->isVisible());
+                    dialog->reject();
+                });
+    QVERIFY(warned);
+}
+
+// Opening either dialog and cancelling it writes nothing: not the report,
+// and not Qt's own history of folders (~/.config/QtProject.conf).
+void tst_report::openingAndCancellingWritesNothing()
+{
+    walkGuideRoad();
+    const QStringList before = snapshot(QDir::homePath());
+    press(Qt::Key_S);
+    QFileDialog *dialog = fileDialog();
+    QVERIFY(dialog);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QTRY_VERIFY(!fileDialog());
+    // Qt's dialog writes its settings as it is deleted.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window->findChildren<QFileDialog *>().isEmpty());
+    activate();
+    answerModal([this] { QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier); },
+                [](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); });
+    QCOMPARE(snapshot(QDir::homePath()), before);
+}
+
+void tst_report::defaultFolder_data()
+{
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QString>("expected");
+    // Why neither folder will do, or nothing when one will.
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("documents") << "home/with documents"
+                               << "home/with documents/Documents" << QString();
+    QTest::newRow("home") << "home/without documents"
+                          << "home/without documents" << QString();
+    QTest::newRow("HOME unset") << QString() << "/Documents"
+                                << QString::fromUtf8("папка документов «/Documents» — её нет; "
+                                                     "домашняя папка не задана (переменная HOME "
+                                                     "пуста)");
+    QTest::newRow("HOME a file") << "file"
+                                 << "file/Documents"
+                                 << QString::fromUtf8("папка документов «%1/Documents» — её нет; "
+                                                      "домашняя папка «%1» — это файл, а не папка");
+    QTest::newRow("HOME missing") << "missing"
+                                  << "missing/Documents"
+                                  << QString::fromUtf8("папка документов «%1/Documents» — её нет; "
+                                                       "домашняя папка «%1» — её нет");
+}
+
+// The documents folder, else the home folder; when neither is a folder that
+// takes a file, the dialog says why and leaves the folder and the name to
+// the student, and the program creates no home folder.
+void tst_report::defaultFolder()
+{
+    QFETCH(QString, home);
+    QFETCH(QString, expected);
+    QFETCH(QString, problem);
+    const QByteArray kept = qgetenv("HOME");
+    const auto restore = qScopeGuard([kept] { qputenv("HOME", kept); });
+    QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("home/with documents/Documents")));
+    QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("home/without documents")));
+    QFile file(folder.filePath(QStringLiteral("file")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString homePath = home.isEmpty() ? QString() : folder.filePath(home);
+    if (home.isEmpty())
+        qunsetenv("HOME");
+    else
+        qputenv("HOME", QFile::encodeName(homePath));
+    if (!expected.startsWith(QLatin1Char('/')))
+        expected = folder.filePath(expected);
+    problem = problem.arg(homePath);
+
+    const Report::Folder chosen = Report::defaultFolder();
+    QCOMPARE(chosen.path, expected);
+    if (problem.isEmpty())
+        QCOMPARE(chosen.problem, QString());
+    else
+        QVERIFY2(chosen.problem.contains(problem), qPrintable(chosen.problem));
+
+    walkGuideRoad();
+    press(Qt::Key_S);
+    QFileDialog *dialog = fileDialog();
+    QVERIFY(dialog);
+    auto *note = dialog->findChild<QLabel *>(QStringLiteral("note"));
+    if (problem.isEmpty()) {
+        QVERIFY(!note);
+        QCOMPARE(dialog->selectedFiles(),
+                 QStringList { QDir(expected).filePath(Report::fileName()) });
+    } else {
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(note->text(), chosen.problem);
+        QVERIFY(note->text().contains(Report::fileName()));
+        QCOMPARE(dialog->accessibleDescription(), chosen.problem);
+        // Not the current folder, nor a name that Return would save.
+        QCOMPARE(dialog->directory().absolutePath(),
+                 QFileInfo(expected).isDir() ? expected : QDir::rootPath());
+        QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text(), QString());
+    }
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QTRY_VERIFY(!fileDialog());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (home == QLatin1String("missing"))
+        QVERIFY(!QFileInfo::exists(homePath));
+    QVERIFY(QFileInfo(folder.filePath(QStringLiteral("file"))).isFile());
+}
+
+int main(int argc, char *argv[])
+{
+    // A fresh home folder for the whole run, before anything reads it:
+    // whatever the program writes there is seen, and nothing of the
+    // machine's own (its documents folder, Qt's settings) comes in.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qunsetenv("XDG_CONFIG_HOME");
+    QApplication application(argc, argv);
+    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+    if (argc == 2 && qstrcmp(argv[1], "--dates-of-this-locale") == 0)
+        return printDatesOfThisLocale();
+    tst_report test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_report.moc"
