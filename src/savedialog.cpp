@@ -104,8 +104,8 @@ SaveDialog::SaveDialog(QWidget *parent, const QString &title, Writer writer)
 
 bool SaveDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == saveButton && event->type() == QEvent::EnabledChange
-        && !saveButton->isEnabled() && nameEntry() && !nameEntry()->text().isEmpty())
+    if (watched == saveButton && event->type() == QEvent::EnabledChange && !saveButton->isEnabled()
+        && nameEntry() && !nameEntry()->text().isEmpty())
         saveButton->setEnabled(true);
     return QFileDialog::eventFilter(watched, event);
 }

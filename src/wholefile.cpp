@@ -69,7 +69,8 @@ bool writeAll(int file, const QByteArray &bytes)
 {
     qint64 done = 0;
     while (done < bytes.size()) {
-        const ssize_t written = ::write(file, bytes.constData() + done, size_t(bytes.size() - done));
+        const ssize_t written =
+                ::write(file, bytes.constData() + done, size_t(bytes.size() - done));
         if (written < 0) {
             if (errno == EINTR)
                 continue;

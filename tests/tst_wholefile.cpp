@@ -133,9 +133,9 @@ void tst_wholefile::init()
 
 QStringList tst_wholefile::entries() const
 {
-    return QDir(folder->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                                  | QDir::NoDotAndDotDot,
-                                          QDir::Name);
+    return QDir(folder->path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                       QDir::Name);
 }
 
 QByteArray tst_wholefile::contents(const QString &path)
@@ -240,25 +240,26 @@ void tst_wholefile::fileSizeLimitKeepsTheOldFile()
 void tst_wholefile::readOnlyFolderKeepsTheOldFile()
 {
     // Open to nobody on the way, closed to writing at the end.
-    QVERIFY(QFile::setPermissions(folder->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                          | QFileDevice::ExeOwner
-                                                          | QFileDevice::ReadOther
-                                                          | QFileDevice::ExeOther));
+    QVERIFY(QFile::setPermissions(folder->path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                          | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                          | QFileDevice::ExeOther));
     const QString readOnly = folder->filePath(QStringLiteral("read-only"));
     QVERIFY(QDir().mkdir(readOnly));
     const QString path = readOnly + QStringLiteral("/report.pdf");
     const QByteArray earlier = report(3000);
     QVERIFY(!writeWholeFile(path, earlier).failed());
     // The file itself open to writing: the folder is what stops it.
-    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                | QFileDevice::ReadOther | QFileDevice::WriteOther));
-    QVERIFY(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner
-                                                    | QFileDevice::ReadOther
-                                                    | QFileDevice::ExeOther));
+    QVERIFY(QFile::setPermissions(path,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                          | QFileDevice::ReadOther | QFileDevice::WriteOther));
+    QVERIFY(QFile::setPermissions(readOnly,
+                                  QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                          | QFileDevice::ReadOther | QFileDevice::ExeOther));
     // So that the folder can be removed whatever happens below.
     const auto writable = qScopeGuard([readOnly] {
-        QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                      | QFileDevice::ExeOwner);
+        QFile::setPermissions(
+                readOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     });
     FileFault fault;
     {
@@ -278,11 +279,10 @@ void tst_wholefile::readOnlyFolderKeepsTheOldFile()
 // let it be, as QSaveFile refused it.
 void tst_wholefile::writeProtectedFileIsKept()
 {
-    QVERIFY(QFile::setPermissions(folder->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                          | QFileDevice::ExeOwner
-                                                          | QFileDevice::ReadOther
-                                                          | QFileDevice::WriteOther
-                                                          | QFileDevice::ExeOther));
+    QVERIFY(QFile::setPermissions(folder->path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                          | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                          | QFileDevice::WriteOther | QFileDevice::ExeOther));
     const QString path = folder->filePath(QStringLiteral("report.pdf"));
     const QByteArray earlier = report(3000);
     QVERIFY(!writeWholeFile(path, earlier).failed());
@@ -323,14 +323,16 @@ void tst_wholefile::unusablePlaces_data()
     QTest::addColumn<QString>("folder");
     QTest::addColumn<int>("error");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing folder") << "missing/report.pdf"
-                                    << "missing" << int(ENOENT) << QString::fromUtf8("папки «%1» нет");
-    QTest::newRow("a file in the path") << "file/report.pdf"
-                                        << "file" << int(ENOTDIR)
-                                        << QString::fromUtf8("в пути «%1» вместо папки стоит файл");
+    QTest::newRow("missing folder")
+            << "missing/report.pdf"
+            << "missing" << int(ENOENT) << QString::fromUtf8("папки «%1» нет");
+    QTest::newRow("a file in the path")
+            << "file/report.pdf"
+            << "file" << int(ENOTDIR) << QString::fromUtf8("в пути «%1» вместо папки стоит файл");
     QTest::newRow("a folder by that name")
             << "folder"
-            << "" << int(EISDIR) << QString::fromUtf8("под этим именем в папке «%1» уже есть папка");
+            << "" << int(EISDIR)
+            << QString::fromUtf8("под этим именем в папке «%1» уже есть папка");
 }
 
 void tst_wholefile::unusablePlaces()
@@ -360,8 +362,8 @@ void tst_wholefile::names_data()
     // Two bytes a letter in UTF-8.
     QTest::newRow("Cyrillic, 255 bytes")
             << QString(125, QChar(0x0436)) + QStringLiteral("x.pdf") << true;
-    QTest::newRow("Cyrillic, 256 bytes") << QString(126, QChar(0x0436)) + QStringLiteral(".pdf")
-                                         << false;
+    QTest::newRow("Cyrillic, 256 bytes")
+            << QString(126, QChar(0x0436)) + QStringLiteral(".pdf") << false;
     QTest::newRow("quote") << QStringLiteral("a\"b'c.pdf") << true;
     QTest::newRow("newline") << QStringLiteral("a\nb.pdf") << true;
     QTest::newRow("markup") << QStringLiteral("<u>report.pdf") << true;
@@ -399,7 +401,8 @@ void tst_wholefile::reasons_data()
     QTest::addColumn<int>("error");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<bool>("concernsName");
-    const auto row = [](const char *name, int error, const char *reason, bool concernsName = false) {
+    const auto row = [](const char *name, int error, const char *reason,
+                        bool concernsName = false) {
         QTest::newRow(name) << error << QString::fromUtf8(reason) << concernsName;
     };
     row("no space", ENOSPC, "на диске, где папка «/media/флешка», не осталось места");
