@@ -91,8 +91,8 @@ QString steps(const Exercise &exercise)
                 .arg(escaped(tr("Вычислений пока нет: ключ ещё не построен.")));
     QString html;
     for (const WorkingSection &section : sections)
-        html += QStringLiteral("<h3>%1</h3>").arg(WorkingText::inlineLine(section.title))
-                + section.text.richText(section.id, INT_MAX, {});
+        html += QStringLiteral("<h3>%1</h3>").arg(WorkingText::paperLine(section.title))
+                + section.text.paperText();
     return html;
 }
 
@@ -114,6 +114,17 @@ QString verdictText(CheckResult::Verdict verdict)
 QString cell(const QString &text)
 {
     return QStringLiteral("<td>%1</td>").arg(escaped(text));
+}
+
+// "из" takes the genitive: of one number, of two numbers, and so on (21,
+// 31 … as one, 11 as many).
+QString firstTries(int right, int checked)
+{
+    const bool one = checked % 10 == 1 && checked % 100 != 11;
+    return (one ? tr("Верно с первой попытки: %1 из %2 проверенного числа.")
+                : tr("Верно с первой попытки: %1 из %2 проверенных чисел."))
+            .arg(right)
+            .arg(checked);
 }
 
 // The teacher sees what the student typed first, not what they corrected it
@@ -141,25 +152,18 @@ QString selfCheck(const QVector<CheckResult> &checks)
                 + QStringLiteral("<p>%1</p>")
                           .arg(escaped(tr("В режиме «Проверить себя» ни одно число не "
                                           "проверено.")));
-    return html
-            + QStringLiteral("<p>%1</p>")
-                      .arg(escaped(tr("Верно с первой попытки: %1 из %2 проверенных чисел.")
-                                           .arg(right)
-                                           .arg(checked)))
-            + QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><tr>"
-                             "<th>%1</th><th>%2</th><th>%3</th><th>%4</th></tr>%5</table>")
+    return html + QStringLiteral("<p>%1</p>").arg(escaped(firstTries(right, checked)))
+            + QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><thead><tr>"
+                             "<th>%1</th><th>%2</th><th>%3</th><th>%4</th></tr></thead>%5</table>")
                       .arg(escaped(tr("Число")), escaped(tr("Первый ответ")), escaped(tr("Итог")),
                            escaped(tr("Верное значение")), rows);
 }
 
-// What suits a screen but not a page. A line kept whole would run off the
-// paper's edge and be cut, so lines wrap. PT Sans draws μ with the glyph of
-// the micro sign µ, and a PDF names each glyph by one character: the reader
-// would find and copy µ, so μ is drawn from Lato, which has a glyph of its
-// own for it, as it has for λ.
+// PT Sans draws μ with the glyph of the micro sign µ, and a PDF names each
+// glyph by one character: the reader would find and copy µ, so μ is drawn
+// from Lato, which has a glyph of its own for it, as it has for λ.
 QString onPaper(QString html)
 {
-    html.replace(QLatin1String("white-space:nowrap"), QLatin1String("white-space:normal"));
     html.replace(QChar(0x03bc), QStringLiteral("<span style=\"font-family:'Lato'\">μ</span>"));
     return html;
 }

@@ -8,10 +8,11 @@ namespace {
 
 const QLatin1String powerStart("^{");
 
-// How a power is set: raised in a tooltip; written base^exponent in the
-// working window, whose text a student copies and a screen reader reads; and
-// so in plain text, without markup.
-enum class Set { Raised, Inline, Plain };
+// How a power is set: raised in a tooltip, whose lines are kept whole, and
+// on paper, whose lines wrap; written base^exponent in the working window,
+// whose text a student copies and a screen reader reads; and so in plain
+// text, without markup.
+enum class Set { Tip, Paper, Inline, Plain };
 
 QString escaped(const QString &text, Set set)
 {
@@ -28,8 +29,9 @@ QString powers(const QString &text, Set set)
             break;
         const QString exponent = escaped(text.mid(at + 2, end - at - 2), set);
         result += escaped(text.mid(from, at - from), set)
-                + (set == Set::Raised ? QLatin1String("<sup>") + exponent + QLatin1String("</sup>")
-                                      : QLatin1Char('^') + exponent);
+                + (set == Set::Tip || set == Set::Paper
+                           ? QLatin1String("<sup>") + exponent + QLatin1String("</sup>")
+                           : QLatin1Char('^') + exponent);
         from = end + 1;
     }
     return result + escaped(text.mid(from), set);
@@ -74,7 +76,7 @@ QString paragraphOf(const QStringList &lines, Set set)
     for (const QString &line : lines)
         set_ << powers(line, set);
     const QString joined = set_.join(QLatin1String("<br>"));
-    if (set == Set::Inline)
+    if (set != Set::Tip)
         return QStringLiteral("<p>%1</p>").arg(breakingAfterOperators(joined));
     return QStringLiteral("<p style=\"white-space:nowrap\">%1</p>").arg(joined);
 }
@@ -133,8 +135,21 @@ QString WorkingText::richText() const
 {
     QString text;
     for (const Block &block : blocks)
-        text += blockText(block, int(Set::Raised));
+        text += blockText(block, int(Set::Tip));
     return text;
+}
+
+QString WorkingText::paperText() const
+{
+    QString text;
+    for (const Block &block : blocks)
+        text += blockText(block, int(Set::Paper));
+    return text;
+}
+
+QString WorkingText::paperLine(const QString &line)
+{
+    return breakingAfterOperators(powers(line, Set::Paper));
 }
 
 QString WorkingText::richText(const QString &anchor, int foldAfter,
@@ -172,10 +187,12 @@ QString WorkingText::blockText(const Block &block, int style)
         text += paragraphOf(block.lines, set);
     if (block.headings.isEmpty())
         return text;
-    text += QLatin1String("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><tr>");
+    // A header row, which a page break repeats and never leaves alone at
+    // a page's foot.
+    text += QLatin1String("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><thead><tr>");
     for (const QString &heading : block.headings)
         text += cell(heading, "th", set);
-    text += QLatin1String("</tr>");
+    text += QLatin1String("</tr></thead>");
     for (const QStringList &row : block.rows) {
         text += QLatin1String("<tr>");
         for (const QString &entry : row)

@@ -45,6 +45,12 @@ public:
     // instead of its steps, unless N, the expansion's number within this
     // text, is in unfolded; an unfolded one gets a link back.
     QString richText(const QString &anchor, int foldAfter, const QList<int> &unfolded) const;
+    // The whole text for paper: every expansion open, powers raised as
+    // print sets them (2³⁰, g with a raised λ), lines wrapping after an
+    // operator.
+    QString paperText() const;
+    // One line of such text as paper sets it.
+    static QString paperLine(const QString &line);
 
 private:
     struct Block

@@ -18,6 +18,7 @@
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include <sys/resource.h>
 
@@ -36,6 +37,10 @@ private slots:
     void cleanup();
     void holdsEveryNumberOfTheWalk();
     void expandsTheKeysPowerBitByBit();
+    void raisesThePowers();
+    void tablesKeepTheirHeaderWithTheirRows();
+    void countsInRussian_data();
+    void countsInRussian();
     void carriesItsFonts();
     void header_data();
     void header();
@@ -385,8 +390,10 @@ void tst_report::expandsTheKeysPowerBitByBit()
     const QString path = saveWalk();
     QVERIFY(!path.isEmpty());
     const QString text = pdfText(path, true).simplified();
+    // Paper raises the exponents, which a PDF's text then gives right after
+    // the base: 2³⁰ reads back as 230.
     const QString title =
-            QString::fromUtf8("2^30 mod 5929 по шагам: показатель 30 = 11110 в двоичной записи");
+            QString::fromUtf8("230 mod 5929 по шагам: показатель 30 = 11110 в двоичной записи");
     int at = text.indexOf(title);
     QVERIFY2(at >= 0, qPrintable(text));
     const PowerWorking power = powerWorking(2, 30, 5929);
@@ -394,7 +401,7 @@ void tst_report::expandsTheKeysPowerBitByBit()
     qint64 result = 1;
     for (size_t i = 0; i < power.steps.size(); ++i) {
         const PowerStep &step = power.steps[i];
-        QString row = QString::fromUtf8("бит %1 = %2: 2^%3 ≡ %4")
+        QString row = QString::fromUtf8("бит %1 = %2: 2%3 ≡ %4")
                               .arg(i)
                               .arg(step.multiplies ? 1 : 0)
                               .arg(qint64(1) << i)
@@ -411,9 +418,77 @@ void tst_report::expandsTheKeysPowerBitByBit()
         at = found;
     }
     // 3^77 is the longest expansion of the walk; it is not folded away.
-    QVERIFY(text.contains(QString::fromUtf8(
-            "3^77 mod 5929 по шагам: показатель 77 = 1001101 в двоичной записи")));
-    QVERIFY(text.contains(QString::fromUtf8("бит 6 = 1: 3^64")));
+    QVERIFY(text.contains(
+            QString::fromUtf8("377 mod 5929 по шагам: показатель 77 = 1001101 в двоичной записи")));
+    QVERIFY(text.contains(QString::fromUtf8("бит 6 = 1: 364")));
+}
+
+// On paper a power is set as print sets it, the exponent raised, where the
+// working window writes 2^30 for a copy to keep.
+void tst_report::raisesThePowers()
+{
+    walkGuideRoad();
+    const Report report(window->exercise());
+    const QTextDocument &document = report.document();
+    QVERIFY(!document.toPlainText().contains(QLatin1Char('^')));
+    QTextCursor found = document.find(QString::fromUtf8("230 mod 5929 по шагам"));
+    QVERIFY(!found.isNull());
+    QTextCursor exponent = found;
+    // A cursor's format is that of the character before it: 2, then 3.
+    exponent.setPosition(found.selectionStart() + 1);
+    QCOMPARE(exponent.charFormat().verticalAlignment(), QTextCharFormat::AlignNormal);
+    exponent.setPosition(found.selectionStart() + 2);
+    QCOMPARE(exponent.charFormat().verticalAlignment(), QTextCharFormat::AlignSuperScript);
+}
+
+// A table's header row is declared so, which makes the page layout repeat
+// it on a new page and never leave it alone at a page's foot: Euclid's
+// tables and the self-check's alike.
+void tst_report::tablesKeepTheirHeaderWithTheirRows()
+{
+    walkGuideRoad();
+    QVector<CheckResult> checks;
+    checks.append({ QStringLiteral("lambda"), QStringLiteral("λ"), 30, QStringLiteral("30"),
+                    CheckResult::Right });
+    const Report report(window->exercise(), checks);
+    int tables = 0;
+    for (QTextBlock block = report.document().begin(); block.isValid(); block = block.next()) {
+        QTextCursor cursor(block);
+        const QTextTable *table = cursor.currentTable();
+        if (!table || table->cellAt(0, 0).firstCursorPosition().block() != block)
+            continue;
+        ++tables;
+        QCOMPARE(table->format().headerRowCount(), 1);
+    }
+    // The key's Euclid table and the self-check's.
+    QVERIFY2(tables >= 2, qPrintable(QString::number(tables)));
+}
+
+void tst_report::countsInRussian_data()
+{
+    QTest::addColumn<int>("checked");
+    QTest::addColumn<QString>("sentence");
+    const char *const one = "Верно с первой попытки: %1 из %2 проверенного числа.";
+    const char *const many = "Верно с первой попытки: %1 из %2 проверенных чисел.";
+    for (const auto &[checked, form] :
+         { std::pair(1, one), std::pair(2, many), std::pair(4, many), std::pair(5, many),
+           std::pair(11, many), std::pair(21, one), std::pair(22, many) })
+        QTest::addRow("%d", checked)
+                << checked << QString::fromUtf8(form).arg((checked + 1) / 2).arg(checked);
+}
+
+// "из" takes the genitive, of one number or of many.
+void tst_report::countsInRussian()
+{
+    QFETCH(int, checked);
+    QFETCH(QString, sentence);
+    QVector<CheckResult> checks;
+    for (int i = 0; i < checked; ++i)
+        checks.append({ QStringLiteral("step%1").arg(i), QStringLiteral("x%1").arg(i), i,
+                        QString::number(i), i % 2 == 0 ? CheckResult::Right : CheckResult::Wrong });
+    const Report report(Exercise(), checks);
+    const QString text = report.document().toPlainText();
+    QVERIFY2(text.contains(sentence), qPrintable(text));
 }
 
 // Cyrillic and Greek are drawn from the program's faces, embedded in the
