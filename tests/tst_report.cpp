@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
 // SPDX-License-Identifier: MIT
 #include "drawseed.h"
+#include "filesizelimit.h"
 #include "mainwindow.h"
 #include "paillier.h"
 #include "report.h"
@@ -203,36 +204,6 @@ void tst_report::answerModal(const std::function<void()> &what,
 }
 
 namespace {
-
-// The soft limit on the size of a file the process writes (ulimit -f), put
-// back on leaving; SIGXFSZ is ignored meanwhile, as a shell's trap '' XFSZ
-// would, so that only the program's own handling of it is tested.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &kept);
-        struct rlimit limit = kept;
-        limit.rlim_cur = bytes;
-        set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-        previous = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &kept);
-        std::signal(SIGXFSZ, previous);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-    bool isSet() const { return set; }
-
-private:
-    struct rlimit kept = {};
-    void (*previous)(int) = SIG_DFL;
-    bool set = false;
-};
 
 // «Печать» as the student clicks it: Qt checks the file only then, not in
 // accept().

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
 // SPDX-License-Identifier: MIT
+#include "filesizelimit.h"
 #include "wholefile.h"
 
 #include <QtTest>
@@ -49,36 +50,6 @@ private:
 };
 
 namespace {
-
-// The soft limit on the size of a file the process writes (ulimit -f), put
-// back on leaving; SIGXFSZ is ignored meanwhile, as the writer does, so that
-// a write beyond it outside the writer cannot end the test.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &kept);
-        struct rlimit limit = kept;
-        limit.rlim_cur = bytes;
-        set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-        previous = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &kept);
-        std::signal(SIGXFSZ, previous);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-    bool isSet() const { return set; }
-
-private:
-    struct rlimit kept = {};
-    void (*previous)(int) = SIG_DFL;
-    bool set = false;
-};
 
 // Another user's eyes on the files, for root, whom no folder's permissions
 // stop: the effective user, group and groups become nobody's and back.
