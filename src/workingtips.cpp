@@ -281,6 +281,10 @@ WorkingText WorkingTips::pair(const KeyGeneration &generation)
 // bit is 1, the product that takes it in, as a student multiplies by hand.
 WorkingText WorkingTips::powerSteps(const PowerWorking &working)
 {
+    // No bit to square and multiply by: the result is 1 by definition.
+    if (working.exponent == 0)
+        return WorkingText().paragraph(
+                { tr("%1 = 1: показатель 0").arg(power(working.base, working.exponent)) });
     const QString binary = QString::number(working.exponent, 2);
     const QString title = tr("%1 mod %2 по шагам: показатель %3 = %4 в двоичной записи")
                                   .arg(power(working.base, working.exponent),

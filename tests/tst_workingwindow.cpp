@@ -37,6 +37,7 @@ private slots:
     void escapeAndCtrlWClose();
     void opensWithinTheScreen();
     void longLinesWrapAfterOperators();
+    void powersOfZeroAreWorked();
 
 private:
     QWidget *openOther(const QString &which);
@@ -452,4 +453,23 @@ void tst_workingwindow::longLinesWrapAfterOperators()
         }
     }
     QVERIFY(wrapped > 0);
+}
+
+// r = 0 and M = 0 raise to the power 0: one line says why the result is 1,
+// where an expansion bit by bit would have no bit to show.
+void tst_workingwindow::powersOfZeroAreWorked()
+{
+    walkGuideRoad();
+    showTab(1);
+    retype("messageMLineEdit", "0");
+    showTab(2);
+    type("rLineEdit", "0");
+    type("pMlineEdit", "167");
+    QCOMPARE(text("first2resultLabel"), QStringLiteral("0"));
+    window->showWorking(QStringLiteral("first"));
+    const QString working = shown();
+    for (const char *line : { "167^0 = 1: показатель 0", "2^0 = 1: показатель 0" })
+        QVERIFY2(working.contains(QString::fromUtf8(line)), qPrintable(line + ("\n\n" + working)));
+    QVERIFY2(!working.contains(QString::fromUtf8("показатель 0 = 0 в двоичной записи")),
+             qPrintable(working));
 }
