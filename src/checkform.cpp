@@ -107,7 +107,8 @@ QVector<CheckResult> CheckForm::results(const QVector<CheckStep> &of) const
     for (const CheckStep &step : of) {
         CheckResult result { step.id, step.label, step.expected, {}, CheckResult::Unchecked };
         const auto record = records.constFind(step.id);
-        if (record != records.cend() && record->expected == step.expected) {
+        if (record != records.cend() && record->expected == step.expected
+            && record->inputs == step.inputs) {
             result.first = record->first;
             result.firstEntry = record->firstEntry;
         }
@@ -141,7 +142,8 @@ void CheckForm::forgetChanged()
 {
     for (const CheckStep &step : std::as_const(steps)) {
         const auto record = records.find(step.id);
-        if (record != records.end() && record->expected != step.expected)
+        if (record != records.end()
+            && (record->expected != step.expected || record->inputs != step.inputs))
             records.erase(record);
     }
 }
@@ -260,6 +262,7 @@ void CheckForm::check(int index)
     const CheckStep &step = steps[index];
     Record &record = records[step.id];
     record.expected = step.expected;
+    record.inputs = step.inputs;
     record.text = rows[index].entry->text();
     int64_t value = 0;
     if (record.current != CheckResult::Unchecked || !readEntry(record.text, value)) {
@@ -282,6 +285,7 @@ void CheckForm::reveal(int index)
     const CheckStep &step = steps[index];
     Record &record = records[step.id];
     record.expected = step.expected;
+    record.inputs = step.inputs;
     record.current = CheckResult::Shown;
     record.text = workingNumber(step.expected);
     if (record.first == CheckResult::Unchecked)
@@ -296,6 +300,7 @@ void CheckForm::edited(int index, const QString &text)
     const CheckStep &step = steps[index];
     Record &record = records[step.id];
     record.expected = step.expected;
+    record.inputs = step.inputs;
     record.text = text;
     const bool refused = !rows[index].refusal.isEmpty();
     rows[index].refusal.clear();

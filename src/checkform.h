@@ -50,6 +50,7 @@ private:
     struct Record
     {
         int64_t expected = 0;
+        QByteArray inputs;
         CheckResult::Verdict current = CheckResult::Unchecked;
         CheckResult::Verdict first = CheckResult::Unchecked;
         QString firstEntry;

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -182,6 +183,15 @@ void addSecondProperty(QVector<CheckStep> &steps, const SecondPropertyWorking &s
                                    number(second.n), number(second.pm1), number(second.pm2))));
 }
 
+// A step's inputs as one key to compare.
+QByteArray numbers(std::initializer_list<int64_t> values)
+{
+    QByteArray bytes;
+    for (int64_t value : values)
+        bytes += QByteArray::number(qlonglong(value)) + ',';
+    return bytes;
+}
+
 } // namespace
 
 QVector<CheckStep> checkSteps(const Exercise &exercise)
@@ -189,15 +199,43 @@ QVector<CheckStep> checkSteps(const Exercise &exercise)
     QVector<CheckStep> steps;
     if (!exercise.pressed || !exercise.generation.key.exists())
         return steps;
-    addKey(steps, exercise.generation.working);
-    if (exercise.cipher)
-        addCipher(steps, *exercise.cipher);
+    // Each part's steps carry the numbers they are worked out from: the
+    // key's from p, q and g (λ from p and q alone), a cipher text's from
+    // the key, k and M (g^M without k, k^n without M), a decryption's and
+    // a property's from the key and the numbers typed for them.
+    const PaillierKey &key = exercise.generation.key;
+    const QByteArray pair = numbers({ exercise.generation.p, exercise.generation.q });
+    const QByteArray keyed = pair + numbers({ key.g, key.n, key.lambda });
+    const auto part = [&](const QByteArray &inputs, const auto &add) {
+        const int first = steps.size();
+        add();
+        for (int i = first; i < steps.size(); ++i)
+            steps[i].inputs = inputs;
+    };
+    part(keyed, [&] { addKey(steps, exercise.generation.working); });
+    if (exercise.cipher) {
+        const CipherWorking &cipher = *exercise.cipher;
+        part(keyed + numbers({ cipher.k, cipher.m }), [&] { addCipher(steps, cipher); });
+    }
     if (exercise.decryption)
-        addDecryption(steps, QStringLiteral("decryption"), tr("Расшифровка"), *exercise.decryption);
+        part(keyed + numbers({ exercise.decryption->c }), [&] {
+            addDecryption(steps, QStringLiteral("decryption"), tr("Расшифровка"),
+                          *exercise.decryption);
+        });
     if (exercise.first)
-        addFirstProperty(steps, *exercise.first);
+        part(keyed + numbers({ exercise.first->pm, exercise.first->r }),
+             [&] { addFirstProperty(steps, *exercise.first); });
     if (exercise.second)
-        addSecondProperty(steps, *exercise.second);
+        part(keyed + numbers({ exercise.second->pm1, exercise.second->pm2 }),
+             [&] { addSecondProperty(steps, *exercise.second); });
+    for (CheckStep &step : steps) {
+        if (step.id == QLatin1String("lambda"))
+            step.inputs = pair;
+        else if (step.id == QLatin1String("cipher/message"))
+            step.inputs = keyed + numbers({ exercise.cipher->m });
+        else if (step.id == QLatin1String("cipher/blinding"))
+            step.inputs = keyed + numbers({ exercise.cipher->k });
+    }
     return steps;
 }
 

@@ -3,6 +3,7 @@
 #ifndef CHECKSTEPS_H
 #define CHECKSTEPS_H
 
+#include <QByteArray>
 #include <QString>
 #include <QVector>
 
@@ -29,6 +30,10 @@ struct CheckStep
     // Only Euclid's coefficients go below zero; every other entry takes
     // digits alone.
     bool mayBeNegative = false;
+    // The numbers the step is worked out from (its part of the exercise's
+    // inputs): an answer given under other inputs belongs to another
+    // exercise, even where its right number happens to be the same.
+    QByteArray inputs;
 };
 
 // Every intermediate number of the steps done so far, in the order of the

@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "paillier.h"
 #include "programfaces.h"
+#include "report.h"
 #include "windowdriver.h"
 #include "workingwindow.h"
 
@@ -38,6 +39,7 @@ private slots:
     void refusalsAreExplained_data();
     void refusalsAreExplained();
     void hiddenCheckFollowsANewKey();
+    void answersBelongToTheirExercise();
 
 private:
     void followed();
@@ -625,6 +627,39 @@ void tst_checkmode::hiddenCheckFollowsANewKey()
     QTest::keyClicks(last, QString::number(after.last().expected));
     QTest::keyClick(last, Qt::Key_Return);
     QCOMPARE(result(after.last().id).first, CheckResult::Right);
+}
+
+// Euclid's first quotient (n div L(u)) is 1 and its second coefficient
+// −1 for almost every key: answers given on 7 · 11 must not pass for
+// answers on 13 · 17, on screen or in the report, though their right
+// numbers are the same.
+void tst_checkmode::answersBelongToTheirExercise()
+{
+    walkGuideRoad();
+    startChecking();
+    enter(QStringLiteral("lambda"), QStringLiteral("30"));
+    enter(QStringLiteral("euclid/1/quotient"), QStringLiteral("2"));
+    enter(QStringLiteral("euclid/2/coefficient"), QString(QChar(0x2212)) + QLatin1Char('1'));
+    QCOMPARE(result(QStringLiteral("euclid/1/quotient")).first, CheckResult::Wrong);
+    QCOMPARE(result(QStringLiteral("euclid/2/coefficient")).first, CheckResult::Right);
+
+    showTab(0);
+    retype("pLineEdit", "13");
+    retype("qLineEdit", "17");
+    // g = 5 gives L(u) = 144: the first quotient 221 div 144 is 1 and the
+    // second coefficient −1, as on 7 · 11.
+    generateKey(221, { 5 });
+    followed();
+    QCOMPARE(result(QStringLiteral("euclid/1/quotient")).expected, int64_t(1));
+    QCOMPARE(result(QStringLiteral("euclid/2/coefficient")).expected, int64_t(-1));
+    for (const char *id : { "lambda", "euclid/1/quotient", "euclid/2/coefficient" }) {
+        QCOMPARE(result(QLatin1String(id)).first, CheckResult::Unchecked);
+        QCOMPARE(checkEntry(QLatin1String(id))->text(), QString());
+        QCOMPARE(verdict(QLatin1String(id))->text(), QString());
+    }
+    const QString report =
+            Report(window->exercise(), working()->checkResults()).document().toPlainText();
+    QVERIFY2(report.contains(QString::fromUtf8("ни одно число не проверено")), qPrintable(report));
 }
 
 QTEST_MAIN(tst_checkmode)
