@@ -224,6 +224,9 @@ void CheckForm::addRow(QWidget *page, const CheckStep &step)
     row.entry->setFixedWidth(
             row.entry->fontMetrics().horizontalAdvance(QString(entryDigits + 2, QLatin1Char('0'))));
     row.reveal->setObjectName(QStringLiteral("reveal:") + step.id);
+    // Outside a dialog a focused button answers only Space; students press
+    // Return as well, as in the main window.
+    row.reveal->setAutoDefault(true);
     row.reveal->setAccessibleName(tr("Показать ответ: %1").arg(step.label));
     row.verdict->setObjectName(QStringLiteral("verdict:") + step.id);
     row.verdict->setTextFormat(Qt::PlainText);

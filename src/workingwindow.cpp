@@ -35,6 +35,7 @@ WorkingWindow::WorkingWindow(QWidget *parent)
     setWindowTitle(tr("Ход вычислений"));
     setAccessibleName(tr("Ход вычислений"));
     checkToggle->setCheckable(true);
+    checkToggle->setAutoDefault(true);
     checkToggle->setAccessibleName(tr("Проверить себя"));
     checkToggle->setAccessibleDescription(
             tr("вводить промежуточные числа самому вместо готового хода вычислений"));

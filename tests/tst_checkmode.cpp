@@ -40,6 +40,7 @@ private slots:
     void refusalsAreExplained();
     void hiddenCheckFollowsANewKey();
     void answersBelongToTheirExercise();
+    void returnPressesTheFocusedButton();
 
 private:
     void followed();
@@ -660,6 +661,24 @@ void tst_checkmode::answersBelongToTheirExercise()
     const QString report =
             Report(window->exercise(), working()->checkResults()).document().toPlainText();
     QVERIFY2(report.contains(QString::fromUtf8("ни одно число не проверено")), qPrintable(report));
+}
+
+// Return presses a focused button of the working window, as Space does and
+// as in the main window.
+void tst_checkmode::returnPressesTheFocusedButton()
+{
+    walkGuideRoad();
+    startChecking();
+    QApplication::setActiveWindow(working());
+    QVERIFY(QTest::qWaitForWindowActive(working()));
+    QPushButton *show = reveal(QStringLiteral("lambda"));
+    show->setFocus();
+    QTest::keyClick(show, Qt::Key_Return);
+    QCOMPARE(result(QStringLiteral("lambda")).first, CheckResult::Shown);
+    QPushButton *toggle = working()->checkButton();
+    toggle->setFocus();
+    QTest::keyClick(toggle, Qt::Key_Return);
+    QVERIFY(!working()->isChecking());
 }
 
 QTEST_MAIN(tst_checkmode)
