@@ -104,6 +104,12 @@ MainWindow::MainWindow(QWidget *parent)
     // A message about the tab left behind would be read as one about the
     // tab now shown.
     connect(ui->tabWidget, &QTabWidget::currentChanged, this, [this] { showState(nullptr); });
+    // Where several entries give no result, the one with the keyboard says
+    // why: moving the focus is how the student asks about another.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && isNumberEntry(now))
+            showState(nullptr);
+    });
 }
 
 // The menu bar is the form's one addition: the window grows by its height,
@@ -356,7 +362,20 @@ void MainWindow::publishExercise()
 
 MainWindow::~MainWindow()
 {
+    // The focus moves as the widgets go; nothing may be said about them then.
+    disconnect(qApp, nullptr, this, nullptr);
     delete ui;
+}
+
+bool MainWindow::isNumberEntry(const QWidget *widget) const
+{
+    for (const QLineEdit *entry :
+         { ui->pLineEdit, ui->qLineEdit, ui->messageMLineEdit, ui->cryptedPLineEdit, ui->rLineEdit,
+           ui->pMlineEdit, ui->pM1LineEdit, ui->pM2LineEdit }) {
+        if (entry == widget)
+            return true;
+    }
+    return false;
 }
 
 // The form gives the third tab's four entries three sizes (r 170 wide, P(m)
@@ -815,10 +834,15 @@ void MainWindow::showSecondProperty()
 }
 
 // The status bar describes the window as it is now, or says nothing: what
-// the entry just edited lacks comes first, then the key's pair, then any
-// other entry whose number gives no result.
+// the entry just edited lacks comes first (or, with no edit, the entry that
+// has the keyboard), then the key's pair, then any other entry whose number
+// gives no result, in the order of the exercise.
 void MainWindow::showState(const QLineEdit *edited)
 {
+    // The entry just edited, or else the one with the keyboard.
+    QWidget *focused = QApplication::focusWidget();
+    if (!edited && focused && isNumberEntry(focused))
+        edited = static_cast<const QLineEdit *>(focused);
     QString message;
     if (edited)
         message = entryFault(edited);

@@ -85,6 +85,7 @@ private:
     QString pairFault() const;
     QString entryName(const QLineEdit *entry) const;
     bool holdsCipherText(const QLineEdit *entry) const;
+    bool isNumberEntry(const QWidget *widget) const;
 
     Ui::MainWindowUi *ui;
     RangeValidator *messageValidator;

@@ -65,6 +65,7 @@ private slots:
     void droppedKIsSaid();
     void cipherTextOfTheOldKeyIsSaidOnce();
     void refusalsGoWithATabChangeOrTime();
+    void statusFollowsTheFocus();
     void onlyCipherTextsAreDecrypted_data();
     void onlyCipherTextsAreDecrypted();
     void noSilentButtonOrTab();
@@ -1075,6 +1076,29 @@ void tst_mainwindow::refusalsGoWithATabChangeOrTime()
     // Time passes faster in the test.
     timer->start(1);
     QTRY_COMPARE(status(), outOfRange);
+}
+
+// Two properties without a result, for two reasons: the entry with the
+// keyboard says its own; with the focus elsewhere, the first in the order
+// of the exercise does, so neither reason is out of reach.
+void tst_mainwindow::statusFollowsTheFocus()
+{
+    enterPrimes("7", "11");
+    openHomomorphicTab(77, 2, 3, "5");
+    type("pMlineEdit", "77");
+    type("pM2LineEdit", "5929");
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const QString first = QString::fromUtf8("P(m) = 77 — не криптограмма");
+    const QString second = QString::fromUtf8("P(m2) = 5929 — не криптограмма");
+    entry("pM2LineEdit")->setFocus();
+    QVERIFY2(status().startsWith(second), qPrintable(status()));
+    entry("pMlineEdit")->setFocus();
+    QVERIFY2(status().startsWith(first), qPrintable(status()));
+    entry("pM2LineEdit")->setFocus();
+    QVERIFY2(status().startsWith(second), qPrintable(status()));
+    entry("rLineEdit")->setFocus();
+    QVERIFY2(status().startsWith(first), qPrintable(status()));
 }
 
 void tst_mainwindow::onlyCipherTextsAreDecrypted_data()
