@@ -141,6 +141,21 @@ void MainWindow::setUpMenus()
     QAction *guide = help->addAction(tr("&Руководство"), this, [this] { showGuide(this); });
     guide->setShortcut(QKeySequence(Qt::Key_F1));
     help->addAction(tr("&О программе"), this, [this] { showAbout(this); });
+    // The mnemonics are Cyrillic (Alt+Ф, Alt+В, Alt+С), which a student
+    // on the Latin layout, fresh from typing paillier --seed in a terminal,
+    // cannot type: Alt with the key that carries the letter on the Russian
+    // layout opens the same menu, whose items the arrows and Return then
+    // reach, and whose keys (Ctrl+S …) are Latin already.
+    const std::pair<QMenu *, Qt::Key> latin[] = {
+        { file, Qt::Key_A },
+        { calculations, Qt::Key_D },
+        { help, Qt::Key_C },
+    };
+    for (const auto &[menu, key] : latin) {
+        auto *opener = new QShortcut(QKeySequence(Qt::ALT | key), this);
+        connect(opener, &QShortcut::activated, this,
+                [this, menu = menu] { menuBar()->setActiveAction(menu->menuAction()); });
+    }
     // The same keys work from the working window and the guide, which are
     // windows of their own; a modal dialog still blocks them.
     for (QAction *action : { save, print, quit, working, check, guide })

@@ -38,6 +38,8 @@ private slots:
     void opensWithinTheScreen();
     void longLinesWrapAfterOperators();
     void powersOfZeroAreWorked();
+    void menusOpenOnTheLatinLayout_data();
+    void menusOpenOnTheLatinLayout();
 
 private:
     QWidget *openOther(const QString &which);
@@ -472,4 +474,28 @@ void tst_workingwindow::powersOfZeroAreWorked()
         QVERIFY2(working.contains(QString::fromUtf8(line)), qPrintable(line + ("\n\n" + working)));
     QVERIFY2(!working.contains(QString::fromUtf8("показатель 0 = 0 в двоичной записи")),
              qPrintable(working));
+}
+
+void tst_workingwindow::menusOpenOnTheLatinLayout_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("menu");
+    QTest::newRow("Alt+A: Файл") << int(Qt::Key_A) << 0;
+    QTest::newRow("Alt+D: Вычисления") << int(Qt::Key_D) << 1;
+    QTest::newRow("Alt+C: Справка") << int(Qt::Key_C) << 2;
+}
+
+// On the Latin layout Alt and the key that carries the menu's Cyrillic
+// letter open the menu.
+void tst_workingwindow::menusOpenOnTheLatinLayout()
+{
+    QFETCH(int, key);
+    QFETCH(int, menu);
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key(key), Qt::AltModifier);
+    QAction *opened = window->menuBar()->actions().value(menu);
+    QTRY_VERIFY(opened->menu()->isVisible());
+    QCOMPARE(window->menuBar()->activeAction(), opened);
+    opened->menu()->close();
 }
