@@ -54,7 +54,17 @@ void showResult(QLabel *label, const QString &value = QString(),
 {
     label->setText(value);
     label->setToolTip(working.richText());
+    // A shown result is a stop of Tab's round, for its context menu and
+    // for a screen reader; an empty one is not.
+    const Qt::FocusPolicy policy = value.isEmpty() ? Qt::ClickFocus : Qt::StrongFocus;
+    if (label->focusPolicy() != policy)
+        label->setFocusPolicy(policy);
 }
+
+// A label shows no focus of its own: a frame, drawn only while it has the
+// focus, in a border that is always there so that the text never moves.
+const char focusFrame[] = "QLabel { border: 1px solid transparent; }"
+                          "QLabel:focus { border: 1px dotted palette(highlight); }";
 
 bool keyExists()
 {
@@ -231,8 +241,10 @@ void MainWindow::fitScreen(const QSize &least, const QSize &wanted)
 void MainWindow::offerWorking(QWidget *result, const QString &step)
 {
     result->setContextMenuPolicy(Qt::CustomContextMenu);
-    if (qobject_cast<QLabel *>(result))
+    if (qobject_cast<QLabel *>(result)) {
         result->setFocusPolicy(Qt::ClickFocus);
+        result->setStyleSheet(QLatin1String(focusFrame));
+    }
     connect(result, &QWidget::customContextMenuRequested, this,
             [this, result, step](const QPoint &at) {
                 auto *entry = qobject_cast<QLineEdit *>(result);
@@ -451,11 +463,16 @@ void MainWindow::setUpValidators()
 void MainWindow::setUpKeyboard()
 {
     ui->pLineEdit->setFocus();
+    // Every result takes its place in the round where it stands, once it
+    // shows a number.
     QWidget *const steps[] = {
-        ui->tabWidget->tabBar(), ui->pLineEdit,           ui->qLineEdit,
-        ui->generateGPushButton, ui->cryptedPLineEdit,    ui->generatePushButton,
-        ui->messageMLineEdit,    ui->resultCryptLineEdit, ui->rLineEdit,
-        ui->pMlineEdit,          ui->pM1LineEdit,         ui->pM2LineEdit,
+        ui->tabWidget->tabBar(), ui->pLineEdit,         ui->qLineEdit,
+        ui->generateGPushButton, ui->label_13,          ui->openKeyLabel,
+        ui->closeKeyLabel,       ui->cryptedPLineEdit,  ui->decryptedLabel,
+        ui->generatePushButton,  ui->resultKLabel,      ui->messageMLineEdit,
+        ui->resultCryptLineEdit, ui->rLineEdit,         ui->pMlineEdit,
+        ui->first2resultLabel,   ui->first3resultLabel, ui->pM1LineEdit,
+        ui->pM2LineEdit,         ui->label_47,          ui->label_49,
     };
     for (size_t i = 1; i < std::size(steps); ++i)
         setTabOrder(steps[i - 1], steps[i]);

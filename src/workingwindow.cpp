@@ -75,17 +75,13 @@ void WorkingWindow::placeBeside(const QWidget *window)
     const int frameHeight = frame.top() + frame.bottom();
     const int leftRoom = main.left() - area.left();
     const int rightRoom = area.right() - main.right();
-    const int wanted = width() + frameWidth;
-    const int room = std::max(leftRoom, rightRoom);
-    const int least = std::min(wanted, 480);
-    int outerWidth = std::min(wanted, area.width());
-    int x = area.left();
-    if (room >= least) {
-        outerWidth = std::min(wanted, room);
+    // Its whole width or not beside: the check's entries and verdicts need
+    // it. Where neither side has room, it covers the captions at the main
+    // window's left, and the entries and numbers at its right stay in view.
+    const int outerWidth = std::min(width() + frameWidth, area.width());
+    int x = std::clamp(main.left(), area.left(), area.right() + 1 - outerWidth);
+    if (std::max(leftRoom, rightRoom) >= outerWidth)
         x = rightRoom >= leftRoom ? main.right() + 1 : main.left() - outerWidth;
-    } else {
-        outerWidth = std::min(wanted, std::max(least, main.width() / 2));
-    }
     const int outerHeight = std::min(height() + frameHeight, area.height());
     const int y = std::clamp(main.top(), area.top(), area.bottom() + 1 - outerHeight);
     resize(outerWidth - frameWidth, outerHeight - frameHeight);

@@ -24,6 +24,8 @@ private slots:
     void focusStartsInP();
     void tabFollowsTheSteps_data();
     void tabFollowsTheSteps();
+    void tabReachesEveryResult_data();
+    void tabReachesEveryResult();
     void returnPressesAButton_data();
     void returnPressesAButton();
     void switchingTabs_data();
@@ -124,6 +126,67 @@ void tst_accessibility::tabFollowsTheSteps_data()
     QTest::newRow("homomorphic") << 2
                                  << QStringList { "rLineEdit", "pMlineEdit", "pM1LineEdit",
                                                   "pM2LineEdit" };
+}
+
+void tst_accessibility::tabReachesEveryResult_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("receiver") << 0 << QStringList { "pLineEdit",           "qLineEdit",
+                                                    "generateGPushButton", "label_13",
+                                                    "openKeyLabel",        "closeKeyLabel",
+                                                    "cryptedPLineEdit",    "decryptedLabel" };
+    QTest::newRow("sender") << 1
+                            << QStringList { "generatePushButton", "resultKLabel",
+                                             "messageMLineEdit", "resultCryptLineEdit" };
+    QTest::newRow("homomorphic") << 2 << QStringList { "rLineEdit",         "pMlineEdit",
+                                                       "first2resultLabel", "first3resultLabel",
+                                                       "pM1LineEdit",       "pM2LineEdit",
+                                                       "label_47",          "label_49" };
+}
+
+// With every result of the guide's road on screen, Tab stops at each in the
+// order it stands, and the menu key on one offers its working.
+void tst_accessibility::tabReachesEveryResult()
+{
+    QFETCH(int, tab);
+    QFETCH(QStringList, steps);
+    walkGuideRoad();
+    tabs()->setCurrentIndex(2);
+    type("rLineEdit", "3");
+    type("pMlineEdit", "167");
+    type("pM1LineEdit", "167");
+    type("pM2LineEdit", "381");
+    tabs()->setCurrentIndex(tab);
+    tabs()->tabBar()->setFocus();
+    QStringList forward;
+    for (int i = 0; i < steps.size(); ++i) {
+        press(Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        forward << (focus ? focus->objectName() : QString());
+    }
+    QCOMPARE(forward, steps);
+
+    auto *result = widget<QLabel>(tab == 0           ? "decryptedLabel"
+                                          : tab == 1 ? "resultKLabel"
+                                                     : "label_49");
+    QVERIFY(!result->text().isEmpty());
+    result->setFocus();
+    QTimer closer;
+    QString offered;
+    connect(&closer, &QTimer::timeout, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            offered = menu->actions().value(0)->text();
+            menu->close();
+        }
+    });
+    closer.start(10);
+    // What the platform makes of the menu key (or Shift+F10) on the widget
+    // with the focus.
+    QContextMenuEvent asked(QContextMenuEvent::Keyboard, QPoint(1, 1));
+    QCoreApplication::sendEvent(result, &asked);
+    QTRY_VERIFY(!offered.isEmpty());
+    QCOMPARE(offered, QString::fromUtf8("Показать ход вычислений"));
 }
 
 // From the tab bar, Tab walks the steps of the current tab and comes back to
