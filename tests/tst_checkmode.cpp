@@ -679,6 +679,17 @@ void tst_checkmode::returnPressesTheFocusedButton()
     toggle->setFocus();
     QTest::keyClick(toggle, Qt::Key_Return);
     QVERIFY(!working()->isChecking());
+
+    // And the guide's «Закрыть».
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    QPointer<QDialog> guide = window->findChild<QDialog *>();
+    QVERIFY(guide && guide->isVisible());
+    auto *buttons = guide->findChild<QDialogButtonBox *>();
+    QVERIFY(buttons && !buttons->buttons().isEmpty());
+    QAbstractButton *close = buttons->buttons().first();
+    close->setFocus();
+    QTest::keyClick(close, Qt::Key_Return);
+    QTRY_VERIFY(!guide || !guide->isVisible());
 }
 
 QTEST_MAIN(tst_checkmode)

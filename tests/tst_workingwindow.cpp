@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "mainwindow.h"
 #include "paillier.h"
+#include "report.h"
 #include "windowdriver.h"
 #include "working.h"
 #include "workingwindow.h"
@@ -474,6 +475,10 @@ void tst_workingwindow::powersOfZeroAreWorked()
         QVERIFY2(working.contains(QString::fromUtf8(line)), qPrintable(line + ("\n\n" + working)));
     QVERIFY2(!working.contains(QString::fromUtf8("показатель 0 = 0 в двоичной записи")),
              qPrintable(working));
+    // On paper the same line, with the exponent raised.
+    const QString paper = Report(window->exercise()).document().toPlainText();
+    QVERIFY2(paper.contains(QString::fromUtf8("1670 = 1: показатель 0")), qPrintable(paper));
+    QVERIFY(!paper.contains(QString::fromUtf8("показатель 0 = 0 в двоичной записи")));
 }
 
 void tst_workingwindow::menusOpenOnTheLatinLayout_data()
