@@ -183,7 +183,8 @@ void tst_accessibility::tabReachesEveryResult()
     closer.start(10);
     // What the platform makes of the menu key (or Shift+F10) on the widget
     // with the focus.
-    QContextMenuEvent asked(QContextMenuEvent::Keyboard, QPoint(1, 1));
+    QContextMenuEvent asked(QContextMenuEvent::Keyboard, QPoint(1, 1),
+                            result->mapToGlobal(QPoint(1, 1)));
     QCoreApplication::sendEvent(result, &asked);
     QTRY_VERIFY(!offered.isEmpty());
     QCOMPARE(offered, QString::fromUtf8("Показать ход вычислений"));
