@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstring>
 
+#include <optional>
 #include <vector>
 
 #include <grp.h>
@@ -84,6 +85,16 @@ private:
     gid_t group = gid_t(-1);
     bool changed = false;
 };
+
+// The write as a user that folder and file permissions stop; nothing where
+// such a user cannot be had.
+std::optional<FileFault> writeAsNobody(const QString &path, const QByteArray &bytes)
+{
+    const AsNobody nobody;
+    if (!nobody.stopsWrites())
+        return std::nullopt;
+    return writeWholeFile(path, bytes);
+}
 
 bool isRussian(const QString &text)
 {
@@ -232,15 +243,11 @@ void tst_wholefile::readOnlyFolderKeepsTheOldFile()
         QFile::setPermissions(
                 readOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     });
-    FileFault fault;
-    {
-        const AsNobody nobody;
-        if (!nobody.stopsWrites())
-            QSKIP("running as root, and the effective user cannot be changed to nobody");
-        fault = writeWholeFile(path, report(5000));
-    }
-    QCOMPARE(fault.error, EACCES);
-    QCOMPARE(fault.reason(), QString::fromUtf8("нет права записывать в папку «%1»").arg(readOnly));
+    const std::optional<FileFault> fault = writeAsNobody(path, report(5000));
+    if (!fault)
+        QSKIP("running as root, and the effective user cannot be changed to nobody");
+    QCOMPARE(fault->error, EACCES);
+    QCOMPARE(fault->reason(), QString::fromUtf8("нет права записывать в папку «%1»").arg(readOnly));
     QCOMPARE(contents(path), earlier);
     QCOMPARE(QDir(readOnly).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList { QStringLiteral("report.pdf") });
@@ -258,15 +265,11 @@ void tst_wholefile::writeProtectedFileIsKept()
     const QByteArray earlier = report(3000);
     QVERIFY(!writeWholeFile(path, earlier).failed());
     QCOMPARE(chmod(QFile::encodeName(path).constData(), 0444), 0);
-    FileFault fault;
-    {
-        const AsNobody nobody;
-        if (!nobody.stopsWrites())
-            QSKIP("running as root, and the effective user cannot be changed to nobody");
-        fault = writeWholeFile(path, report(5000));
-    }
-    QCOMPARE(fault.error, EACCES);
-    QCOMPARE(fault.reason(), QString::fromUtf8("файл «%1» защищён от записи").arg(path));
+    const std::optional<FileFault> fault = writeAsNobody(path, report(5000));
+    if (!fault)
+        QSKIP("running as root, and the effective user cannot be changed to nobody");
+    QCOMPARE(fault->error, EACCES);
+    QCOMPARE(fault->reason(), QString::fromUtf8("файл «%1» защищён от записи").arg(path));
     QCOMPARE(contents(path), earlier);
     QCOMPARE(entries(), QStringList { QStringLiteral("report.pdf") });
 }
