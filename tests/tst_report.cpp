@@ -457,7 +457,7 @@ void tst_report::countsInRussian()
     for (int i = 0; i < checked; ++i)
         checks.append({ QStringLiteral("step%1").arg(i), QStringLiteral("x%1").arg(i), i,
                         QString::number(i), i % 2 == 0 ? CheckResult::Right : CheckResult::Wrong });
-    const Report report(Exercise(), checks);
+    const Report report(ExerciseResults(), checks);
     const QString text = report.document().toPlainText();
     QVERIFY2(text.contains(sentence), qPrintable(text));
 }
@@ -677,7 +677,7 @@ void tst_report::failedSaveLosesNothingOnScreen()
     QCOMPARE(text("decryptedLabel"), QStringLiteral("5"));
     QCOMPARE(entry("resultCryptLineEdit")->text(), QStringLiteral("167"));
     QVERIFY(windowFault(window.get()).isEmpty());
-    QVERIFY(window->exercise().decryption.has_value());
+    QVERIFY(window->exercise().results().decryption.has_value());
 }
 
 // The student's first number for each step checked by hand, as typed, and

@@ -3,7 +3,8 @@
 #include "checksteps.h"
 
 #include "exercise.h"
-#include "workingtext.h"
+#include "exercisesteps.h"
+#include "programtexts.h"
 
 #include <QCoreApplication>
 
@@ -18,15 +19,8 @@ QString tr(const char *text)
 }
 
 // Numbers as the working window writes them.
-QString number(int64_t value)
-{
-    return workingNumber(value);
-}
-
-QString operand(int64_t value)
-{
-    return workingOperand(value);
-}
+using ProgramTexts::number;
+using ProgramTexts::operand;
 
 QString power(int64_t base, int64_t exponent, int64_t modulus)
 {
@@ -96,9 +90,8 @@ void addEuclid(QVector<CheckStep> &steps, const QString &section, const KeyWorki
                                     .arg(number(key.n));
 }
 
-void addKey(QVector<CheckStep> &steps, const KeyWorking &key)
+void addKey(QVector<CheckStep> &steps, const QString &section, const KeyWorking &key)
 {
-    const QString section = tr("Закрытый ключ (μ, λ)");
     steps.append(step(QStringLiteral("lambda"), section, tr("λ = НОК(p − 1, q − 1)"), key.lambda,
                       tr("λ = НОК(p − 1, q − 1) = НОК(%1, %2)")
                               .arg(number(key.pMinusOne), number(key.qMinusOne))));
@@ -113,9 +106,8 @@ void addKey(QVector<CheckStep> &steps, const KeyWorking &key)
                               .arg(operand(key.l), number(key.n))));
 }
 
-void addCipher(QVector<CheckStep> &steps, const CipherWorking &cipher)
+void addCipher(QVector<CheckStep> &steps, const QString &section, const CipherWorking &cipher)
 {
-    const QString section = tr("Криптограмма P(M)");
     steps.append(step(QStringLiteral("cipher/message"), section, tr("g^M mod n²"),
                       cipher.messagePower,
                       tr("g^M mod n² = %1").arg(power(cipher.g, cipher.m, cipher.nSquared))));
@@ -152,9 +144,9 @@ QString decryptionHint(const DecryptionWorking &decryption)
                  operand(decryption.mu), number(decryption.n));
 }
 
-void addFirstProperty(QVector<CheckStep> &steps, const FirstPropertyWorking &first)
+void addFirstProperty(QVector<CheckStep> &steps, const QString &section,
+                      const FirstPropertyWorking &first)
 {
-    const QString section = tr("Гомоморфность: D(P(m)^r mod n²) = (r · m) mod n");
     steps.append(step(QStringLiteral("first/power"), section, tr("P(m)^r mod n²"), first.power,
                       tr("P(m)^r mod n² = %1").arg(power(first.pm, first.r, first.nSquared))));
     steps.append(step(QStringLiteral("first/left"), section, tr("Левая часть D(P(m)^r mod n²)"),
@@ -166,9 +158,9 @@ void addFirstProperty(QVector<CheckStep> &steps, const FirstPropertyWorking &fir
                                    number(first.n), number(first.pm))));
 }
 
-void addSecondProperty(QVector<CheckStep> &steps, const SecondPropertyWorking &second)
+void addSecondProperty(QVector<CheckStep> &steps, const QString &section,
+                       const SecondPropertyWorking &second)
 {
-    const QString section = tr("Гомоморфность: D(P(m1) · P(m2) mod n²) = (m1 + m2) mod n");
     steps.append(step(
             QStringLiteral("second/product"), section, tr("P(m1) · P(m2) mod n²"), second.product,
             tr("P(m1) · P(m2) mod n² = %1 · %2 mod %3")
@@ -192,49 +184,81 @@ QByteArray numbers(std::initializer_list<int64_t> values)
     return bytes;
 }
 
+// Each part's steps carry the numbers they are worked out from: the key's
+// from p, q and g (λ from p and q alone), a cipher text's from the key, k
+// and M (g^M without k, k^n without M), a decryption's and a property's
+// from the key and the numbers typed for them.
+QByteArray pairInputs(const ExerciseResults &exercise)
+{
+    return numbers({ exercise.generation.p, exercise.generation.q });
+}
+
+QByteArray keyInputs(const ExerciseResults &exercise)
+{
+    const PaillierKey &key = exercise.generation.key;
+    return pairInputs(exercise) + numbers({ key.g, key.n, key.lambda });
+}
+
+// Adds what add() adds, each step given those inputs.
+template <typename Add>
+void addPart(QVector<CheckStep> &steps, const QByteArray &inputs, const Add &add)
+{
+    const int first = steps.size();
+    add();
+    for (int i = first; i < steps.size(); ++i)
+        steps[i].inputs = inputs;
+}
+
 } // namespace
 
-QVector<CheckStep> checkSteps(const Exercise &exercise)
+void keyChecks(QVector<CheckStep> &steps, const QString &section, const ExerciseResults &exercise)
+{
+    const int first = steps.size();
+    addPart(steps, keyInputs(exercise),
+            [&] { addKey(steps, section, exercise.generation.working); });
+    steps[first].inputs = pairInputs(exercise);
+}
+
+void cipherChecks(QVector<CheckStep> &steps, const QString &section,
+                  const ExerciseResults &exercise)
+{
+    const CipherWorking &cipher = *exercise.cipher;
+    const QByteArray keyed = keyInputs(exercise);
+    const int first = steps.size();
+    addPart(steps, keyed + numbers({ cipher.k, cipher.m }),
+            [&] { addCipher(steps, section, cipher); });
+    steps[first].inputs = keyed + numbers({ cipher.m });
+    steps[first + 1].inputs = keyed + numbers({ cipher.k });
+}
+
+void decryptionChecks(QVector<CheckStep> &steps, const QString &section,
+                      const ExerciseResults &exercise)
+{
+    addPart(steps, keyInputs(exercise) + numbers({ exercise.decryption->c }), [&] {
+        addDecryption(steps, QStringLiteral("decryption"), section, *exercise.decryption);
+    });
+}
+
+void firstPropertyChecks(QVector<CheckStep> &steps, const QString &section,
+                         const ExerciseResults &exercise)
+{
+    addPart(steps, keyInputs(exercise) + numbers({ exercise.first->pm, exercise.first->r }),
+            [&] { addFirstProperty(steps, section, *exercise.first); });
+}
+
+void secondPropertyChecks(QVector<CheckStep> &steps, const QString &section,
+                          const ExerciseResults &exercise)
+{
+    addPart(steps, keyInputs(exercise) + numbers({ exercise.second->pm1, exercise.second->pm2 }),
+            [&] { addSecondProperty(steps, section, *exercise.second); });
+}
+
+QVector<CheckStep> checkSteps(const ExerciseResults &exercise)
 {
     QVector<CheckStep> steps;
-    if (!exercise.pressed || !exercise.generation.key.exists())
-        return steps;
-    // Each part's steps carry the numbers they are worked out from: the
-    // key's from p, q and g (λ from p and q alone), a cipher text's from
-    // the key, k and M (g^M without k, k^n without M), a decryption's and
-    // a property's from the key and the numbers typed for them.
-    const PaillierKey &key = exercise.generation.key;
-    const QByteArray pair = numbers({ exercise.generation.p, exercise.generation.q });
-    const QByteArray keyed = pair + numbers({ key.g, key.n, key.lambda });
-    const auto part = [&](const QByteArray &inputs, const auto &add) {
-        const int first = steps.size();
-        add();
-        for (int i = first; i < steps.size(); ++i)
-            steps[i].inputs = inputs;
-    };
-    part(keyed, [&] { addKey(steps, exercise.generation.working); });
-    if (exercise.cipher) {
-        const CipherWorking &cipher = *exercise.cipher;
-        part(keyed + numbers({ cipher.k, cipher.m }), [&] { addCipher(steps, cipher); });
-    }
-    if (exercise.decryption)
-        part(keyed + numbers({ exercise.decryption->c }), [&] {
-            addDecryption(steps, QStringLiteral("decryption"), tr("Расшифровка"),
-                          *exercise.decryption);
-        });
-    if (exercise.first)
-        part(keyed + numbers({ exercise.first->pm, exercise.first->r }),
-             [&] { addFirstProperty(steps, *exercise.first); });
-    if (exercise.second)
-        part(keyed + numbers({ exercise.second->pm1, exercise.second->pm2 }),
-             [&] { addSecondProperty(steps, *exercise.second); });
-    for (CheckStep &step : steps) {
-        if (step.id == QLatin1String("lambda"))
-            step.inputs = pair;
-        else if (step.id == QLatin1String("cipher/message"))
-            step.inputs = keyed + numbers({ exercise.cipher->m });
-        else if (step.id == QLatin1String("cipher/blinding"))
-            step.inputs = keyed + numbers({ exercise.cipher->k });
+    for (const StepInfo &step : exerciseSteps()) {
+        if (step.check && step.done(exercise))
+            step.check(steps, stepCheckTitle(step.step), exercise);
     }
     return steps;
 }
@@ -242,7 +266,7 @@ QVector<CheckStep> checkSteps(const Exercise &exercise)
 bool readEntry(const QString &text, int64_t &value)
 {
     QString digits = text;
-    const bool negative = digits.startsWith(QLatin1Char('-')) || digits.startsWith(QChar(0x2212));
+    const bool negative = !digits.isEmpty() && ProgramTexts::isMinus(digits.front());
     if (negative)
         digits.remove(0, 1);
     if (digits.isEmpty() || digits.size() > 18)

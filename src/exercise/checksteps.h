@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-struct Exercise;
+struct ExerciseResults;
 
 // One number a student works out by hand and types in to check it: its
 // stable id ("lambda", "euclid/2/coefficient" …), the heading of its part of
@@ -38,7 +38,17 @@ struct CheckStep
 
 // Every intermediate number of the steps done so far, in the order of the
 // exercise. A result that is not on screen has no steps.
-QVector<CheckStep> checkSteps(const Exercise &exercise);
+QVector<CheckStep> checkSteps(const ExerciseResults &exercise);
+// The numbers of one part, under its heading, for a part that is done.
+void keyChecks(QVector<CheckStep> &steps, const QString &section, const ExerciseResults &exercise);
+void cipherChecks(QVector<CheckStep> &steps, const QString &section,
+                  const ExerciseResults &exercise);
+void decryptionChecks(QVector<CheckStep> &steps, const QString &section,
+                      const ExerciseResults &exercise);
+void firstPropertyChecks(QVector<CheckStep> &steps, const QString &section,
+                         const ExerciseResults &exercise);
+void secondPropertyChecks(QVector<CheckStep> &steps, const QString &section,
+                          const ExerciseResults &exercise);
 
 // How the student's first number for a step fared: right, wrong, or
 // revealed with «Показать» before any was entered; Unchecked while nothing

@@ -3,16 +3,22 @@
 #ifndef EXERCISE_H
 #define EXERCISE_H
 
+#include "checksteps.h"
 #include "working.h"
 
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+#include <array>
 #include <cstdint>
 #include <optional>
 
-// How far the exercise has come: the primes typed, the last press of the
+// How far the exercise has come: the primes accepted, the last press of the
 // receiver's button (a key or why there is none), k, and the working of every
-// result on screen, exactly as the window computed it. A result that is not
-// on screen is not here either.
-struct Exercise
+// result there is. A result that cannot be computed is not here either.
+struct ExerciseResults
 {
     int32_t p = 0;
     int32_t q = 0;
@@ -23,6 +29,131 @@ struct Exercise
     std::optional<DecryptionWorking> decryption;
     std::optional<FirstPropertyWorking> first;
     std::optional<SecondPropertyWorking> second;
+};
+
+// A number the student types into the exercise.
+enum class Input { P, Q, Message, ReceivedCipher, R, Pm, Pm1, Pm2 };
+
+// The exercise a student works through: every number typed, how g and k
+// came, every result with its working, why a result is missing, and how the
+// student's own numbers fared in the check. The windows and the report only
+// show it; every rule of the exercise is here, free of widgets, so that it is
+// tested without a window.
+class Exercise : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Exercise(QObject *parent = nullptr);
+
+    // The numbers an entry takes, from 0: p and q to 100, every other a
+    // 32-bit number (a cipher text beyond n² is typed, and told why it is
+    // none). What the message's entry takes, top(), follows the key: to
+    // n − 1, and a number a new key puts out of range stays, and says so.
+    static int32_t limit(Input input);
+    int32_t top(Input input) const;
+
+    // An empty entry is no number, which is not the number 0. A number
+    // outside 0 … limit() is refused and changes nothing: false.
+    bool setInput(Input input, std::optional<int32_t> value);
+    std::optional<int32_t> input(Input input) const;
+
+    // The receiver's «Генерировать»: a key for the primes accepted, g drawn
+    // until one is kept; the first press, and the first after a refused
+    // pair, seeds the draws first. Nothing happens without two primes.
+    void generateKey();
+    // The sender's «Генерировать»: a k for the key; false, and nothing
+    // drawn, without a key.
+    bool drawK();
+
+    const ExerciseResults &results() const { return now; }
+    bool primeAccepted(Input prime) const;
+    bool primesReady() const;
+    bool keyExists() const { return now.generation.key.exists(); }
+    const PaillierKey &key() const { return now.generation.key; }
+    // The cipher text the sender computed, 0 when there is none.
+    int32_t cipherText() const { return now.cipher ? now.cipher->c : 0; }
+    // Once a decryption equals a message really encrypted under the key,
+    // the homomorphic properties are open, and stay open.
+    bool propertiesOpen() const { return opened; }
+
+    // What the status bar says: the lasting state of the exercise, with
+    // what the entry edited (or, with none, the one the student is in)
+    // lacks first, then the key's pair, then a k the key took away, then
+    // any other entry whose number gives no result, in the order of the
+    // exercise. Empty when all is well.
+    QString status(std::optional<Input> edited) const;
+    // What an entry accepts, with the numbers of this moment.
+    QString rule(Input input) const;
+    // Why the number in the entry gives no result under the key now.
+    QString fault(Input input) const;
+    // What an entry still waits for before it gives a result.
+    QString hint(Input input) const;
+    // Why the last press made no key, while p and q are still that pair,
+    // or whose key is on screen when the primes are others now.
+    QString pairFault() const;
+    // Why the last key took the sender's k away, while no k replaces it.
+    QString droppedK() const { return kDropped; }
+    // The received cipher text was typed under the key before the last
+    // press and decrypts to another number under this one.
+    QString oldCipherNote() const;
+    static QString keyNeededForK();
+    QString propertiesOpenedNote() const;
+
+    // The check: its steps for the exercise as it is now, and how the
+    // student's numbers fared. A verdict belongs to the inputs it was
+    // given under: under others the step starts afresh.
+    struct Answer
+    {
+        int64_t expected = 0;
+        QByteArray inputs;
+        CheckResult::Verdict current = CheckResult::Unchecked;
+        CheckResult::Verdict first = CheckResult::Unchecked;
+        QString firstEntry;
+        QString text;
+    };
+    QVector<CheckStep> checkSteps() const;
+    Answer answer(const QString &step) const;
+    bool holdsAnswers() const { return !answers.isEmpty(); }
+    // The student changed the number of a step: no verdict until judged.
+    void editAnswer(const CheckStep &step, const QString &text);
+    // Return or leaving the entry: the number is judged once, and the first
+    // judgement of a step is the one the report keeps. False when the text
+    // is no number or was judged already.
+    bool judgeAnswer(const CheckStep &step, const QString &text);
+    // «Показать»: the step's number is shown, and counts as not found.
+    void revealAnswer(const CheckStep &step);
+    QVector<CheckResult> checkResults() const;
+
+signals:
+    // After every change of an input, a key or a k: every result, reason
+    // and step has been worked out again.
+    void changed();
+
+private:
+    void recompute();
+    void keepK();
+    void forgetChangedAnswers(const QVector<CheckStep> &steps) const;
+    QString refusalText() const;
+    QString name(Input input) const;
+    bool holdsCipherText(Input input) const;
+    Answer &answerFor(const CheckStep &step);
+
+    std::array<std::optional<int32_t>, 8> typed;
+    QString refusal;
+    ExerciseResults now;
+    bool opened = false;
+    QString kDropped;
+    // The received cipher text with the key it was typed under (n = 0: no
+    // key) and what it decrypted to then.
+    struct Received
+    {
+        std::optional<int32_t> value;
+        int32_t n = 0;
+        int32_t g = 0;
+        std::optional<int32_t> decrypted;
+    } received;
+    mutable QHash<QString, Answer> answers;
 };
 
 #endif // EXERCISE_H

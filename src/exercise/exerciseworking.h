@@ -9,7 +9,7 @@
 #include <QString>
 #include <QVector>
 
-struct Exercise;
+struct ExerciseResults;
 
 // One step of the exercise as the working window and the report show it:
 // its anchor, its Russian title and its working.
@@ -23,7 +23,7 @@ struct WorkingSection
 // Every step done so far, in the order of the exercise, each with the very
 // numbers of the tooltips and every modular power expanded bit by bit.
 // Results not on screen have no section.
-QVector<WorkingSection> exerciseSections(const Exercise &exercise);
+QVector<WorkingSection> exerciseSections(const ExerciseResults &exercise);
 
 // A step done so far, by its id, with the numbers its working is computed
 // from: every working is a function of them, so a step whose numbers are
@@ -34,8 +34,8 @@ struct SectionInputs
     QByteArray numbers;
 };
 
-QVector<SectionInputs> exerciseSectionInputs(const Exercise &exercise);
+QVector<SectionInputs> exerciseSectionInputs(const ExerciseResults &exercise);
 // The step with that id, which exerciseSectionInputs names.
-WorkingSection exerciseSection(const Exercise &exercise, const QString &id);
+WorkingSection exerciseSection(const ExerciseResults &exercise, const QString &id);
 
 #endif // EXERCISEWORKING_H

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "workingtext.h"
 
+#include "programtexts.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -81,25 +83,7 @@ QString paragraphOf(const QStringList &lines, Set set)
     return QStringLiteral("<p style=\"white-space:nowrap\">%1</p>").arg(joined);
 }
 
-QString cell(const QString &text, const char *tag, Set set)
-{
-    return QStringLiteral("<%1 align=\"right\">%2</%1>").arg(QLatin1String(tag), powers(text, set));
-}
-
 } // namespace
-
-QString workingNumber(int64_t value)
-{
-    QString text = QString::number(value);
-    if (value < 0)
-        text[0] = QChar(0x2212);
-    return text;
-}
-
-QString workingOperand(int64_t value)
-{
-    return value < 0 ? QStringLiteral("(%1)").arg(workingNumber(value)) : workingNumber(value);
-}
 
 QString WorkingText::inlineLine(const QString &line)
 {
@@ -187,19 +171,17 @@ QString WorkingText::blockText(const Block &block, int style)
         text += paragraphOf(block.lines, set);
     if (block.headings.isEmpty())
         return text;
-    // A header row, which a page break repeats and never leaves alone at
-    // a page's foot.
-    text += QLatin1String("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><thead><tr>");
+    QStringList headings;
     for (const QString &heading : block.headings)
-        text += cell(heading, "th", set);
-    text += QLatin1String("</tr></thead>");
+        headings << powers(heading, set);
+    QVector<QStringList> rows;
     for (const QStringList &row : block.rows) {
-        text += QLatin1String("<tr>");
+        QStringList cells;
         for (const QString &entry : row)
-            text += cell(entry, "td", set);
-        text += QLatin1String("</tr>");
+            cells << powers(entry, set);
+        rows << cells;
     }
-    return text + QLatin1String("</table>");
+    return text + ProgramTexts::table(headings, rows, QStringLiteral("align=\"right\""));
 }
 
 // One line for each line and each table row, the cells of a row apart by a

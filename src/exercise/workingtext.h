@@ -9,13 +9,6 @@
 
 #include <cstdint>
 
-// How every working writes a number: a negative one with the minus sign of
-// the formulas around it, never a hyphen; as an operand (after an operator,
-// or as a base) in parentheses too, as "7 · (−5)" and "(−5)²" are written by
-// hand.
-QString workingNumber(int64_t value);
-QString workingOperand(int64_t value);
-
 // The working behind a result, laid out once as paragraphs of lines and
 // tables of rows, and set from there as rich text for a tooltip or as plain
 // text for a screen reader. A power is written base^{exponent} in a line or

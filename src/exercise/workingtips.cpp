@@ -3,6 +3,7 @@
 #include "workingtips.h"
 
 #include "paillier.h"
+#include "programtexts.h"
 #include "working.h"
 
 #include <QStringList>
@@ -14,15 +15,8 @@ namespace {
 const int shownRefusals = 20;
 
 // Every number in a tooltip is written by these two.
-QString number(int64_t value)
-{
-    return workingNumber(value);
-}
-
-QString operand(int64_t value)
-{
-    return workingOperand(value);
-}
+using ProgramTexts::number;
+using ProgramTexts::operand;
 
 QString power(int64_t base, int64_t exponent)
 {

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "checkform.h"
 
-#include "workingtext.h"
+#include "exercise.h"
+#include "programtexts.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -18,23 +19,9 @@
 
 namespace {
 
-// The colours of the receiver's p and q, so that green and red mean the
-// same in both windows; the verdict beside an entry is longer text and gets
-// darker shades, which stay readable on white.
-const char rightStyle[] = "color: rgb(50, 205, 50)";
-const char wrongStyle[] = "color: rgb(250, 0, 0)";
-const char rightTextStyle[] = "color: rgb(0, 120, 0)";
-const char wrongTextStyle[] = "color: rgb(190, 0, 0)";
-const char shownTextStyle[] = "color: rgb(90, 90, 90)";
-
 // Enough for any number of the scheme's toy keys, n² below 2^31, and a
 // Euclid coefficient's sign.
 const int entryDigits = 11;
-
-bool isMinus(QChar c)
-{
-    return c == QLatin1Char('-') || c == QChar(0x2212);
-}
 
 // What a check entry takes: ASCII digits, at most entryDigits - 1 of them,
 // after a minus sign (the hyphen or U+2212) where the step may be negative.
@@ -50,7 +37,8 @@ public:
 
     State validate(QString &input, int &) const override
     {
-        const int start = negative && !input.isEmpty() && isMinus(input.front()) ? 1 : 0;
+        const int start =
+                negative && !input.isEmpty() && ProgramTexts::isMinus(input.front()) ? 1 : 0;
         bool digitsOnly = input.size() - start < entryDigits;
         for (int i = start; digitsOnly && i < input.size(); ++i)
             digitsOnly = input[i] >= QLatin1Char('0') && input[i] <= QLatin1Char('9');
@@ -77,7 +65,7 @@ QLabel *heading(const QString &text)
 
 } // namespace
 
-CheckForm::CheckForm(QWidget *parent) : QScrollArea(parent)
+CheckForm::CheckForm(Exercise *model, QWidget *parent) : QScrollArea(parent), model(model)
 {
     setWidgetResizable(true);
     // Tab goes from entry to entry; the area scrolls to each by itself.
@@ -88,7 +76,6 @@ CheckForm::CheckForm(QWidget *parent) : QScrollArea(parent)
 void CheckForm::setSteps(const QVector<CheckStep> &next)
 {
     steps = next;
-    forgetChanged();
     // Laid out anew whenever the steps are others, shown or not: an entry
     // left over from another key would stand for a step that is gone.
     if (stale || !sameLayout()) {
@@ -101,26 +88,10 @@ void CheckForm::setSteps(const QVector<CheckStep> &next)
         showVerdict(i);
 }
 
-QVector<CheckResult> CheckForm::results(const QVector<CheckStep> &of) const
-{
-    QVector<CheckResult> results;
-    for (const CheckStep &step : of) {
-        CheckResult result { step.id, step.label, step.expected, {}, CheckResult::Unchecked };
-        const auto record = records.constFind(step.id);
-        if (record != records.cend() && record->expected == step.expected
-            && record->inputs == step.inputs) {
-            result.first = record->first;
-            result.firstEntry = record->firstEntry;
-        }
-        results.append(result);
-    }
-    return results;
-}
-
 void CheckForm::focusFirstOpen()
 {
     for (int i = 0; i < rows.size(); ++i) {
-        const CheckResult::Verdict current = records.value(steps[i].id).current;
+        const CheckResult::Verdict current = model->answer(steps[i].id).current;
         if (current != CheckResult::Right && current != CheckResult::Shown) {
             rows[i].entry->setFocus();
             ensureWidgetVisible(rows[i].entry);
@@ -134,18 +105,6 @@ void CheckForm::showEvent(QShowEvent *event)
     QScrollArea::showEvent(event);
     if (stale)
         rebuild();
-}
-
-// A number typed or judged for another key, message or cipher text says
-// nothing about this one.
-void CheckForm::forgetChanged()
-{
-    for (const CheckStep &step : std::as_const(steps)) {
-        const auto record = records.find(step.id);
-        if (record != records.end()
-            && (record->expected != step.expected || record->inputs != step.inputs))
-            records.erase(record);
-    }
 }
 
 bool CheckForm::sameLayout() const
@@ -262,22 +221,10 @@ void CheckForm::check(int index)
     if (index < 0)
         return;
     rows[index].refusal.clear();
-    const CheckStep &step = steps[index];
-    Record &record = records[step.id];
-    record.expected = step.expected;
-    record.inputs = step.inputs;
-    record.text = rows[index].entry->text();
-    int64_t value = 0;
-    if (record.current != CheckResult::Unchecked || !readEntry(record.text, value)) {
+    if (model->judgeAnswer(steps[index], rows[index].entry->text()))
+        showVerdict(index);
+    else
         showMessage(index);
-        return;
-    }
-    record.current = value == step.expected ? CheckResult::Right : CheckResult::Wrong;
-    if (record.first == CheckResult::Unchecked) {
-        record.first = record.current;
-        record.firstEntry = record.text;
-    }
-    showVerdict(index);
 }
 
 void CheckForm::reveal(int index)
@@ -285,14 +232,7 @@ void CheckForm::reveal(int index)
     if (index < 0)
         return;
     rows[index].refusal.clear();
-    const CheckStep &step = steps[index];
-    Record &record = records[step.id];
-    record.expected = step.expected;
-    record.inputs = step.inputs;
-    record.current = CheckResult::Shown;
-    record.text = workingNumber(step.expected);
-    if (record.first == CheckResult::Unchecked)
-        record.first = CheckResult::Shown;
+    model->revealAnswer(steps[index]);
     showVerdict(index);
 }
 
@@ -300,19 +240,14 @@ void CheckForm::edited(int index, const QString &text)
 {
     if (index < 0)
         return;
-    const CheckStep &step = steps[index];
-    Record &record = records[step.id];
-    record.expected = step.expected;
-    record.inputs = step.inputs;
-    record.text = text;
+    const bool judged = model->answer(steps[index].id).current != CheckResult::Unchecked;
+    model->editAnswer(steps[index], text);
     const bool refused = !rows[index].refusal.isEmpty();
     rows[index].refusal.clear();
-    if (record.current != CheckResult::Unchecked) {
-        record.current = CheckResult::Unchecked;
+    if (judged)
         showVerdict(index);
-    } else if (refused) {
+    else if (refused)
         showMessage(index);
-    }
 }
 
 // Called while the entry validates the edit it refuses: the entry's own
@@ -332,7 +267,7 @@ void CheckForm::refuse(int index)
 void CheckForm::showVerdict(int index)
 {
     const Row &row = rows[index];
-    const QString text = records.value(steps[index].id).text;
+    const QString text = model->answer(steps[index].id).text;
     if (row.entry->text() != text)
         row.entry->setText(text);
     showMessage(index);
@@ -342,7 +277,7 @@ void CheckForm::showMessage(int index)
 {
     const CheckStep &step = steps[index];
     const Row &row = rows[index];
-    const Record record = records.value(step.id);
+    const Exercise::Answer record = model->answer(step.id);
     QString verdict;
     const char *entryStyle = "";
     const char *textStyle = "";
@@ -351,22 +286,22 @@ void CheckForm::showMessage(int index)
         break;
     case CheckResult::Right:
         verdict = tr("верно");
-        entryStyle = rightStyle;
-        textStyle = rightTextStyle;
+        entryStyle = ProgramTexts::acceptedStyle;
+        textStyle = ProgramTexts::rightTextStyle;
         break;
     case CheckResult::Wrong:
         verdict = tr("неверно: %1").arg(step.hint);
-        entryStyle = wrongStyle;
-        textStyle = wrongTextStyle;
+        entryStyle = ProgramTexts::rejectedStyle;
+        textStyle = ProgramTexts::wrongTextStyle;
         break;
     case CheckResult::Shown:
         verdict = tr("показано программой");
-        textStyle = shownTextStyle;
+        textStyle = ProgramTexts::shownTextStyle;
         break;
     }
     if (!row.refusal.isEmpty()) {
         verdict = row.refusal;
-        textStyle = shownTextStyle;
+        textStyle = ProgramTexts::shownTextStyle;
     }
     // A live update passes every row, and restyling an entry is the
     // costliest part of it: only what changed is set.

@@ -5,6 +5,8 @@
 
 #include "checksteps.h"
 
+class Exercise;
+
 #include <QHash>
 #include <QScrollArea>
 #include <QVector>
@@ -28,34 +30,22 @@ class CheckForm : public QScrollArea
     Q_OBJECT
 
 public:
-    explicit CheckForm(QWidget *parent = nullptr);
+    // The answers typed are the exercise's: they outlive the entries.
+    explicit CheckForm(Exercise *model, QWidget *parent = nullptr);
 
     // The steps as the exercise now has them; a step whose number changed
     // starts afresh. The entries follow the steps at once, shown or not, so
     // that no entry ever stands for a step that is gone.
     void setSteps(const QVector<CheckStep> &steps);
-    bool holdsVerdicts() const { return !records.isEmpty(); }
 
     // Puts the focus in the first entry still to be done, so that the
     // student can start typing.
     void focusFirstOpen();
 
-    // How the first entry of each of these steps fared.
-    QVector<CheckResult> results(const QVector<CheckStep> &steps) const;
-
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    struct Record
-    {
-        int64_t expected = 0;
-        QByteArray inputs;
-        CheckResult::Verdict current = CheckResult::Unchecked;
-        CheckResult::Verdict first = CheckResult::Unchecked;
-        QString firstEntry;
-        QString text;
-    };
     struct Row
     {
         QLabel *label;
@@ -67,7 +57,6 @@ private:
         QString refusal;
     };
 
-    void forgetChanged();
     bool sameLayout() const;
     void rebuild();
     void addRow(QWidget *page, const CheckStep &step);
@@ -80,10 +69,9 @@ private:
     void showVerdict(int index);
     void showMessage(int index);
 
+    Exercise *model;
     QVector<CheckStep> steps;
     QVector<Row> rows;
-    // By step id, so that the verdicts outlive the entries' layout.
-    QHash<QString, Record> records;
     bool stale = true;
 };
 

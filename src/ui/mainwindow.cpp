@@ -4,10 +4,12 @@
 #include "ui_mainwindow.h"
 
 #include "aboutbox.h"
-#include "drawseed.h"
+#include "exercise.h"
+#include "exercisesteps.h"
 #include "guidewindow.h"
 #include "paillier.h"
 #include "programfont.h"
+#include "programtexts.h"
 #include "rangevalidator.h"
 #include "report.h"
 #include "resultlabelaccessible.h"
@@ -40,8 +42,6 @@
 
 namespace {
 
-const char acceptedStyle[] = "color: rgb(50, 205, 50)";
-const char rejectedStyle[] = "color: rgb(250, 0, 0)";
 const int homomorphicTab = 2;
 // Long enough to read a refusal twice, short enough not to be taken for a
 // lasting state of the window.
@@ -66,11 +66,6 @@ void showResult(QLabel *label, const QString &value = QString(),
 const char focusFrame[] = "QLabel { border: 1px solid transparent; }"
                           "QLabel:focus { border: 1px dotted palette(highlight); }";
 
-bool keyExists()
-{
-    return keyOf(state).exists();
-}
-
 // Qt 5's tab widget switches tabs on Ctrl+Tab but not on Ctrl+PgDown, the
 // keys that browsers and editors have taught students; both skip a disabled
 // tab and wrap round, as Ctrl+Tab does.
@@ -90,9 +85,10 @@ void showNeighbourTab(QTabWidget *tabs, int step)
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent), ui(new Ui::MainWindowUi),
+    : QMainWindow(parent), ui(new Ui::MainWindowUi), model(new Exercise(this)),
       messageValidator(new RangeValidator(0, INT_MAX, this)), transientTimer(new QTimer(this))
 {
+    connect(model, &Exercise::changed, this, &MainWindow::showExercise);
     useProgramFont();
     ui->setupUi(this);
     setUpValidators();
@@ -263,8 +259,8 @@ void MainWindow::offerWorking(QWidget *result, const QString &step)
 void MainWindow::showWorking(const QString &step)
 {
     if (!workingWindow) {
-        workingWindow = new WorkingWindow(this);
-        workingWindow->setExercise(exercise());
+        workingWindow = new WorkingWindow(model, this);
+        workingWindow->setExercise(model->results());
         // Once: after that it opens where the student last put it.
         workingWindow->placeBeside(this);
     }
@@ -280,7 +276,7 @@ void MainWindow::showWorking(const QString &step)
 void MainWindow::saveReport()
 {
     auto *dialog = new SaveDialog(this, tr("Сохранить отчёт"), [this](const QString &path) {
-        return Report(exercise(), firstEntries()).write(path);
+        return Report(*model).write(path);
     });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setNameFilter(tr("Документ PDF (*.pdf)"));
@@ -328,7 +324,7 @@ void MainWindow::printReport()
     showMessagesAsPlainText(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const Report report(exercise(), firstEntries());
+    const Report report(*model);
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         const QString path = printer.outputFileName();
         if (path.isEmpty())
@@ -351,27 +347,6 @@ void MainWindow::printReport()
     box->open();
 }
 
-// The check lives in the working window; without it nothing was checked.
-QVector<CheckResult> MainWindow::firstEntries() const
-{
-    return workingWindow ? workingWindow->checkResults() : QVector<CheckResult>();
-}
-
-Exercise MainWindow::exercise() const
-{
-    Exercise now;
-    now.p = state.p;
-    now.q = state.q;
-    now.pressed = pressed;
-    now.generation = generation;
-    now.k = state.k;
-    now.cipher = shownCipher;
-    now.decryption = shownDecryption;
-    now.first = shownFirst;
-    now.second = shownSecond;
-    return now;
-}
-
 // The working window follows every change while it is open; a hidden one
 // catches up when it is shown again. Laying out its text takes a few
 // milliseconds, so it catches up once the keystroke has been answered, and
@@ -383,7 +358,7 @@ void MainWindow::publishExercise()
     publishing = true;
     QTimer::singleShot(0, this, [this] {
         publishing = false;
-        workingWindow->setExercise(exercise());
+        workingWindow->setExercise(model->results());
     });
 }
 
@@ -391,18 +366,37 @@ MainWindow::~MainWindow()
 {
     // The focus moves as the widgets go; nothing may be said about them then.
     disconnect(qApp, nullptr, this, nullptr);
+    // The check's entries give up the focus as they go, and judge what is in
+    // them: the exercise must still be there.
+    delete workingWindow;
     delete ui;
+}
+
+// Every number entry of the form, with the number of the exercise it holds.
+std::array<std::pair<QLineEdit *, Input>, 8> MainWindow::entries() const
+{
+    return { { { ui->pLineEdit, Input::P },
+               { ui->qLineEdit, Input::Q },
+               { ui->messageMLineEdit, Input::Message },
+               { ui->cryptedPLineEdit, Input::ReceivedCipher },
+               { ui->rLineEdit, Input::R },
+               { ui->pMlineEdit, Input::Pm },
+               { ui->pM1LineEdit, Input::Pm1 },
+               { ui->pM2LineEdit, Input::Pm2 } } };
+}
+
+std::optional<Input> MainWindow::inputOf(const QWidget *widget) const
+{
+    for (const auto &[entry, input] : entries()) {
+        if (entry == widget)
+            return input;
+    }
+    return std::nullopt;
 }
 
 bool MainWindow::isNumberEntry(const QWidget *widget) const
 {
-    for (const QLineEdit *entry :
-         { ui->pLineEdit, ui->qLineEdit, ui->messageMLineEdit, ui->cryptedPLineEdit, ui->rLineEdit,
-           ui->pMlineEdit, ui->pM1LineEdit, ui->pM2LineEdit }) {
-        if (entry == widget)
-            return true;
-    }
-    return false;
+    return inputOf(widget).has_value();
 }
 
 // The form gives the third tab's four entries three sizes (r 170 wide, P(m)
@@ -440,17 +434,10 @@ void MainWindow::useSharpPictures()
 // the status bar, as the entry alone would just ignore the keystroke.
 void MainWindow::setUpValidators()
 {
-    const std::pair<QLineEdit *, RangeValidator *> validators[] = {
-        { ui->pLineEdit, new RangeValidator(0, 100, this) },
-        { ui->qLineEdit, new RangeValidator(0, 100, this) },
-        { ui->messageMLineEdit, messageValidator },
-        { ui->cryptedPLineEdit, new RangeValidator(0, INT_MAX, this) },
-        { ui->rLineEdit, new RangeValidator(0, INT_MAX, this) },
-        { ui->pMlineEdit, new RangeValidator(0, INT_MAX, this) },
-        { ui->pM1LineEdit, new RangeValidator(0, INT_MAX, this) },
-        { ui->pM2LineEdit, new RangeValidator(0, INT_MAX, this) },
-    };
-    for (const auto &[entry, validator] : validators) {
+    for (const auto &[entry, input] : entries()) {
+        RangeValidator *validator = input == Input::Message
+                ? messageValidator
+                : new RangeValidator(0, Exercise::limit(input), this);
         validator->attach(entry);
         connect(validator, &RangeValidator::refused, this,
                 [this, entry = entry] { explainRefusal(entry); });
@@ -547,256 +534,204 @@ void MainWindow::nameForAssistiveTechnology()
 
 void MainWindow::on_pLineEdit_textChanged(const QString &text)
 {
-    acceptPrime(ui->pLineEdit, text, state.p);
+    acceptPrime(ui->pLineEdit, text);
 }
 
 void MainWindow::on_qLineEdit_textChanged(const QString &text)
 {
-    acceptPrime(ui->qLineEdit, text, state.q);
+    acceptPrime(ui->qLineEdit, text);
 }
 
-// A refused pair's message was about the pair before this edit. The key on
-// screen stays, and the status bar says which pair it belongs to.
-void MainWindow::acceptPrime(QLineEdit *entry, const QString &text, int32_t &prime)
+// The key on screen stays, and the status bar says which pair it belongs to.
+void MainWindow::acceptPrime(QLineEdit *entry, const QString &text)
 {
-    const int32_t value = text.toInt();
-    const bool accepted = isPrime(value);
-    prime = accepted ? value : 0;
+    const Input input = *inputOf(entry);
+    model->setInput(input, numberIn(text));
+    const bool accepted = model->primeAccepted(input);
     // Applying a style sheet restyles the entry, the costliest part of a
     // keystroke; most keystrokes leave the verdict as it was.
-    const QString style = QLatin1String(accepted ? acceptedStyle : rejectedStyle);
+    const QString style =
+            QLatin1String(accepted ? ProgramTexts::acceptedStyle : ProgramTexts::rejectedStyle);
     if (entry->styleSheet() != style) {
         entry->setStyleSheet(style);
         entry->setAccessibleDescription(accepted ? tr("простое") : tr("не простое"));
     }
-
-    const bool ready = primesReady(state.p, state.q);
+    const bool ready = model->primesReady();
     ui->generateGPushButton->setEnabled(ready);
     ui->generatePushButton->setEnabled(ready);
-    refusal.clear();
     showState(entry);
+}
+
+// What an entry holds: nothing, or the number its validator let through.
+std::optional<int32_t> MainWindow::numberIn(const QString &text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    return text.toInt();
 }
 
 void MainWindow::on_generateGPushButton_clicked()
 {
-    if (state.p == 0 || state.q == 0)
+    if (!model->primesReady())
         return;
-    // g is 0 until a key exists, so the clock, or the seed a teacher gave,
-    // seeds the first generation after start-up or after a refused key; later
-    // ones continue its sequence.
-    if (state.g == 0)
-        seedDraws(drawSeed());
-    generation = generateKey(state.p, state.q, nextDraw);
-    pressed = true;
-    droppedK.clear();
-    if (generation.refusal != KeyGeneration::None) {
-        refuseKey();
-        return;
-    }
-    const PaillierKey &key = generation.key;
-    state.n = key.n;
-    state.nSquared = key.nSquared;
-    state.lambda = key.lambda;
-    state.g = key.g;
-    state.mu = key.mu;
-    refusal.clear();
-    showKeys();
-    refresh(nullptr);
+    const bool wasOpen = model->propertiesOpen();
+    model->generateKey();
+    tell(nullptr, wasOpen);
     // Said once: the next edit or tab change shows the window's state again.
-    const QString note = oldCipherNote();
+    const QString note = model->oldCipherNote();
     if (!note.isEmpty() && statusBar()->currentMessage().isEmpty()) {
         statusBar()->showMessage(note);
         transientTimer->start();
     }
 }
 
-// A cipher text typed under one key and now decrypted under another gives
-// another number, which is right for the new key but no longer the message
-// it was made of.
-QString MainWindow::oldCipherNote() const
-{
-    const QString received = ui->cryptedPLineEdit->text();
-    const QString now = ui->decryptedLabel->text();
-    if (received.isEmpty() || received != typedCipher.text || typedCipher.n == 0
-        || typedCipher.decryption.isEmpty() || now.isEmpty() || now == typedCipher.decryption
-        || (typedCipher.n == state.n && typedCipher.g == state.g))
-        return QString();
-    return tr("Криптограмма P(M) = %1 получена для прежнего ключа (%2, %3): для ключа (%4, "
-              "%5) её расшифровка — %6, а не %7.")
-            .arg(received)
-            .arg(typedCipher.n)
-            .arg(typedCipher.g)
-            .arg(state.n)
-            .arg(state.g)
-            .arg(now, typedCipher.decryption);
-}
-
-// Says why the pair got no key.
-QString MainWindow::refusalText() const
-{
-    switch (generation.refusal) {
-    case KeyGeneration::SamePrimes:
-        return tr("Ключ не построен: p = q = %1, а нужны два разных простых числа. "
-                  "Выберите другие p и q.")
-                .arg(state.p);
-    case KeyGeneration::SharedFactor:
-        return tr("Ключ не построен: НОД(p·q, (p − 1)(q − 1)) = НОД(%1, %2) = %3 ≠ 1. "
-                  "Выберите другие простые числа p и q.")
-                .arg(generation.product)
-                .arg(generation.totient)
-                .arg(generation.common);
-    case KeyGeneration::NoBase:
-        return tr("Ключ не построен: ни одно из %1 случайных g не подошло. "
-                  "Нажмите «Генерировать» ещё раз.")
-                .arg(generation.draws);
-    case KeyGeneration::None:
-        break;
-    }
-    return QString();
-}
-
-// The message is a residue modulo the key's n, from the moment the key is
-// made: a number the new key puts out of range stays, and says so.
-void MainWindow::showKeys()
-{
-    showResult(ui->label_13, QString::number(state.g), WorkingTips::g(generation));
-    showResult(ui->openKeyLabel, QStringLiteral("(%1, %2)").arg(state.n).arg(state.g),
-               WorkingTips::publicKey(generation.working));
-    showResult(ui->closeKeyLabel, QStringLiteral("(%1, %2)").arg(state.mu).arg(state.lambda),
-               WorkingTips::privateKey(generation.working));
-    messageValidator->setTop(state.n - 1);
-}
-
-// Nothing downstream may compute with a key that does not work, nor with the
-// one before it: the record keeps no key at all, and the window says why.
-void MainWindow::refuseKey()
-{
-    state.n = 0;
-    state.nSquared = 0;
-    state.lambda = 0;
-    state.g = 0;
-    state.mu = 0;
-    showResult(ui->label_13);
-    showResult(ui->openKeyLabel);
-    showResult(ui->closeKeyLabel);
-    messageValidator->setTop(INT_MAX);
-    refusal = refusalText();
-    refresh(nullptr);
-}
-
 void MainWindow::on_generatePushButton_clicked()
 {
-    if (!keyExists()) {
-        statusBar()->showMessage(tr("Сначала нужен ключ: нажмите «Генерировать» на вкладке "
-                                    "«Получатель» (шаг 3), затем вернитесь за k."));
+    const bool wasOpen = model->propertiesOpen();
+    if (!model->drawK()) {
+        statusBar()->showMessage(Exercise::keyNeededForK());
         transientTimer->start();
         return;
     }
-    state.k = drawK(state.n, nextDraw);
-    refresh(nullptr);
+    tell(nullptr, wasOpen);
 }
 
 void MainWindow::on_messageMLineEdit_textChanged(const QString &text)
 {
-    state.m = text.toInt();
-    refresh(ui->messageMLineEdit);
+    edit(ui->messageMLineEdit, text);
 }
 
 void MainWindow::on_cryptedPLineEdit_textChanged(const QString &text)
 {
-    refresh(ui->cryptedPLineEdit);
-    typedCipher = { text, keyExists() ? state.n : 0, state.g, ui->decryptedLabel->text() };
+    edit(ui->cryptedPLineEdit, text);
 }
 
 void MainWindow::on_rLineEdit_textChanged(const QString &text)
 {
-    state.r = text.toInt();
-    refresh(ui->rLineEdit);
+    edit(ui->rLineEdit, text);
 }
 
 void MainWindow::on_pMlineEdit_textChanged(const QString &text)
 {
-    state.pm = text.toInt();
-    refresh(ui->pMlineEdit);
+    edit(ui->pMlineEdit, text);
 }
 
 void MainWindow::on_pM1LineEdit_textChanged(const QString &text)
 {
-    state.pm1 = text.toInt();
-    refresh(ui->pM1LineEdit);
+    edit(ui->pM1LineEdit, text);
 }
 
 void MainWindow::on_pM2LineEdit_textChanged(const QString &text)
 {
-    state.pm2 = text.toInt();
-    refresh(ui->pM2LineEdit);
+    edit(ui->pM2LineEdit, text);
 }
 
-// Every result shows what the key and the entries give now, or nothing:
-// after any edit or press all of them are worked out again, which costs
-// microseconds, so none can be left over from an earlier key, k or entry.
-void MainWindow::refresh(const QLineEdit *edited)
+void MainWindow::edit(QLineEdit *entry, const QString &text)
 {
-    const bool wasOpen = ui->tabWidget->isTabEnabled(homomorphicTab);
-    showK();
-    showCipherText();
-    showDecryption();
-    showFirstProperty();
-    showSecondProperty();
-    publishExercise();
-    if (!wasOpen && ui->tabWidget->isTabEnabled(homomorphicTab))
-        statusBar()->showMessage(tr("Расшифровка %1 совпала с сообщением M: открыта вкладка "
-                                    "«Гомоморфность».")
-                                         .arg(ui->decryptedLabel->text()));
+    const bool wasOpen = model->propertiesOpen();
+    model->setInput(*inputOf(entry), numberIn(text));
+    tell(entry, wasOpen);
+}
+
+// The third tab's opening is news; otherwise the status bar says what the
+// exercise lacks now.
+void MainWindow::tell(const QLineEdit *edited, bool wasOpen)
+{
+    if (!wasOpen && model->propertiesOpen())
+        statusBar()->showMessage(model->propertiesOpenedNote());
     else
         showState(edited);
 }
 
-// A k is kept only while it is one for the key in the record:
-// 0 < k < n and gcd(k, n) = 1.
+// The window shows the exercise as the model has it now: the record, the
+// results with their working, the message's range and the third tab. A
+// result whose step has the same numbers as last time is left as it is.
+void MainWindow::showExercise()
+{
+    writeRecord();
+    messageValidator->setTop(model->top(Input::Message));
+    const ExerciseResults &now = model->results();
+    const std::pair<Step, void (MainWindow::*)()> parts[] = {
+        { Step::Key, &MainWindow::showKeys },
+        { Step::K, &MainWindow::showK },
+        { Step::Cipher, &MainWindow::showCipherText },
+        { Step::Decryption, &MainWindow::showDecryption },
+        { Step::First, &MainWindow::showFirstProperty },
+        { Step::Second, &MainWindow::showSecondProperty },
+    };
+    for (const auto &[step, show] : parts) {
+        const StepInfo &info = stepInfo(step);
+        const QByteArray numbers = info.done(now) ? info.inputs(now) : QByteArray();
+        const auto shown = shownNumbers.find(int(step));
+        if (shown != shownNumbers.end() && *shown == numbers)
+            continue;
+        shownNumbers[int(step)] = numbers;
+        (this->*show)();
+    }
+    if (model->propertiesOpen())
+        ui->tabWidget->setTabEnabled(homomorphicTab, true);
+    publishExercise();
+}
+
+// The record keeps the exercise's numbers as the handlers of the form
+// always kept them: 0 for a number not set.
+void MainWindow::writeRecord()
+{
+    const ExerciseResults &now = model->results();
+    const PaillierKey &key = model->key();
+    const auto typed = [this](Input input) { return model->input(input).value_or(0); };
+    state.p = now.p;
+    state.q = now.q;
+    state.n = key.n;
+    state.nSquared = key.nSquared;
+    state.lambda = key.lambda;
+    state.g = key.g;
+    state.mu = key.mu;
+    state.k = now.k;
+    state.m = typed(Input::Message);
+    state.c = model->cipherText();
+    state.r = typed(Input::R);
+    state.pm = typed(Input::Pm);
+    state.pm1 = typed(Input::Pm1);
+    state.pm2 = typed(Input::Pm2);
+}
+
+void MainWindow::showKeys()
+{
+    if (!model->keyExists()) {
+        showResult(ui->label_13);
+        showResult(ui->openKeyLabel);
+        showResult(ui->closeKeyLabel);
+        return;
+    }
+    const KeyGeneration &generation = model->results().generation;
+    const PaillierKey &key = generation.key;
+    showResult(ui->label_13, QString::number(key.g), WorkingTips::g(generation));
+    showResult(ui->openKeyLabel, QStringLiteral("(%1, %2)").arg(key.n).arg(key.g),
+               WorkingTips::publicKey(generation.working));
+    showResult(ui->closeKeyLabel, QStringLiteral("(%1, %2)").arg(key.mu).arg(key.lambda),
+               WorkingTips::privateKey(generation.working));
+}
+
 void MainWindow::showK()
 {
-    if (state.k != 0
-        && (!keyExists() || state.k < 0 || state.k >= state.n || gcd(state.k, state.n) != 1)) {
-        if (keyExists())
-            droppedK = state.k >= state.n
-                    ? tr("k = %1 не подходит к n = %2: k должно быть меньше n. Нажмите "
-                         "«Генерировать» на вкладке «Отправитель».")
-                              .arg(state.k)
-                              .arg(state.n)
-                    : tr("k = %1 не подходит к n = %2: НОД(%1, %2) = %3. Нажмите "
-                         "«Генерировать» на вкладке «Отправитель».")
-                              .arg(state.k)
-                              .arg(state.n)
-                              .arg(gcd(state.k, state.n));
-        state.k = 0;
-    }
-    if (state.k != 0)
-        droppedK.clear();
-    if (state.k != 0)
-        showResult(ui->resultKLabel, QString::number(state.k),
-                   WorkingTips::k(keyOf(state), state.k));
+    const int32_t k = model->results().k;
+    if (k != 0)
+        showResult(ui->resultKLabel, QString::number(k), WorkingTips::k(model->key(), k));
     else
         showResult(ui->resultKLabel);
 }
 
-// Only a residue 0 … n − 1 encrypted with both g and k is a cipher text; an
-// empty entry is a message not yet written, not the message 0.
 void MainWindow::showCipherText()
 {
-    const QString message = ui->messageMLineEdit->text();
+    const std::optional<CipherWorking> &working = model->results().cipher;
     QLineEdit *const result = ui->resultCryptLineEdit;
-    const bool encryptable =
-            keyExists() && state.k != 0 && !message.isEmpty() && state.m >= 0 && state.m < state.n;
-    const CipherWorking working = cipherWorking(keyOf(state), state.k, state.m);
-    state.c = encryptable ? working.c : 0;
-    shownCipher = encryptable ? std::optional(working) : std::nullopt;
-    const QString value = encryptable ? QString::number(state.c) : QString();
+    const QString value = working ? QString::number(working->c) : QString();
     // Setting a line edit's text drops a selection the student may be
     // copying, even when the text stays the same.
     if (result->text() != value)
         result->setText(value);
-    const WorkingText text = encryptable ? WorkingTips::cipherText(working) : WorkingText();
+    const WorkingText text = working ? WorkingTips::cipherText(*working) : WorkingText();
     const QString tip = text.richText();
     if (result->toolTip() != tip) {
         result->setToolTip(tip);
@@ -806,90 +741,52 @@ void MainWindow::showCipherText()
     }
 }
 
-bool MainWindow::holdsCipherText(const QLineEdit *entry) const
-{
-    return !entry->text().isEmpty() && isCipherText(keyOf(state), entry->text().toInt());
-}
-
-// The third tab opens for a decryption that equals a message really
-// encrypted under this key, and stays open.
 void MainWindow::showDecryption()
 {
-    shownDecryption.reset();
-    if (!holdsCipherText(ui->cryptedPLineEdit)) {
+    const std::optional<DecryptionWorking> &working = model->results().decryption;
+    if (working)
+        showResult(ui->decryptedLabel, QString::number(working->decrypted),
+                   WorkingTips::decryption(*working));
+    else
         showResult(ui->decryptedLabel);
-        return;
-    }
-    const DecryptionWorking working =
-            decryptionWorking(keyOf(state), ui->cryptedPLineEdit->text().toInt());
-    shownDecryption = working;
-    showResult(ui->decryptedLabel, QString::number(working.decrypted),
-               WorkingTips::decryption(working));
-    if (state.c != 0 && working.decrypted == state.m)
-        ui->tabWidget->setTabEnabled(homomorphicTab, true);
 }
 
-// Both sides or neither: an empty r is not filled in yet, while a typed 0
-// is the exponent 0, for which both sides are 0. The right side takes m from
-// the typed P(m), as the property states it, so it holds for any cipher text
-// and not only for the sender's last message.
 void MainWindow::showFirstProperty()
 {
-    shownFirst.reset();
-    if (ui->rLineEdit->text().isEmpty() || !holdsCipherText(ui->pMlineEdit)) {
+    const std::optional<FirstPropertyWorking> &working = model->results().first;
+    if (!working) {
         showResult(ui->first2resultLabel);
         showResult(ui->first3resultLabel);
         return;
     }
-    const FirstPropertyWorking working = firstPropertyWorking(keyOf(state), state.pm, state.r);
-    shownFirst = working;
-    showResult(ui->first2resultLabel, QString::number(working.left.decrypted),
-               WorkingTips::firstPropertyLeft(working));
-    showResult(ui->first3resultLabel, QString::number(working.right),
-               WorkingTips::firstPropertyRight(working));
+    showResult(ui->first2resultLabel, QString::number(working->left.decrypted),
+               WorkingTips::firstPropertyLeft(*working));
+    showResult(ui->first3resultLabel, QString::number(working->right),
+               WorkingTips::firstPropertyRight(*working));
 }
 
 void MainWindow::showSecondProperty()
 {
-    shownSecond.reset();
-    if (!holdsCipherText(ui->pM1LineEdit) || !holdsCipherText(ui->pM2LineEdit)) {
+    const std::optional<SecondPropertyWorking> &working = model->results().second;
+    if (!working) {
         showResult(ui->label_47);
         showResult(ui->label_49);
         return;
     }
-    const SecondPropertyWorking working = secondPropertyWorking(keyOf(state), state.pm1, state.pm2);
-    shownSecond = working;
-    showResult(ui->label_47, QString::number(working.left.decrypted),
-               WorkingTips::secondPropertyLeft(working));
-    showResult(ui->label_49, QString::number(working.right),
-               WorkingTips::secondPropertyRight(working));
+    showResult(ui->label_47, QString::number(working->left.decrypted),
+               WorkingTips::secondPropertyLeft(*working));
+    showResult(ui->label_49, QString::number(working->right),
+               WorkingTips::secondPropertyRight(*working));
 }
 
-// The status bar describes the window as it is now, or says nothing: what
-// the entry just edited lacks comes first (or, with no edit, the entry that
-// has the keyboard), then the key's pair, then any other entry whose number
-// gives no result, in the order of the exercise.
+// The status bar describes the exercise as it is now, or says nothing;
+// with no edit, the entry that has the keyboard is the one asked about.
 void MainWindow::showState(const QLineEdit *edited)
 {
-    // The entry just edited, or else the one with the keyboard.
-    QWidget *focused = QApplication::focusWidget();
-    if (!edited && focused && isNumberEntry(focused))
-        edited = static_cast<const QLineEdit *>(focused);
-    QString message;
-    if (edited)
-        message = entryFault(edited);
-    if (message.isEmpty() && edited)
-        message = entryHint(edited);
-    if (message.isEmpty())
-        message = pairFault();
-    if (message.isEmpty())
-        message = droppedK;
-    for (const QLineEdit *entry : { ui->messageMLineEdit, ui->cryptedPLineEdit, ui->pMlineEdit,
-                                    ui->pM1LineEdit, ui->pM2LineEdit }) {
-        if (!message.isEmpty())
-            break;
-        message = entryFault(entry);
-    }
+    std::optional<Input> asked = inputOf(edited);
+    if (!edited)
+        asked = inputOf(QApplication::focusWidget());
+    const QString message = model->status(asked);
     transientTimer->stop();
     if (message.isEmpty())
         statusBar()->clearMessage();
@@ -902,7 +799,7 @@ void MainWindow::showState(const QLineEdit *edited)
 // the timer.
 void MainWindow::explainRefusal(const QLineEdit *entry)
 {
-    statusBar()->showMessage(entryRule(entry));
+    statusBar()->showMessage(model->rule(*inputOf(entry)));
     transientTimer->start();
 }
 
@@ -910,97 +807,4 @@ void MainWindow::explainRefusal(const QLineEdit *entry)
 void MainWindow::endTransientMessage()
 {
     showState(nullptr);
-}
-
-QString MainWindow::entryName(const QLineEdit *entry) const
-{
-    const std::pair<const QLineEdit *, const char *> names[] = {
-        { ui->pLineEdit, "p" },        { ui->qLineEdit, "q" },
-        { ui->messageMLineEdit, "M" }, { ui->cryptedPLineEdit, "P(M)" },
-        { ui->rLineEdit, "r" },        { ui->pMlineEdit, "P(m)" },
-        { ui->pM1LineEdit, "P(m1)" },  { ui->pM2LineEdit, "P(m2)" },
-    };
-    for (const auto &[named, name] : names) {
-        if (named == entry)
-            return QLatin1String(name);
-    }
-    return QString();
-}
-
-QString MainWindow::entryRule(const QLineEdit *entry) const
-{
-    const auto *validator = static_cast<const RangeValidator *>(entry->validator());
-    if (entry != ui->messageMLineEdit)
-        return tr("%1 — целое число от 0 до %2").arg(entryName(entry)).arg(validator->top());
-    if (!keyExists())
-        return tr("M — целое неотрицательное число, меньшее n; ключа ещё нет: "
-                  "он строится на шаге 3 (вкладка «Получатель»)");
-    return tr("M — целое число от 0 до %1: сообщение меньше n = %2")
-            .arg(int64_t(state.n) - 1)
-            .arg(state.n);
-}
-
-// Why a number that is in the entry gives no result under the key now.
-QString MainWindow::entryFault(const QLineEdit *entry) const
-{
-    const QString text = entry->text();
-    if (text.isEmpty() || !keyExists())
-        return QString();
-    const int32_t value = text.toInt();
-    if (entry == ui->messageMLineEdit) {
-        if (value >= 0 && value < state.n)
-            return QString();
-        return tr("M = %1 вне диапазона. %2").arg(value).arg(entryRule(entry));
-    }
-    if (entry == ui->pLineEdit || entry == ui->qLineEdit || entry == ui->rLineEdit
-        || holdsCipherText(entry))
-        return QString();
-    const QString name = entryName(entry);
-    if (value <= 0)
-        return tr("%1 = %2 — не криптограмма: криптограмма — число от 1 до n² − 1 = %3")
-                .arg(name)
-                .arg(value)
-                .arg(int64_t(state.nSquared) - 1);
-    if (value >= state.nSquared)
-        return tr("%1 = %2 — не криптограмма: криптограмма меньше n² = %3")
-                .arg(name)
-                .arg(value)
-                .arg(state.nSquared);
-    return tr("%1 = %2 — не криптограмма: НОД(%2, n) = НОД(%2, %3) = %4 ≠ 1")
-            .arg(name)
-            .arg(value)
-            .arg(state.n)
-            .arg(gcd(value, state.n));
-}
-
-// What an entry just edited still waits for before it gives a result.
-QString MainWindow::entryHint(const QLineEdit *entry) const
-{
-    if (entry->text().isEmpty())
-        return QString();
-    if (entry == ui->messageMLineEdit) {
-        if (!keyExists())
-            return tr("Для криптограммы нужен ключ: шаг 3 на вкладке «Получатель».");
-        if (state.k == 0)
-            return tr("Для криптограммы нужно k: нажмите «Генерировать» на этой вкладке "
-                      "(шаг 5).");
-        return QString();
-    }
-    if (entry != ui->pLineEdit && entry != ui->qLineEdit && entry != ui->rLineEdit && !keyExists())
-        return tr("Для расшифровки нужен ключ: шаг 3 на вкладке «Получатель».");
-    return QString();
-}
-
-// A refused pair, or a key on screen made from other primes than those now
-// typed, which the student might take for theirs.
-QString MainWindow::pairFault() const
-{
-    if (!refusal.isEmpty())
-        return refusal;
-    if (keyExists() && (state.p != generation.p || state.q != generation.q))
-        return tr("Ключ на экране построен для p = %1, q = %2. Для новых p и q нажмите "
-                  "«Генерировать» (шаг 3).")
-                .arg(generation.p)
-                .arg(generation.q);
-    return QString();
 }

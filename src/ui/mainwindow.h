@@ -3,13 +3,15 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
-#include "checksteps.h"
 #include "exercise.h"
-#include "working.h"
 
+#include <QHash>
 #include <QMainWindow>
 
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 class RangeValidator;
 class WorkingWindow;
@@ -32,9 +34,8 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // The exercise as far as it has come, with the working of every result
-    // on screen.
-    Exercise exercise() const;
+    // The exercise as far as it has come: what the window shows.
+    const Exercise &exercise() const { return *model; }
     // Opens «Ход вычислений» at the step with that anchor.
     void showWorking(const QString &step = QString());
 
@@ -57,7 +58,6 @@ private:
     void saveReport();
     void tellNotWritten(const QString &title, const QString &path, const FileFault &fault);
     void printReport();
-    QVector<CheckResult> firstEntries() const;
     void offerWorking(QWidget *result, const QString &step);
     void publishExercise();
     void useSharpPictures();
@@ -65,11 +65,16 @@ private:
     void setUpValidators();
     void setUpKeyboard();
     void nameForAssistiveTechnology();
-    void acceptPrime(QLineEdit *entry, const QString &text, int32_t &prime);
-    QString refusalText() const;
+    std::array<std::pair<QLineEdit *, Input>, 8> entries() const;
+    std::optional<Input> inputOf(const QWidget *widget) const;
+    bool isNumberEntry(const QWidget *widget) const;
+    static std::optional<int32_t> numberIn(const QString &text);
+    void acceptPrime(QLineEdit *entry, const QString &text);
+    void edit(QLineEdit *entry, const QString &text);
+    void tell(const QLineEdit *edited, bool wasOpen);
+    void showExercise();
+    void writeRecord();
     void showKeys();
-    void refuseKey();
-    void refresh(const QLineEdit *edited);
     void showK();
     void showCipherText();
     void showDecryption();
@@ -78,41 +83,14 @@ private:
     void showState(const QLineEdit *edited);
     void explainRefusal(const QLineEdit *entry);
     void endTransientMessage();
-    QString oldCipherNote() const;
-    QString entryRule(const QLineEdit *entry) const;
-    QString entryFault(const QLineEdit *entry) const;
-    QString entryHint(const QLineEdit *entry) const;
-    QString pairFault() const;
-    QString entryName(const QLineEdit *entry) const;
-    bool holdsCipherText(const QLineEdit *entry) const;
-    bool isNumberEntry(const QWidget *widget) const;
 
     Ui::MainWindowUi *ui;
+    Exercise *model;
     RangeValidator *messageValidator;
-    // The last press of the receiver's button: the key on screen, the
-    // primes it was made of and its working, or why there is none.
-    KeyGeneration generation;
-    bool pressed = false;
-    // The working of each result on screen, kept as shown.
-    std::optional<CipherWorking> shownCipher;
-    std::optional<DecryptionWorking> shownDecryption;
-    std::optional<FirstPropertyWorking> shownFirst;
-    std::optional<SecondPropertyWorking> shownSecond;
+    // The numbers of each step as its results were last shown, by step.
+    QHash<int, QByteArray> shownNumbers;
     WorkingWindow *workingWindow = nullptr;
     bool publishing = false;
-    // Why the last press made no key, while p and q are still that pair.
-    QString refusal;
-    // The received cipher text as the student typed it, under the key of
-    // that moment (n = 0: none) and what it decrypted to then.
-    struct TypedCipher
-    {
-        QString text;
-        int32_t n = 0;
-        int32_t g = 0;
-        QString decryption;
-    } typedCipher;
-    // Why the last key took the sender's k away, while no k replaces it.
-    QString droppedK;
     // Ends a refused edit's message after a while, as the next accepted
     // edit or a tab change does before.
     QTimer *transientTimer;

@@ -5,6 +5,7 @@
 #include "drawseed.h"
 #include "exercise.h"
 #include "exerciseworking.h"
+#include "programtexts.h"
 #include "version.h"
 
 #include <QApplication>
@@ -39,7 +40,7 @@ QString pairLine(int32_t p, int32_t q)
 
 // The key on the page belongs to the pair it was made of; the window may
 // hold another pair by now, and a teacher reading the report should see both.
-QStringList primesLines(const Exercise &exercise)
+QStringList primesLines(const ExerciseResults &exercise)
 {
     if (!exercise.pressed) {
         if (exercise.p != 0 && exercise.q != 0)
@@ -61,7 +62,7 @@ QStringList primesLines(const Exercise &exercise)
     return lines;
 }
 
-QString header(const Exercise &exercise, const QDateTime &made)
+QString header(const ExerciseResults &exercise, const QDateTime &made)
 {
     QStringList lines {
         tr("Программа «Криптосистема Пэйе», версия %1").arg(QLatin1String(PAILLIER_VERSION)),
@@ -83,7 +84,7 @@ QString header(const Exercise &exercise, const QDateTime &made)
 
 // The steps as the working window shows them, with every expansion open:
 // paper cannot be clicked.
-QString steps(const Exercise &exercise)
+QString steps(const ExerciseResults &exercise)
 {
     const QVector<WorkingSection> sections = exerciseSections(exercise);
     if (sections.isEmpty())
@@ -111,11 +112,6 @@ QString verdictText(CheckResult::Verdict verdict)
     return QString();
 }
 
-QString cell(const QString &text)
-{
-    return QStringLiteral("<td>%1</td>").arg(escaped(text));
-}
-
 // "из" takes the genitive: of one number, of two numbers, and so on (21,
 // 31 … as one, 11 as many).
 QString firstTries(int right, int checked)
@@ -131,7 +127,7 @@ QString firstTries(int right, int checked)
 // to: a step that was right only at the second try counts as wrong.
 QString selfCheck(const QVector<CheckResult> &checks)
 {
-    QString rows;
+    QVector<QStringList> rows;
     int checked = 0;
     int right = 0;
     for (const CheckResult &check : checks) {
@@ -139,12 +135,10 @@ QString selfCheck(const QVector<CheckResult> &checks)
             continue;
         ++checked;
         right += check.first == CheckResult::Right ? 1 : 0;
-        const QString expected =
-                QString::number(check.expected).replace(QLatin1Char('-'), QChar(0x2212));
-        rows += QStringLiteral("<tr>%1%2%3%4</tr>")
-                        .arg(cell(check.label),
-                             cell(check.firstEntry.isEmpty() ? tr("—") : check.firstEntry),
-                             cell(verdictText(check.first)), cell(expected));
+        rows.append({ escaped(check.label),
+                      escaped(check.firstEntry.isEmpty() ? tr("—") : check.firstEntry),
+                      escaped(verdictText(check.first)),
+                      escaped(ProgramTexts::number(check.expected)) });
     }
     QString html = QStringLiteral("<h3>%1</h3>").arg(escaped(tr("Самопроверка")));
     if (checked == 0)
@@ -153,10 +147,9 @@ QString selfCheck(const QVector<CheckResult> &checks)
                           .arg(escaped(tr("В режиме «Проверить себя» ни одно число не "
                                           "проверено.")));
     return html + QStringLiteral("<p>%1</p>").arg(escaped(firstTries(right, checked)))
-            + QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><thead><tr>"
-                             "<th>%1</th><th>%2</th><th>%3</th><th>%4</th></tr></thead>%5</table>")
-                      .arg(escaped(tr("Число")), escaped(tr("Первый ответ")), escaped(tr("Итог")),
-                           escaped(tr("Верное значение")), rows);
+            + ProgramTexts::table({ escaped(tr("Число")), escaped(tr("Первый ответ")),
+                                    escaped(tr("Итог")), escaped(tr("Верное значение")) },
+                                  rows);
 }
 
 // PT Sans draws μ with the glyph of the micro sign µ, and a PDF names each
@@ -185,7 +178,15 @@ QString folderFault(const QString &path)
 
 } // namespace
 
+Report::Report(const Exercise &exercise) : Report(exercise.results(), exercise.checkResults()) { }
+
 Report::Report(const Exercise &exercise, const QVector<CheckResult> &checks, const QDateTime &made)
+    : Report(exercise.results(), checks, made)
+{
+}
+
+Report::Report(const ExerciseResults &exercise, const QVector<CheckResult> &checks,
+               const QDateTime &made)
 {
     // The window's face, which has the Cyrillic, with Lato behind it for the
     // Greek letters: the PDF embeds what it draws with, so the report reads

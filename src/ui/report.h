@@ -12,7 +12,8 @@
 #include <QString>
 #include <QTextDocument>
 
-struct Exercise;
+class Exercise;
+struct ExerciseResults;
 
 QT_BEGIN_NAMESPACE
 class QPrinter;
@@ -26,8 +27,12 @@ QT_END_NAMESPACE
 class Report
 {
 public:
-    explicit Report(const Exercise &exercise, const QVector<CheckResult> &checks = {},
-                    const QDateTime &made = QDateTime::currentDateTime());
+    // The exercise as it stands, with how the student's numbers fared.
+    explicit Report(const Exercise &exercise);
+    Report(const Exercise &exercise, const QVector<CheckResult> &checks,
+           const QDateTime &made = QDateTime::currentDateTime());
+    Report(const ExerciseResults &exercise, const QVector<CheckResult> &checks,
+           const QDateTime &made = QDateTime::currentDateTime());
 
     const QTextDocument &document() const { return text; }
 

@@ -3,6 +3,7 @@
 #include "workingwindow.h"
 
 #include "checkform.h"
+#include "exercise.h"
 #include "exerciseworking.h"
 #include "sectioneddocument.h"
 
@@ -27,10 +28,10 @@ const int foldAfter = 14;
 
 } // namespace
 
-WorkingWindow::WorkingWindow(QWidget *parent)
-    : QWidget(parent, Qt::Window), checkToggle(new QPushButton(tr("Проверить себя"), this)),
-      browser(new QTextBrowser(this)), form(new CheckForm(this)),
-      sections(new SectionedDocument(browser->document()))
+WorkingWindow::WorkingWindow(Exercise *model, QWidget *parent)
+    : QWidget(parent, Qt::Window), model(model),
+      checkToggle(new QPushButton(tr("Проверить себя"), this)), browser(new QTextBrowser(this)),
+      form(new CheckForm(model, this)), sections(new SectionedDocument(browser->document()))
 {
     setWindowTitle(tr("Ход вычислений"));
     setAccessibleName(tr("Ход вычислений"));
@@ -90,13 +91,13 @@ void WorkingWindow::placeBeside(const QWidget *window)
 
 WorkingWindow::~WorkingWindow() = default;
 
-void WorkingWindow::setExercise(const Exercise &next)
+void WorkingWindow::setExercise(const ExerciseResults &next)
 {
     exercise = next;
     stale = true;
     // The verdicts follow the exercise even while nobody looks at them.
-    if (isChecking() || form->holdsVerdicts())
-        form->setSteps(checkSteps(exercise));
+    if (isChecking() || model->holdsAnswers())
+        form->setSteps(model->checkSteps());
     if (isVisible() && !isChecking())
         render();
 }
@@ -113,13 +114,13 @@ void WorkingWindow::setChecking(bool checking)
 
 QVector<CheckResult> WorkingWindow::checkResults() const
 {
-    return form->results(checkSteps(exercise));
+    return model->checkResults();
 }
 
 void WorkingWindow::showChecking(bool checking)
 {
     if (checking)
-        form->setSteps(checkSteps(exercise));
+        form->setSteps(model->checkSteps());
     browser->setVisible(!checking);
     form->setVisible(checking);
     if (checking)

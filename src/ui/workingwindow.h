@@ -33,10 +33,11 @@ class WorkingWindow : public QWidget
     Q_OBJECT
 
 public:
-    explicit WorkingWindow(QWidget *parent = nullptr);
+    // Shows that exercise; the check's answers go into it.
+    explicit WorkingWindow(Exercise *model, QWidget *parent = nullptr);
     ~WorkingWindow() override;
 
-    void setExercise(const Exercise &exercise);
+    void setExercise(const ExerciseResults &exercise);
     // Shows the window, raised, at the step with that anchor ("key",
     // "cipher" …), or at the top when there is no such step yet.
     void showStep(const QString &id);
@@ -64,11 +65,12 @@ private:
     void toggle(const QUrl &link);
     void showChecking(bool checking);
 
+    Exercise *model;
     QPushButton *checkToggle;
     QTextBrowser *browser;
     CheckForm *form;
     std::unique_ptr<SectionedDocument> sections;
-    Exercise exercise;
+    ExerciseResults exercise;
     // The expansions opened by the student, by step, kept while the
     // window lives.
     QHash<QString, QList<int>> unfolded;

@@ -1,0 +1,417 @@
+// SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
+// SPDX-License-Identifier: MIT
+#include "exercise.h"
+
+#include "checksteps.h"
+#include "drawseed.h"
+#include "paillier.h"
+#include "programtexts.h"
+
+#include <climits>
+
+namespace {
+
+size_t slot(Input input)
+{
+    return size_t(input);
+}
+
+} // namespace
+
+Exercise::Exercise(QObject *parent) : QObject(parent) { }
+
+int32_t Exercise::limit(Input input)
+{
+    return input == Input::P || input == Input::Q ? 100 : INT_MAX;
+}
+
+int32_t Exercise::top(Input input) const
+{
+    if (input == Input::Message && keyExists())
+        return key().n - 1;
+    return limit(input);
+}
+
+bool Exercise::setInput(Input input, std::optional<int32_t> value)
+{
+    if (value && (*value < 0 || *value > limit(input)))
+        return false;
+    typed[slot(input)] = value;
+    // A refused pair's message was about the pair before this edit.
+    if (input == Input::P || input == Input::Q)
+        refusal.clear();
+    recompute();
+    if (input == Input::ReceivedCipher) {
+        const std::optional<int32_t> decrypted = now.decryption
+                ? std::optional<int32_t>(now.decryption->decrypted)
+                : std::nullopt;
+        received = { value, keyExists() ? key().n : 0, key().g, decrypted };
+    }
+    emit changed();
+    return true;
+}
+
+std::optional<int32_t> Exercise::input(Input input) const
+{
+    return typed[slot(input)];
+}
+
+bool Exercise::primeAccepted(Input prime) const
+{
+    const std::optional<int32_t> value = input(prime);
+    return value && isPrime(*value);
+}
+
+bool Exercise::primesReady() const
+{
+    return ::primesReady(now.p, now.q);
+}
+
+void Exercise::generateKey()
+{
+    if (!primesReady())
+        return;
+    // g is 0 until a key exists, so the clock, or the seed a teacher gave,
+    // seeds the first generation after start-up or after a refused key; later
+    // ones continue its sequence.
+    if (key().g == 0)
+        seedDraws(drawSeed());
+    now.generation = ::generateKey(now.p, now.q, nextDraw);
+    now.pressed = true;
+    kDropped.clear();
+    refusal = refusalText();
+    recompute();
+    emit changed();
+}
+
+bool Exercise::drawK()
+{
+    if (!keyExists())
+        return false;
+    now.k = ::drawK(key().n, nextDraw);
+    recompute();
+    emit changed();
+    return true;
+}
+
+// Every result is what the key and the entries give now, or nothing: after
+// any edit or press all of them are worked out again, which costs
+// microseconds, so none can be left over from an earlier key, k or entry.
+void Exercise::recompute()
+{
+    now.p = primeAccepted(Input::P) ? *input(Input::P) : 0;
+    now.q = primeAccepted(Input::Q) ? *input(Input::Q) : 0;
+    keepK();
+    const PaillierKey &used = key();
+
+    // Only a residue 0 … n − 1 encrypted with both g and k is a cipher
+    // text; an empty entry is a message not yet written, not the message 0.
+    const std::optional<int32_t> message = input(Input::Message);
+    now.cipher.reset();
+    if (keyExists() && now.k != 0 && message && *message < used.n)
+        now.cipher = cipherWorking(used, now.k, *message);
+
+    now.decryption.reset();
+    if (holdsCipherText(Input::ReceivedCipher)) {
+        now.decryption = decryptionWorking(used, *input(Input::ReceivedCipher));
+        if (now.cipher && now.decryption->decrypted == now.cipher->m)
+            opened = true;
+    }
+
+    // Both sides or neither: an empty r is not filled in yet, while a typed
+    // 0 is the exponent 0. The right side takes m from the typed P(m), as
+    // the property states it, so it holds for any cipher text and not only
+    // for the sender's last message.
+    now.first.reset();
+    if (input(Input::R) && holdsCipherText(Input::Pm))
+        now.first = firstPropertyWorking(used, *input(Input::Pm), *input(Input::R));
+    now.second.reset();
+    if (holdsCipherText(Input::Pm1) && holdsCipherText(Input::Pm2))
+        now.second = secondPropertyWorking(used, *input(Input::Pm1), *input(Input::Pm2));
+}
+
+// A k is kept only while it is one for the key: 0 < k < n and
+// gcd(k, n) = 1. One the key took away is said, until a new k.
+void Exercise::keepK()
+{
+    const int32_t k = now.k;
+    if (k == 0)
+        return;
+    const PaillierKey &used = key();
+    if (keyExists() && k < used.n && gcd(k, used.n) == 1) {
+        kDropped.clear();
+        return;
+    }
+    if (keyExists())
+        kDropped = k >= used.n ? tr("k = %1 не подходит к n = %2: k должно быть меньше n. Нажмите "
+                                    "«Генерировать» на вкладке «Отправитель».")
+                                         .arg(k)
+                                         .arg(used.n)
+                               : tr("k = %1 не подходит к n = %2: НОД(%1, %2) = %3. Нажмите "
+                                    "«Генерировать» на вкладке «Отправитель».")
+                                         .arg(k)
+                                         .arg(used.n)
+                                         .arg(gcd(k, used.n));
+    now.k = 0;
+}
+
+bool Exercise::holdsCipherText(Input input) const
+{
+    const std::optional<int32_t> value = this->input(input);
+    return value && isCipherText(key(), *value);
+}
+
+QString Exercise::status(std::optional<Input> edited) const
+{
+    QString message;
+    if (edited)
+        message = fault(*edited);
+    if (message.isEmpty() && edited)
+        message = hint(*edited);
+    if (message.isEmpty())
+        message = pairFault();
+    if (message.isEmpty())
+        message = kDropped;
+    for (Input entry :
+         { Input::Message, Input::ReceivedCipher, Input::Pm, Input::Pm1, Input::Pm2 }) {
+        if (!message.isEmpty())
+            break;
+        message = fault(entry);
+    }
+    return message;
+}
+
+QString Exercise::name(Input input) const
+{
+    switch (input) {
+    case Input::P:
+        return QStringLiteral("p");
+    case Input::Q:
+        return QStringLiteral("q");
+    case Input::Message:
+        return QStringLiteral("M");
+    case Input::ReceivedCipher:
+        return QStringLiteral("P(M)");
+    case Input::R:
+        return QStringLiteral("r");
+    case Input::Pm:
+        return QStringLiteral("P(m)");
+    case Input::Pm1:
+        return QStringLiteral("P(m1)");
+    case Input::Pm2:
+        return QStringLiteral("P(m2)");
+    }
+    return QString();
+}
+
+QString Exercise::rule(Input input) const
+{
+    if (input != Input::Message)
+        return tr("%1 — целое число от 0 до %2").arg(name(input)).arg(limit(input));
+    if (!keyExists())
+        return tr("M — целое неотрицательное число, меньшее n; ключа ещё нет: "
+                  "он строится на шаге 3 (вкладка «Получатель»)");
+    return tr("M — целое число от 0 до %1: сообщение меньше n = %2")
+            .arg(int64_t(key().n) - 1)
+            .arg(key().n);
+}
+
+QString Exercise::fault(Input input) const
+{
+    const std::optional<int32_t> typedValue = this->input(input);
+    if (!typedValue || !keyExists())
+        return QString();
+    const int32_t value = *typedValue;
+    const PaillierKey &used = key();
+    if (input == Input::Message) {
+        if (value < used.n)
+            return QString();
+        return tr("M = %1 вне диапазона. %2").arg(value).arg(rule(input));
+    }
+    if (input == Input::P || input == Input::Q || input == Input::R || holdsCipherText(input))
+        return QString();
+    if (value <= 0)
+        return tr("%1 = %2 — не криптограмма: криптограмма — число от 1 до n² − 1 = %3")
+                .arg(name(input))
+                .arg(value)
+                .arg(int64_t(used.nSquared) - 1);
+    if (value >= used.nSquared)
+        return tr("%1 = %2 — не криптограмма: криптограмма меньше n² = %3")
+                .arg(name(input))
+                .arg(value)
+                .arg(used.nSquared);
+    return tr("%1 = %2 — не криптограмма: НОД(%2, n) = НОД(%2, %3) = %4 ≠ 1")
+            .arg(name(input))
+            .arg(value)
+            .arg(used.n)
+            .arg(gcd(value, used.n));
+}
+
+QString Exercise::hint(Input input) const
+{
+    if (!this->input(input))
+        return QString();
+    if (input == Input::Message) {
+        if (!keyExists())
+            return tr("Для криптограммы нужен ключ: шаг 3 на вкладке «Получатель».");
+        if (now.k == 0)
+            return tr("Для криптограммы нужно k: нажмите «Генерировать» на этой вкладке "
+                      "(шаг 5).");
+        return QString();
+    }
+    if (input != Input::P && input != Input::Q && input != Input::R && !keyExists())
+        return tr("Для расшифровки нужен ключ: шаг 3 на вкладке «Получатель».");
+    return QString();
+}
+
+QString Exercise::pairFault() const
+{
+    if (!refusal.isEmpty())
+        return refusal;
+    const KeyGeneration &generation = now.generation;
+    if (keyExists() && (now.p != generation.p || now.q != generation.q))
+        return tr("Ключ на экране построен для p = %1, q = %2. Для новых p и q нажмите "
+                  "«Генерировать» (шаг 3).")
+                .arg(generation.p)
+                .arg(generation.q);
+    return QString();
+}
+
+QString Exercise::refusalText() const
+{
+    const KeyGeneration &generation = now.generation;
+    switch (generation.refusal) {
+    case KeyGeneration::SamePrimes:
+        return tr("Ключ не построен: p = q = %1, а нужны два разных простых числа. "
+                  "Выберите другие p и q.")
+                .arg(now.p);
+    case KeyGeneration::SharedFactor:
+        return tr("Ключ не построен: НОД(p·q, (p − 1)(q − 1)) = НОД(%1, %2) = %3 ≠ 1. "
+                  "Выберите другие простые числа p и q.")
+                .arg(generation.product)
+                .arg(generation.totient)
+                .arg(generation.common);
+    case KeyGeneration::NoBase:
+        return tr("Ключ не построен: ни одно из %1 случайных g не подошло. "
+                  "Нажмите «Генерировать» ещё раз.")
+                .arg(generation.draws);
+    case KeyGeneration::None:
+        break;
+    }
+    return QString();
+}
+
+// A cipher text typed under one key and now decrypted under another gives
+// another number, which is right for the new key but no longer the message
+// it was made of.
+QString Exercise::oldCipherNote() const
+{
+    const std::optional<int32_t> value = input(Input::ReceivedCipher);
+    if (!value || received.value != value || received.n == 0 || !received.decrypted
+        || !now.decryption || now.decryption->decrypted == *received.decrypted
+        || (received.n == key().n && received.g == key().g))
+        return QString();
+    return tr("Криптограмма P(M) = %1 получена для прежнего ключа (%2, %3): для ключа (%4, "
+              "%5) её расшифровка — %6, а не %7.")
+            .arg(*value)
+            .arg(received.n)
+            .arg(received.g)
+            .arg(key().n)
+            .arg(key().g)
+            .arg(now.decryption->decrypted)
+            .arg(*received.decrypted);
+}
+
+QString Exercise::keyNeededForK()
+{
+    return tr("Сначала нужен ключ: нажмите «Генерировать» на вкладке «Получатель» (шаг 3), "
+              "затем вернитесь за k.");
+}
+
+QString Exercise::propertiesOpenedNote() const
+{
+    return tr("Расшифровка %1 совпала с сообщением M: открыта вкладка «Гомоморфность».")
+            .arg(now.decryption ? now.decryption->decrypted : 0);
+}
+
+QVector<CheckStep> Exercise::checkSteps() const
+{
+    QVector<CheckStep> steps = ::checkSteps(now);
+    forgetChangedAnswers(steps);
+    return steps;
+}
+
+// A number typed or judged for another key, message or cipher text says
+// nothing about this one.
+void Exercise::forgetChangedAnswers(const QVector<CheckStep> &steps) const
+{
+    for (const CheckStep &step : steps) {
+        const auto found = answers.find(step.id);
+        if (found != answers.end()
+            && (found->expected != step.expected || found->inputs != step.inputs))
+            answers.erase(found);
+    }
+}
+
+Exercise::Answer Exercise::answer(const QString &step) const
+{
+    return answers.value(step);
+}
+
+Exercise::Answer &Exercise::answerFor(const CheckStep &step)
+{
+    Answer &found = answers[step.id];
+    if (found.expected != step.expected || found.inputs != step.inputs)
+        found = Answer();
+    found.expected = step.expected;
+    found.inputs = step.inputs;
+    return found;
+}
+
+void Exercise::editAnswer(const CheckStep &step, const QString &text)
+{
+    Answer &edited = answerFor(step);
+    edited.text = text;
+    edited.current = CheckResult::Unchecked;
+}
+
+bool Exercise::judgeAnswer(const CheckStep &step, const QString &text)
+{
+    Answer &judged = answerFor(step);
+    judged.text = text;
+    int64_t value = 0;
+    if (judged.current != CheckResult::Unchecked || !readEntry(text, value))
+        return false;
+    judged.current = value == step.expected ? CheckResult::Right : CheckResult::Wrong;
+    if (judged.first == CheckResult::Unchecked) {
+        judged.first = judged.current;
+        judged.firstEntry = text;
+    }
+    return true;
+}
+
+void Exercise::revealAnswer(const CheckStep &step)
+{
+    Answer &revealed = answerFor(step);
+    revealed.current = CheckResult::Shown;
+    revealed.text = ProgramTexts::number(step.expected);
+    if (revealed.first == CheckResult::Unchecked)
+        revealed.first = CheckResult::Shown;
+}
+
+// The teacher sees what the student typed first, not what they corrected it
+// to.
+QVector<CheckResult> Exercise::checkResults() const
+{
+    QVector<CheckResult> results;
+    for (const CheckStep &step : checkSteps()) {
+        CheckResult result { step.id, step.label, step.expected, {}, CheckResult::Unchecked };
+        const auto found = answers.constFind(step.id);
+        if (found != answers.cend()) {
+            result.first = found->first;
+            result.firstEntry = found->firstEntry;
+        }
+        results.append(result);
+    }
+    return results;
+}
