@@ -1,0 +1,341 @@
+// SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
+// SPDX-License-Identifier: MIT
+#include "drawseed.h"
+#include "exercise.h"
+#include "exercisesteps.h"
+#include "exerciseworking.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <climits>
+#include <memory>
+
+namespace {
+
+// An exercise with p and q typed, a key pressed for and, where asked, a k
+// drawn, steered to the wanted g and k by the teacher's seed, as a student's
+// run with that seed would give them.
+std::unique_ptr<Exercise> keyed(int32_t p, int32_t q, int32_t g, int32_t k = 0)
+{
+    for (uint seed = 1; seed < 2000000; ++seed) {
+        auto exercise = std::make_unique<Exercise>();
+        exercise->setInput(Input::P, p);
+        exercise->setInput(Input::Q, q);
+        setDrawSeed(seed);
+        exercise->generateKey();
+        if (exercise->key().g != g)
+            continue;
+        if (k != 0) {
+            exercise->drawK();
+            if (exercise->results().k != k)
+                continue;
+        }
+        setDrawSeed(std::nullopt);
+        return exercise;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Input)
+
+// The exercise without a window: what the student types, what is worked out
+// from it, why a result is missing, and how the check's answers fare.
+class tst_exercise : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { setDrawSeed(std::nullopt); }
+
+    void entriesTakeTheirDomain_data();
+    void entriesTakeTheirDomain();
+    void emptyIsNotZero();
+    void workedExercise();
+    void everyChangeIsSaidOnce();
+    void reasons_data();
+    void reasons();
+    void newKeyDropsK();
+    void cipherTextOfTheOldKey();
+    void answersBelongToTheirInputs();
+    void stepsFollowTheTable();
+};
+
+void tst_exercise::entriesTakeTheirDomain_data()
+{
+    QTest::addColumn<Input>("input");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("p 100") << Input::P << 100 << true;
+    QTest::newRow("p 101") << Input::P << 101 << false;
+    QTest::newRow("q −1") << Input::Q << -1 << false;
+    QTest::newRow("M without a key, 2^31 − 1") << Input::Message << INT_MAX << true;
+    QTest::newRow("M −1") << Input::Message << -1 << false;
+    QTest::newRow("cipher text 2^31 − 1") << Input::ReceivedCipher << INT_MAX << true;
+    QTest::newRow("r 0") << Input::R << 0 << true;
+    QTest::newRow("P(m2) −5") << Input::Pm2 << -5 << false;
+}
+
+void tst_exercise::entriesTakeTheirDomain()
+{
+    QFETCH(Input, input);
+    QFETCH(int, value);
+    QFETCH(bool, taken);
+    Exercise exercise;
+    exercise.setInput(input, 7);
+    QCOMPARE(exercise.setInput(input, value), taken);
+    QCOMPARE(exercise.input(input), std::optional<int32_t>(taken ? value : 7));
+}
+
+void tst_exercise::emptyIsNotZero()
+{
+    const std::unique_ptr<Exercise> exercise = keyed(7, 11, 2, 3);
+    QVERIFY(exercise);
+    QVERIFY(!exercise->results().cipher);
+    exercise->setInput(Input::Message, 0);
+    QVERIFY(exercise->results().cipher);
+    QCOMPARE(exercise->results().cipher->m, 0);
+    exercise->setInput(Input::R, std::nullopt);
+    exercise->setInput(Input::Pm, 167);
+    QVERIFY(!exercise->results().first);
+    exercise->setInput(Input::R, 0);
+    QVERIFY(exercise->results().first);
+    QCOMPARE(exercise->results().first->left.decrypted, 0);
+}
+
+// p = 7, q = 11, g = 2, k = 3, M = 5: the guide's numbers.
+void tst_exercise::workedExercise()
+{
+    const std::unique_ptr<Exercise> exercise = keyed(7, 11, 2, 3);
+    QVERIFY(exercise);
+    const PaillierKey &key = exercise->key();
+    QCOMPARE(key.n, 77);
+    QCOMPARE(key.lambda, 30);
+    // u = 2^30 mod 5929 = 5853, L(u) = 76 ≡ −1, its own inverse.
+    QCOMPARE(key.mu, 76);
+    QCOMPARE(exercise->top(Input::Message), 76);
+    exercise->setInput(Input::Message, 5);
+    QCOMPARE(exercise->cipherText(), 167);
+    QVERIFY(!exercise->propertiesOpen());
+    exercise->setInput(Input::ReceivedCipher, 167);
+    QCOMPARE(exercise->results().decryption->decrypted, 5);
+    QVERIFY(exercise->propertiesOpen());
+    // Open once, open for good.
+    exercise->setInput(Input::Message, 6);
+    QVERIFY(exercise->propertiesOpen());
+    exercise->setInput(Input::R, 2);
+    exercise->setInput(Input::Pm, 167);
+    QCOMPARE(exercise->results().first->right, 10);
+    QCOMPARE(exercise->results().first->left.decrypted, 10);
+    exercise->setInput(Input::Pm1, 167);
+    exercise->setInput(Input::Pm2, 167);
+    QCOMPARE(exercise->results().second->right, 10);
+    QCOMPARE(exercise->results().second->left.decrypted, 10);
+    QCOMPARE(exercise->status(std::nullopt), QString());
+}
+
+void tst_exercise::everyChangeIsSaidOnce()
+{
+    Exercise exercise;
+    QSignalSpy changed(&exercise, &Exercise::changed);
+    exercise.setInput(Input::P, 7);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(!exercise.setInput(Input::Q, 200));
+    QCOMPARE(changed.count(), 1);
+    // Nothing to press for, nothing to draw with.
+    exercise.generateKey();
+    QVERIFY(!exercise.drawK());
+    QCOMPARE(changed.count(), 1);
+    exercise.setInput(Input::Q, 11);
+    exercise.generateKey();
+    QVERIFY(exercise.drawK());
+    QCOMPARE(changed.count(), 4);
+}
+
+// What the status bar says, from the model alone.
+void tst_exercise::reasons_data()
+{
+    QTest::addColumn<int>("p");
+    QTest::addColumn<int>("q");
+    QTest::addColumn<Input>("input");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("lasting");
+    QTest::newRow("same primes")
+            << 7 << 7 << Input::R << 1
+            << "Ключ не построен: p = q = 7, а нужны два разных простых числа. Выберите другие "
+               "p и q." << true;
+    QTest::newRow("shared factor")
+            << 3 << 7 << Input::R << 1
+            << "Ключ не построен: НОД(p·q, (p − 1)(q − 1)) = НОД(21, 12) = 3 ≠ 1. Выберите "
+               "другие простые числа p и q." << true;
+    QTest::newRow("M out of range") << 7 << 11 << Input::Message << 77
+                                    << "M = 77 вне диапазона. M — целое число от 0 до 76: "
+                                       "сообщение меньше n = 77" << true;
+    QTest::newRow("zero cipher text")
+            << 7 << 11 << Input::Pm << 0
+            << "P(m) = 0 — не криптограмма: криптограмма — число от 1 до n² − 1 = 5928" << true;
+    QTest::newRow("cipher text ≥ n²") << 7 << 11 << Input::Pm1 << 5929
+                                      << "P(m1) = 5929 — не криптограмма: криптограмма меньше "
+                                         "n² = 5929" << true;
+    QTest::newRow("cipher text sharing a factor")
+            << 7 << 11 << Input::ReceivedCipher << 14
+            << "P(M) = 14 — не криптограмма: НОД(14, n) = НОД(14, 77) = 7 ≠ 1" << true;
+    QTest::newRow("M without k") << 7 << 11 << Input::Message << 5
+                                 << "Для криптограммы нужно k: нажмите «Генерировать» на этой "
+                                    "вкладке (шаг 5)." << false;
+}
+
+void tst_exercise::reasons()
+{
+    QFETCH(int, p);
+    QFETCH(int, q);
+    QFETCH(Input, input);
+    QFETCH(int, value);
+    QFETCH(QString, status);
+    QFETCH(bool, lasting);
+    Exercise exercise;
+    exercise.setInput(Input::P, p);
+    exercise.setInput(Input::Q, q);
+    exercise.generateKey();
+    exercise.setInput(input, value);
+    QCOMPARE(exercise.status(input), status);
+    // Asked about no entry, a lasting fault is still said; what the entry
+    // waits for is said only about that entry.
+    QCOMPARE(exercise.status(std::nullopt), lasting ? status : QString());
+}
+
+// p = 3, q = 11 and k = 23, then p = 23, q = 3: gcd(23, 69) = 23.
+void tst_exercise::newKeyDropsK()
+{
+    const std::unique_ptr<Exercise> exercise = keyed(3, 11, 2, 23);
+    QVERIFY(exercise);
+    exercise->setInput(Input::Message, 5);
+    QVERIFY(exercise->results().cipher);
+    exercise->setInput(Input::P, 23);
+    exercise->setInput(Input::Q, 3);
+    QCOMPARE(exercise->pairFault(),
+             QStringLiteral("Ключ на экране построен для p = 3, q = 11. Для новых p и q нажмите "
+                            "«Генерировать» (шаг 3)."));
+    exercise->generateKey();
+    QCOMPARE(exercise->key().n, 69);
+    QCOMPARE(exercise->results().k, 0);
+    QVERIFY(!exercise->results().cipher);
+    const QString dropped = QStringLiteral("k = 23 не подходит к n = 69: НОД(23, 69) = 23. "
+                                           "Нажмите «Генерировать» на вкладке «Отправитель».");
+    QCOMPARE(exercise->droppedK(), dropped);
+    // Before any message about another tab's entry.
+    exercise->setInput(Input::Pm2, 3);
+    QCOMPARE(exercise->status(std::nullopt), dropped);
+    exercise->drawK();
+    QCOMPARE(exercise->droppedK(), QString());
+}
+
+void tst_exercise::cipherTextOfTheOldKey()
+{
+    const std::unique_ptr<Exercise> exercise = keyed(7, 11, 2);
+    QVERIFY(exercise);
+    exercise->setInput(Input::ReceivedCipher, 167);
+    QCOMPARE(exercise->results().decryption->decrypted, 5);
+    QCOMPARE(exercise->oldCipherNote(), QString());
+    // Another g for the same pair decrypts 167 to another number.
+    int32_t g = 2;
+    for (int press = 0; press < 50 && g == 2; ++press) {
+        exercise->generateKey();
+        g = exercise->key().g;
+    }
+    QVERIFY(g != 2);
+    const int32_t now = exercise->results().decryption->decrypted;
+    if (now == 5)
+        QCOMPARE(exercise->oldCipherNote(), QString());
+    else
+        QCOMPARE(exercise->oldCipherNote(),
+                 QStringLiteral("Криптограмма P(M) = 167 получена для прежнего ключа (77, 2): "
+                                "для ключа (77, %1) её расшифровка — %2, а не 5.")
+                         .arg(g)
+                         .arg(now));
+    // Typed again under this key, it is this key's.
+    exercise->setInput(Input::ReceivedCipher, 167);
+    QCOMPARE(exercise->oldCipherNote(), QString());
+}
+
+void tst_exercise::answersBelongToTheirInputs()
+{
+    const std::unique_ptr<Exercise> exercise = keyed(7, 11, 2, 3);
+    QVERIFY(exercise);
+    const QVector<CheckStep> steps = exercise->checkSteps();
+    QVERIFY(!steps.isEmpty());
+    const CheckStep lambda = steps.first();
+    QCOMPARE(lambda.id, QStringLiteral("lambda"));
+    QCOMPARE(lambda.expected, 30);
+    QVERIFY(!exercise->judgeAnswer(lambda, QStringLiteral("3x")));
+    QVERIFY(exercise->judgeAnswer(lambda, QStringLiteral("60")));
+    QCOMPARE(exercise->answer(lambda.id).current, CheckResult::Wrong);
+    // Judged once until edited.
+    QVERIFY(!exercise->judgeAnswer(lambda, QStringLiteral("60")));
+    exercise->editAnswer(lambda, QStringLiteral("30"));
+    QCOMPARE(exercise->answer(lambda.id).current, CheckResult::Unchecked);
+    QVERIFY(exercise->judgeAnswer(lambda, QStringLiteral("30")));
+    QCOMPARE(exercise->answer(lambda.id).current, CheckResult::Right);
+    const CheckStep u = steps.at(1);
+    exercise->revealAnswer(u);
+    QCOMPARE(exercise->answer(u.id).text, QStringLiteral("5853"));
+
+    QVector<CheckResult> results = exercise->checkResults();
+    QCOMPARE(results.at(0).first, CheckResult::Wrong);
+    QCOMPARE(results.at(0).firstEntry, QStringLiteral("60"));
+    QCOMPARE(results.at(1).first, CheckResult::Shown);
+    QCOMPARE(results.at(2).first, CheckResult::Unchecked);
+
+    // Another g keeps λ, a number of p and q alone, and forgets u.
+    int32_t g = 2;
+    for (int press = 0; press < 50 && g == 2; ++press) {
+        exercise->generateKey();
+        g = exercise->key().g;
+    }
+    QVERIFY(g != 2);
+    results = exercise->checkResults();
+    QCOMPARE(results.at(0).first, CheckResult::Wrong);
+    QCOMPARE(results.at(1).first, CheckResult::Unchecked);
+    QCOMPARE(exercise->answer(u.id).current, CheckResult::Unchecked);
+}
+
+// The working's sections and the check's parts come from one table.
+void tst_exercise::stepsFollowTheTable()
+{
+    QSet<QString> ids;
+    for (const StepInfo &step : exerciseSteps()) {
+        QVERIFY(!ids.contains(QLatin1String(step.id)));
+        ids.insert(QLatin1String(step.id));
+        QCOMPARE(stepOf(QLatin1String(step.id)), std::optional<Step>(step.step));
+        QCOMPARE(&stepInfo(step.step), &step);
+    }
+    QCOMPARE(stepOf(QStringLiteral("nothing")), std::optional<Step>());
+
+    Exercise exercise;
+    QVERIFY(exerciseSections(exercise.results()).isEmpty());
+    const std::unique_ptr<Exercise> worked = keyed(7, 11, 2, 3);
+    QVERIFY(worked);
+    worked->setInput(Input::Message, 5);
+    worked->setInput(Input::ReceivedCipher, 167);
+    QStringList shown;
+    for (const WorkingSection &section : exerciseSections(worked->results()))
+        shown << section.id + QLatin1Char(':') + section.title;
+    QCOMPARE(shown,
+             QStringList({ "pair:Шаги 1–2. Простые числа p и q",
+                           "key:Шаги 3–4. Ключи (n, g) и (μ, λ)", "k:Шаг 5. Случайное число k",
+                           "cipher:Шаги 6–7. Криптограмма P(M)",
+                           "decryption:Шаги 8–9. Расшифровка" }));
+    QStringList parts;
+    for (const CheckStep &step : worked->checkSteps()) {
+        if (!parts.contains(step.section))
+            parts << step.section;
+    }
+    QCOMPARE(parts,
+             QStringList({ "Закрытый ключ (μ, λ)", "Криптограмма P(M)", "Расшифровка" }));
+}
+
+QTEST_GUILESS_MAIN(tst_exercise)
+#include "tst_exercise.moc"
