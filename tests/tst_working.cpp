@@ -53,7 +53,7 @@ private slots:
     void squareAndMultiply();
     void euclidSteps_data();
     void euclidSteps();
-    void euclidEndsWhereInverseModDoes();
+    void euclidFindsEveryInverse();
     void exampleKey();
     void refusedDrawReasons();
     void pairsWithoutKey_data();
@@ -61,6 +61,7 @@ private slots:
     void kDraws_data();
     void kDraws();
     void cipherAndDecryption();
+    void decryptionIsDecrypt_data();
     void decryptionIsDecrypt();
     void properties();
 };
@@ -128,14 +129,8 @@ void tst_working::euclidSteps_data()
             << 6 << 9 << "9 0 0; 6 1 1; 3 2 -1; 0 0 3" << 3 << 0;
     QTest::newRow("no inverse: multiple of the modulus") << 154 << 77 << "" << 77 << 0;
     QTest::newRow("no inverse: zero") << 0 << 77 << "" << 77 << 0;
-    QTest::newRow("modulus below 2") << 5 << 1 << "" << 0 << 0;
-    QTest::newRow("modulus 0") << 5 << 0 << "" << 0 << 0;
-    QTest::newRow("modulus INT_MIN") << 5 << INT_MIN << "" << 0 << 0;
-    QTest::newRow("INT_MIN leaves a negative remainder") << INT_MIN << 77 << "" << 77 << 0;
-    QTest::newRow("largest modulus: INT_MAX - 1 is -1")
-            << INT_MAX - 1 << INT_MAX
-            << "2147483647 0 0; 2147483646 1 1; 1 2147483646 -1; 0 0 2147483647" << 1
-            << INT_MAX - 1;
+    QTest::newRow("largest modulus: n - 1 is -1")
+            << 9408 << 9409 << "9409 0 0; 9408 1 1; 1 9408 -1; 0 0 9409" << 1 << 9408;
 }
 
 void tst_working::euclidSteps()
@@ -151,18 +146,24 @@ void tst_working::euclidSteps()
     QCOMPARE(working.divisor, int64_t(divisor));
     QCOMPARE(working.exists, divisor == 1);
     QCOMPARE(working.inverse, inverse);
-    QCOMPARE(working.inverse, inverseMod(value, modulus));
 }
 
 // Every residue of every modulus the window can meet with primes below 100
-// would take long; these moduli cover prime, composite and even ones.
-void tst_working::euclidEndsWhereInverseModDoes()
+// would take long; these moduli cover prime, composite and even ones. The
+// inverse is the least positive one, or 0 exactly when there is none.
+void tst_working::euclidFindsEveryInverse()
 {
     for (int32_t modulus : { 2, 9, 77, 221, 3127, 9409 }) {
         for (int32_t value = 0; value < 2 * modulus; ++value) {
             const InverseWorking working = inverseWorking(value, modulus);
-            QCOMPARE(working.inverse, inverseMod(value, modulus));
             QCOMPARE(working.divisor, int64_t(gcd(value, modulus)));
+            QCOMPARE(working.exists, working.divisor == 1);
+            if (working.exists) {
+                QVERIFY(working.inverse >= 1 && working.inverse < modulus);
+                QCOMPARE(int64_t(value) * working.inverse % modulus, int64_t(1));
+            } else {
+                QCOMPARE(working.inverse, 0);
+            }
             for (const EuclidStep &step : working.steps)
                 QCOMPARE((step.coefficient * working.reduced - step.remainder) % modulus,
                          int64_t(0));
@@ -186,15 +187,6 @@ void tst_working::exampleKey()
     QCOMPARE(key.l, 76);
     QVERIFY(key.mu.exists);
     QCOMPARE(key.mu.inverse, 76);
-
-    // The record's own μ for the same key and g.
-    PaillierState record;
-    record.n = 77;
-    record.nSquared = 5929;
-    record.lambda = 30;
-    record.g = 5;
-    const KeyWorking other = keyWorking(7, 11, 5);
-    QCOMPARE(other.mu.inverse, record.computeMu());
 }
 
 void tst_working::refusedDrawReasons()
@@ -294,20 +286,43 @@ void tst_working::cipherAndDecryption()
     QCOMPARE(decryption.decrypted, 5);
 }
 
-// Every message of the example key, under every k that can be drawn for
-// it, comes back through the two workings.
+void tst_working::decryptionIsDecrypt_data()
+{
+    QTest::addColumn<int>("p");
+    QTest::addColumn<int>("q");
+    QTest::newRow("the worked key") << 7 << 11;
+    QTest::newRow("13, 17") << 13 << 17;
+    QTest::newRow("the largest n") << 97 << 89;
+}
+
+// Every message of a key, under every k that can be drawn for it, comes
+// back through the two workings; for the largest key, where that would
+// take long, every message under one k and the last message under every k.
 void tst_working::decryptionIsDecrypt()
 {
-    const PaillierKey key = ::exampleKey();
-    for (int32_t k = 1; k < 77; ++k) {
-        if (gcd(k, 77) != 1)
+    QFETCH(int, p);
+    QFETCH(int, q);
+    int drawn = 0;
+    const PaillierKey key = generateKey(p, q, [&drawn] { return ++drawn; }).key;
+    QVERIFY(key.exists());
+    QCOMPARE(key.n, p * q);
+    const bool everyPair = key.n < 1000;
+    int units = 0;
+    for (int32_t k = 1; k < key.n; ++k) {
+        if (gcd(k, key.n) != 1)
             continue;
-        for (int32_t m = 0; m < 77; ++m) {
+        ++units;
+        const bool everyMessage = everyPair || units == 1;
+        for (int32_t m = everyMessage ? 0 : key.n - 1; m < key.n; ++m) {
             const CipherWorking cipher = cipherWorking(key, k, m);
             QVERIFY(isCipherText(key, cipher.c));
-            QCOMPARE(decryptionWorking(key, cipher.c).decrypted, m);
+            const int32_t decrypted = decryptionWorking(key, cipher.c).decrypted;
+            if (decrypted != m)
+                QFAIL(qPrintable(
+                        QStringLiteral("k=%1 M=%2 decrypts to %3").arg(k).arg(m).arg(decrypted)));
         }
     }
+    QCOMPARE(units, (p - 1) * (q - 1));
 }
 
 void tst_working::properties()

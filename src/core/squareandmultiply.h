@@ -5,29 +5,28 @@
 
 #include <cstdint>
 
-// base^exponent rem modulus by right-to-left square-and-multiply, the one
+// base^exponent mod modulus by right-to-left square-and-multiply, the one
 // loop behind powMod and behind its working: step(power, multiplies, result)
-// sees each bit of the exponent from the lowest, with base^(2^i) rem modulus
-// as used for that bit and the running result after it. The loop keeps 32
-// bits as it goes: a product is formed in 64 bits, its signed remainder taken
-// and its low 32 bits kept, the result read as unsigned in the next product,
-// so that a negative base gives what the classroom's 32-bit arithmetic gives.
+// sees each bit of the exponent from the lowest, with base^(2^i) mod modulus
+// as used for that bit and the running result after it. Both factors of a
+// product are below 2^31, so it is exact in 64 bits.
 template <typename Step>
 int32_t squareAndMultiply(int32_t base, int32_t exponent, int32_t modulus, Step step)
 {
     if (exponent == 0)
         return 1;
-    // A negative exponent never shifts down to 0 and a zero modulus leaves
-    // no remainder: neither has a value, and 0 stands for that.
+    // Without a key there is no modulus, and a negative exponent would
+    // never shift down to 0: neither has a value, and 0 stands for that.
     if (exponent < 0 || modulus == 0)
         return 0;
-    uint32_t result = 1;
+    int64_t power = base;
+    int64_t result = 1;
     while (exponent != 0) {
         const bool multiplies = exponent & 1;
         if (multiplies)
-            result = static_cast<uint32_t>((int64_t(base) * int64_t(result)) % modulus);
-        step(base, multiplies, static_cast<int32_t>(result));
-        base = static_cast<int32_t>(static_cast<uint32_t>((int64_t(base) * base) % modulus));
+            result = power * result % modulus;
+        step(static_cast<int32_t>(power), multiplies, static_cast<int32_t>(result));
+        power = power * power % modulus;
         exponent >>= 1;
     }
     return static_cast<int32_t>(result);

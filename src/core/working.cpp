@@ -4,6 +4,27 @@
 
 #include "squareandmultiply.h"
 
+#include <numeric>
+
+namespace {
+
+// Without a key there is no modulus: nothing is reduced, and 0 stands for
+// the value.
+int32_t residue(int64_t value, int32_t modulus)
+{
+    return modulus == 0 ? 0 : static_cast<int32_t>(value % modulus);
+}
+
+// gcd(p·q, (p − 1)(q − 1)). Only a pair of distinct primes for which it is 1
+// has a working key: otherwise no base g has an inverse of L(g^λ mod n²)
+// modulo n, and no cipher text decrypts back.
+int64_t keyPairGcd(int32_t p, int32_t q)
+{
+    return std::gcd(int64_t(p) * q, (int64_t(p) - 1) * (int64_t(q) - 1));
+}
+
+} // namespace
+
 PowerWorking powerWorking(int32_t base, int32_t exponent, int32_t modulus)
 {
     PowerWorking working { base, exponent, modulus, {}, 0 };
@@ -19,7 +40,7 @@ InverseWorking inverseWorking(int32_t value, int32_t modulus)
     InverseWorking working { value, modulus, 0, {}, 0, false, 0 };
     if (modulus < 2)
         return working;
-    working.reduced = truncRem(value, modulus);
+    working.reduced = value % modulus;
     // Multiples of a non-positive remainder never leave the remainder 1.
     if (working.reduced <= 0) {
         working.divisor = modulus;
@@ -48,10 +69,10 @@ KeyWorking keyWorking(int32_t p, int32_t q, int32_t g)
     KeyWorking working {};
     working.p = p;
     working.q = q;
-    working.n = wrapMul(p, q);
-    working.nSquared = wrapMul(working.n, working.n);
-    working.pMinusOne = wrapAdd(p, -1);
-    working.qMinusOne = wrapAdd(q, -1);
+    working.n = static_cast<int32_t>(int64_t(p) * q);
+    working.nSquared = static_cast<int32_t>(int64_t(working.n) * working.n);
+    working.pMinusOne = static_cast<int32_t>(int64_t(p) - 1);
+    working.qMinusOne = static_cast<int32_t>(int64_t(q) - 1);
     working.lambda = lcm(working.pMinusOne, working.qMinusOne);
     working.g = g;
     working.power = powerWorking(g, working.lambda, working.nSquared);
@@ -101,7 +122,7 @@ KeyGeneration generateKey(int32_t p, int32_t q, const Draw &draw)
     KeyWorking working = keyWorking(p, q, 0);
     for (int i = 0; i < maxDraws; ++i) {
         ++generation.draws;
-        working.g = fmodReduce(draw(), working.n);
+        working.g = draw() % working.n;
         working.power = powerWorking(working.g, working.lambda, working.nSquared);
         working.u = working.power.result;
         working.l = lFunction(working.u, working.n);
@@ -122,8 +143,10 @@ KeyGeneration generateKey(int32_t p, int32_t q, const Draw &draw)
 
 int32_t drawK(int32_t n, const Draw &draw)
 {
+    if (n < 2)
+        return 0;
     for (int i = 0; i < maxDraws; ++i) {
-        const int32_t k = fmodReduce(draw(), n);
+        const int32_t k = draw() % n;
         if (k != 0 && gcd(k, n) == 1)
             return k;
     }
@@ -147,8 +170,8 @@ DecryptionWorking decryptionWorking(const PaillierKey &key, int32_t c)
     working.raising = powerWorking(c, key.lambda, key.nSquared);
     working.power = working.raising.result;
     working.l = lFunction(working.power, key.n);
-    working.product = wrapMul(working.l, key.mu);
-    working.decrypted = fmodReduce(working.product, key.n);
+    working.product = static_cast<int32_t>(int64_t(working.l) * key.mu);
+    working.decrypted = residue(working.product, key.n);
     return working;
 }
 
@@ -163,7 +186,7 @@ FirstPropertyWorking firstPropertyWorking(const PaillierKey &key, int32_t pm, in
     working.power = working.raising.result;
     working.left = decryptionWorking(key, working.power);
     working.message = decryptionWorking(key, pm);
-    working.right = multiplyMessage(key, working.message.decrypted, r);
+    working.right = residue(int64_t(r) * working.message.decrypted, key.n);
     return working;
 }
 
@@ -174,10 +197,10 @@ SecondPropertyWorking secondPropertyWorking(const PaillierKey &key, int32_t pm1,
     working.pm2 = pm2;
     working.n = key.n;
     working.nSquared = key.nSquared;
-    working.product = multiplyCipherTexts(key, pm1, pm2);
+    working.product = productMod(pm1, pm2, key.nSquared);
     working.left = decryptionWorking(key, working.product);
     working.first = decryptionWorking(key, pm1);
     working.second = decryptionWorking(key, pm2);
-    working.right = addMessages(key, working.first.decrypted, working.second.decrypted);
+    working.right = residue(int64_t(working.first.decrypted) + working.second.decrypted, key.n);
     return working;
 }

@@ -96,7 +96,7 @@ struct RefusedDraw
     int64_t detail;
 };
 
-// A key for p and q, with g drawn until one is accepted: gcd(g, n²) = 1,
+// A key for the primes p and q, with g drawn until one is accepted: gcd(g, n²) = 1,
 // μ exists and μ ≠ g. A pair gets none when p = q or when
 // gcd(p·q, (p − 1)(q − 1)) ≠ 1 (no g would ever do), and, in theory, when
 // every one of maxDraws draws is refused.
@@ -107,7 +107,7 @@ struct KeyGeneration
     Refusal refusal = None;
     int32_t p = 0;
     int32_t q = 0;
-    // p · q, (p − 1)(q − 1) and their gcd, formed without wrapping.
+    // p · q, (p − 1)(q − 1) and their gcd.
     int64_t product = 0;
     int64_t totient = 0;
     int64_t common = 0;
@@ -119,14 +119,14 @@ struct KeyGeneration
     std::vector<RefusedDraw> refused;
 };
 
-// A source of random numbers 0 … 2^31 − 1, reduced modulo n through fmod.
+// A source of random numbers 0 … 2^31 − 1, each reduced modulo n.
 using Draw = std::function<int()>;
 
 const int maxDraws = 1000;
 
 KeyGeneration generateKey(int32_t p, int32_t q, const Draw &draw);
 // k from 1 to n − 1 and coprime to n, drawn until one is; 0 when maxDraws
-// draws find none (no such k exists for n ≤ 1).
+// draws find none, and at once for n < 2, which has no such k.
 int32_t drawK(int32_t n, const Draw &draw);
 
 // c = g^M · k^n mod n².

@@ -5,126 +5,42 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <cmath>
 #include <cstdint>
 #include <iterator>
-#include <limits>
-#include <type_traits>
 
-// Operands where integer arithmetic breaks: the ends of each type, the
-// values next to them, ±1 and 0, the square roots of the 32-bit range and
-// the p and q that wrap n to 1, n² to 0 and λ to INT32_MIN. Left to chance,
-// a fuzzer meets them rarely; each operand is drawn from these tables as
-// often as freely.
+// The numbers the exercise can hold, with the ends of each range drawn as
+// often as the rest: primes up to 100 for p and q, and below a bound (n or
+// n²) the values 0, 1 and bound − 1. Left to chance, a fuzzer meets them
+// rarely.
 namespace edges {
 
-inline const int32_t int32Values[] = {
-    0,           1,
-    -1,          2,
-    -2,          3,
-    7,           11,
-    77,          5929,
-    46340,       46341,
-    -46340,      -46341,
-    65536,       -65536,
-    INT32_MAX,   INT32_MAX - 1,
-    INT32_MIN,   INT32_MIN + 1,
-    -1431655765, -196608,
-    2147395600,  -2147395600,
-};
+inline const int32_t primes[] = { 2,  3,  5,  7,  11, 13, 17, 19, 23, 29, 31, 37, 41,
+                                  43, 47, 53, 59, 61, 67, 71, 73, 79, 83, 89, 97 };
 
-inline const int64_t int64Values[] = {
-    0,
-    1,
-    -1,
-    2,
-    -2,
-    INT32_MAX,
-    INT32_MIN,
-    int64_t(1) << 32,
-    -(int64_t(1) << 32),
-    int64_t(1) << 62,
-    -(int64_t(1) << 62) + (int64_t(1) << 31),
-    INT64_MAX,
-    INT64_MAX - 1,
-    INT64_MIN,
-    INT64_MIN + 1,
-};
-
-inline const uint64_t uint64Values[] = {
-    0,
-    1,
-    2,
-    77,
-    5929,
-    uint64_t(INT32_MAX),
-    uint64_t(int64_t(INT32_MIN)),
-    uint64_t(1) << 32,
-    (uint64_t(1) << 63) - 1,
-    uint64_t(1) << 63,
-    (uint64_t(1) << 63) + 1,
-    UINT64_MAX - 1,
-    UINT64_MAX,
-};
-
-inline const double doubleValues[] = {
-    0.0,
-    -0.0,
-    0.5,
-    -0.5,
-    7.9,
-    -7.9,
-    2147483647.0,
-    2147483647.5,
-    2147483648.0,
-    -2147483648.0,
-    -2147483648.5,
-    -2147483649.0,
-    0x1p53 + 2,
-    0x1p63,
-    -0x1p63,
-    1e300,
-    std::numeric_limits<double>::max(),
-    -std::numeric_limits<double>::max(),
-    std::numeric_limits<double>::min(),
-    std::numeric_limits<double>::denorm_min(),
-    std::numeric_limits<double>::infinity(),
-    -std::numeric_limits<double>::infinity(),
-    std::numeric_limits<double>::quiet_NaN(),
-};
-
-template <typename T, size_t size>
-T consume(FuzzedDataProvider &input, const T (&table)[size])
+inline int32_t prime(FuzzedDataProvider &input)
 {
-    const uint8_t pick = input.ConsumeIntegral<uint8_t>();
-    if (pick < 128) {
-        if constexpr (std::is_floating_point_v<T>)
-            return input.ConsumeBool() ? T(input.ConsumeIntegral<int64_t>())
-                                       : input.ConsumeFloatingPoint<T>();
-        else
-            return input.ConsumeIntegral<T>();
+    return primes[input.ConsumeIntegralInRange<size_t>(0, std::size(primes) - 1)];
+}
+
+// 0 … bound − 1.
+inline int32_t below(FuzzedDataProvider &input, int32_t bound)
+{
+    switch (input.ConsumeIntegralInRange(0, 7)) {
+    case 0:
+        return 0;
+    case 1:
+        return bound > 1 ? 1 : 0;
+    case 2:
+        return bound - 1;
+    default:
+        return input.ConsumeIntegralInRange<int32_t>(0, bound - 1);
     }
-    return table[pick % size];
 }
 
-inline int32_t int32(FuzzedDataProvider &input)
+// What an entry or a draw gives: 0 … 2^31 − 1.
+inline int32_t entry(FuzzedDataProvider &input)
 {
-    return consume(input, int32Values);
-}
-
-inline int64_t int64(FuzzedDataProvider &input)
-{
-    return consume(input, int64Values);
-}
-
-inline uint64_t uint64(FuzzedDataProvider &input)
-{
-    return consume(input, uint64Values);
-}
-
-inline double real(FuzzedDataProvider &input)
-{
-    return consume(input, doubleValues);
+    return input.ConsumeBool() ? INT32_MAX : input.ConsumeIntegralInRange<int32_t>(0, INT32_MAX);
 }
 
 } // namespace edges

@@ -4,89 +4,22 @@
 #include "edges.h"
 #include "literal.h"
 #include "paillier.h"
-#include "referencekey.h"
 #include "wide.h"
 #include "working.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-// Any record the window can end up with, wrapped keys and the ends of the
-// 32-bit range included: L, μ, the decryption, the encryption, the
-// homomorphic products and the working behind each are the values worked
-// out in 128 bits (see wide.h), and agree with the classroom algorithms
-// wherever those are defined (and, for μ, short).
+// A key generated from two primes up to 100 with any draws, then a k, a
+// message, any typed cipher texts and any r: the key follows the
+// receiver's rules and is the classroom's for the same draws, every
+// message decrypts back, only a unit below n² counts as a cipher text, and
+// both properties hold, each result as worked out in 128 bits.
 namespace {
 
-bool powerDefined(int32_t exponent, int32_t modulus)
+int32_t decryption(const PaillierKey &key, int32_t c)
 {
-    return exponent == 0 || (exponent > 0 && modulus != 0);
-}
-
-bool quotientDefined(int32_t dividend, int32_t divisor)
-{
-    return divisor != 0 && !(dividend == INT32_MIN && divisor == -1);
-}
-
-int32_t expectedL(int32_t u, int32_t n)
-{
-    return wide::truncDiv(wide::wrap32(wide::Int(u) - 1), n);
-}
-
-int32_t inverse(int32_t value, int32_t modulus)
-{
-    const int32_t found = inverseMod(value, modulus);
-    FUZZ_CHECK(wide::isInverse(found, value, modulus), "inverseMod(%d, %d) = %d", value, modulus,
-               found);
-    return found;
-}
-
-DecryptionWorking decryption(const PaillierState &key, int32_t c)
-{
-    DecryptionWorking expected { c, key.lambda, key.n, key.nSquared, key.mu, {}, 0, 0, 0, 0 };
-    expected.power = wide::powMod(c, key.lambda, key.nSquared);
-    expected.l = expectedL(expected.power, key.n);
-    expected.product = wide::wrap32(wide::Int(expected.l) * key.mu);
-    expected.decrypted = wide::truncRem(expected.product, key.n);
-    return expected;
-}
-
-void checkDecryption(const PaillierState &key, int32_t c)
-{
-    const DecryptionWorking expected = decryption(key, c);
-    const DecryptionWorking working = decryptionWorking(keyOf(key), c);
-    FUZZ_CHECK(working.power == expected.power && working.l == expected.l
-                       && working.product == expected.product
-                       && working.decrypted == expected.decrypted,
-               "decryption of %d: %d, %d, %d, %d with n = %d, n^2 = %d, lambda = %d, mu = %d", c,
-               working.power, working.l, working.product, working.decrypted, key.n, key.nSquared,
-               key.lambda, key.mu);
-}
-
-// The rows of the extended Euclidean algorithm: falling remainders down to
-// 0, each ≡ its coefficient times the reduced value, the last non-zero one
-// their gcd.
-void checkInverseWorking(int32_t value, int32_t modulus)
-{
-    const InverseWorking working = inverseWorking(value, modulus);
-    FUZZ_CHECK(working.inverse == inverse(value, modulus), "inverseWorking(%d, %d) = %d", value,
-               modulus, working.inverse);
-    if (working.steps.empty()) {
-        FUZZ_CHECK(!working.exists && (modulus < 2 || wide::Int(value) % modulus <= 0),
-                   "no rows for %d mod %d", value, modulus);
-        return;
-    }
-    FUZZ_CHECK(working.reduced == wide::Int(value) % modulus && working.steps.size() >= 3
-                       && working.steps.back().remainder == 0,
-               "rows of %d mod %d", value, modulus);
-    for (size_t i = 0; i < working.steps.size(); ++i) {
-        const EuclidStep &step = working.steps[i];
-        FUZZ_CHECK((wide::Int(step.coefficient) * working.reduced - step.remainder) % modulus == 0
-                           && (i == 0 || step.remainder < working.steps[i - 1].remainder),
-                   "row %zu of %d mod %d", i, value, modulus);
-    }
-    FUZZ_CHECK(working.divisor == wide::gcd(working.reduced, modulus)
-                       && working.exists == (working.divisor == 1),
-               "gcd %" PRId64 " of %d mod %d", working.divisor, value, modulus);
+    const wide::Int u = wide::power(c, key.lambda, key.nSquared);
+    return int32_t((u - 1) / key.n * key.mu % key.n);
 }
 
 } // namespace
@@ -94,131 +27,77 @@ void checkInverseWorking(int32_t value, int32_t modulus)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzedDataProvider input(data, size);
-    state = PaillierState();
-    state.p = edges::int32(input);
-    state.q = edges::int32(input);
-    // Mostly the key that generation forms from p and q, sometimes anything.
-    const bool formed = input.ConsumeBool();
-    state.n = formed ? wrapMul(state.p, state.q) : edges::int32(input);
-    state.nSquared =
-            formed || input.ConsumeBool() ? wrapMul(state.n, state.n) : edges::int32(input);
-    state.lambda = formed ? lcm(wrapAdd(state.p, -1), wrapAdd(state.q, -1)) : edges::int32(input);
-    state.mu = edges::int32(input);
-    state.g = edges::int32(input);
-    state.k = edges::int32(input);
-    const int32_t c = edges::int32(input);
-    const int32_t other = edges::int32(input);
-    const int32_t message = edges::int32(input);
-
-    const literal::Key key = referenceKey(state);
-
-    const int32_t l = lFunction(c, state.n);
-    FUZZ_CHECK(l == expectedL(c, state.n) && l == state.lFunction(c), "L(%d) = %d with n = %d", c,
-               l, state.n);
-    if (quotientDefined(wrapAdd(c, -1), state.n))
-        FUZZ_CHECK(l == literal::lFunction(c, state.n), "L(%d) = %d with n = %d", c, l, state.n);
-
-    const int32_t mu = state.computeMu();
-    FUZZ_CHECK(mu
-                       == inverse(expectedL(wide::powMod(state.g, state.lambda, state.nSquared),
-                                            state.n),
-                                  state.n),
-               "mu = %d for g = %d, lambda = %d, n^2 = %d, n = %d", mu, state.g, state.lambda,
-               state.nSquared, state.n);
-    if (powerDefined(state.lambda, state.nSquared) && state.n <= 46340) {
-        const int32_t u = literal::powMod(state.g, state.lambda, state.nSquared);
-        if (quotientDefined(wrapAdd(u, -1), state.n))
-            FUZZ_CHECK(mu == literal::computeMu(key),
-                       "mu = %d for g = %d, lambda = %d, n^2 = %d, n = %d, classroom", mu, state.g,
-                       state.lambda, state.nSquared, state.n);
-    }
-
-    const int32_t decrypted = decrypt(keyOf(state), c);
-    FUZZ_CHECK(decrypted == decryption(state, c).decrypted,
-               "decrypt(%d) = %d with n = %d, n^2 = %d, lambda = %d, mu = %d", c, decrypted,
-               state.n, state.nSquared, state.lambda, state.mu);
-    if (state.n != 0 && (state.lambda == 0 || powerDefined(state.lambda, state.nSquared))) {
-        const int32_t t = state.lambda == 0
-                ? 0
-                : wrapAdd(literal::powMod(c, state.lambda, state.nSquared), -1);
-        if (quotientDefined(t, state.n))
-            FUZZ_CHECK(decrypted == literal::decrypt(key, c), "decrypt(%d) = %d, classroom %d", c,
-                       decrypted, literal::decrypt(key, c));
-    }
-    checkDecryption(state, c);
-
-    const int32_t messagePower = wide::powMod(state.g, message, state.nSquared);
-    const int32_t blindingPower = wide::powMod(state.k, state.n, state.nSquared);
-    const int32_t cipherText = encrypt(keyOf(state), state.k, message);
-    FUZZ_CHECK(cipherText == wide::productMod(messagePower, blindingPower, state.nSquared),
-               "encrypt(%d) = %d with g = %d, k = %d, n = %d, n^2 = %d", message, cipherText,
-               state.g, state.k, state.n, state.nSquared);
-    const CipherWorking cipher = cipherWorking(keyOf(state), state.k, message);
-    FUZZ_CHECK(cipher.messagePower == messagePower && cipher.blindingPower == blindingPower
-                       && cipher.c == cipherText,
-               "cipher working of %d", message);
-
-    FUZZ_CHECK(raiseCipherText(keyOf(state), c, other) == wide::powMod(c, other, state.nSquared),
-               "raiseCipherText(%d, %d)", c, other);
-    FUZZ_CHECK(multiplyCipherTexts(keyOf(state), c, other)
-                       == wide::productMod(c, other, state.nSquared),
-               "multiplyCipherTexts(%d, %d)", c, other);
-    FUZZ_CHECK(multiplyMessage(keyOf(state), message, other)
-                       == wide::remainder64(wide::Int(message) * other, state.n),
-               "multiplyMessage(%d, %d) with n = %d", message, other, state.n);
-    FUZZ_CHECK(addMessages(keyOf(state), message, other)
-                       == wide::remainder64(wide::Int(message) + other, state.n),
-               "addMessages(%d, %d) with n = %d", message, other, state.n);
-
-    const FirstPropertyWorking first = firstPropertyWorking(keyOf(state), c, other);
-    const int32_t raised = wide::powMod(c, other, state.nSquared);
-    FUZZ_CHECK(first.power == raised && first.left.decrypted == decryption(state, raised).decrypted
-                       && first.message.decrypted == decrypted
-                       && first.right == wide::remainder64(wide::Int(other) * decrypted, state.n),
-               "first property of %d, %d", c, other);
-    const SecondPropertyWorking second = secondPropertyWorking(keyOf(state), c, other);
-    const int32_t multiplied = wide::productMod(c, other, state.nSquared);
-    const int32_t otherDecrypted = decryption(state, other).decrypted;
-    FUZZ_CHECK(second.product == multiplied
-                       && second.left.decrypted == decryption(state, multiplied).decrypted
-                       && second.right
-                               == wide::remainder64(wide::Int(decrypted) + otherDecrypted, state.n),
-               "second property of %d, %d", c, other);
-
-    const KeyWorking working = keyWorking(state.p, state.q, state.g);
-    const int32_t n = wide::wrap32(wide::Int(state.p) * state.q);
-    const int32_t nSquared = wide::wrap32(wide::Int(n) * n);
-    const int32_t lambda =
-            wide::lcm(wide::wrap32(wide::Int(state.p) - 1), wide::wrap32(wide::Int(state.q) - 1));
-    const int32_t u = wide::powMod(state.g, lambda, nSquared);
-    FUZZ_CHECK(working.n == n && working.nSquared == nSquared && working.lambda == lambda
-                       && working.u == u && working.l == expectedL(u, n),
-               "key working of p = %d, q = %d, g = %d", state.p, state.q, state.g);
-    checkInverseWorking(working.l, n);
-    checkInverseWorking(c, other);
-
-    // A draw is refused for its first failing rule, with that rule's number,
-    // and the g kept passes them all.
-    const int32_t draws[] = { c, other, state.g };
+    const int32_t p = edges::prime(input);
+    const int32_t q = edges::prime(input);
+    int32_t draws[8];
+    for (int32_t &draw : draws)
+        draw = edges::entry(input);
     size_t next = 0;
-    const KeyGeneration generation =
-            generateKey(state.p, state.q, [&] { return draws[next++ % std::size(draws)]; });
-    // n, n² and λ of the pair, whether or not a g was kept.
-    const KeyWorking made = keyWorking(state.p, state.q, 0);
-    for (const RefusedDraw &draw : generation.refused) {
-        const int32_t mu = computeMu(draw.g, made.lambda, made.n, made.nSquared);
-        const bool shares = gcd(draw.g, made.nSquared) != 1;
-        FUZZ_CHECK(shares == (draw.reason == RefusedDraw::SharesFactor)
-                           && (!shares || draw.detail == gcd(draw.g, made.nSquared))
-                           && (shares || mu == 0 || mu == draw.g)
-                           && (draw.reason != RefusedDraw::MuIsG || draw.detail == draw.g),
-                   "refused draw %d for reason %d", draw.g, int(draw.reason));
+    const Draw draw = [&] { return draws[next++ % std::size(draws)]; };
+
+    const KeyGeneration generation = generateKey(p, q, draw);
+    for (const RefusedDraw &refused : generation.refused) {
+        const KeyWorking working = keyWorking(p, q, refused.g);
+        const bool shares = wide::gcd(refused.g, working.nSquared) != 1;
+        FUZZ_CHECK(shares == (refused.reason == RefusedDraw::SharesFactor)
+                           && (shares || !working.mu.exists || working.mu.inverse == refused.g),
+                   "refused draw %d for reason %d", refused.g, int(refused.reason));
     }
-    if (generation.refusal == KeyGeneration::None) {
-        const PaillierKey &key = generation.key;
-        FUZZ_CHECK(gcd(key.g, key.nSquared) == 1 && key.mu != 0 && key.mu != key.g
-                           && key.mu == computeMu(key.g, key.lambda, key.n, key.nSquared),
-                   "key g = %d, mu = %d for p = %d, q = %d", key.g, key.mu, state.p, state.q);
+    if (generation.refusal != KeyGeneration::None)
+        return 0;
+    const PaillierKey &key = generation.key;
+    literal::Key reference = literal::keyFor(p, q);
+    size_t again = 0;
+    literal::drawG(reference, [&] { return draws[again++ % std::size(draws)]; });
+    FUZZ_CHECK(key.n == reference.n && key.nSquared == reference.nSquared
+                       && key.lambda == reference.lambda && key.g == reference.g
+                       && key.mu == reference.mu,
+               "key (%d, %d) (%d, %d) for p = %d, q = %d", key.n, key.g, key.mu, key.lambda, p, q);
+
+    // Draws that are all 0 or share a factor with n give no k; drawing
+    // stops rather than hang.
+    const int32_t k = drawK(key.n, draw);
+    if (k == 0) {
+        for (const int32_t drawn : draws)
+            FUZZ_CHECK(wide::gcd(drawn % key.n, key.n) != 1, "no k from %d for n = %d", drawn,
+                       key.n);
+        return 0;
     }
+    FUZZ_CHECK(k > 0 && k < key.n && wide::gcd(k, key.n) == 1, "k = %d for n = %d", k, key.n);
+    const int32_t message = edges::below(input, key.n);
+    const CipherWorking cipher = cipherWorking(key, k, message);
+    const wide::Int expected = wide::power(key.g, message, key.nSquared)
+            * wide::power(k, key.n, key.nSquared) % key.nSquared;
+    FUZZ_CHECK(cipher.c == expected && cipher.c == literal::encrypt(reference, k, message)
+                       && isCipherText(key, cipher.c),
+               "P(%d) = %d with k = %d, n = %d", message, cipher.c, k, key.n);
+    FUZZ_CHECK(decryptionWorking(key, cipher.c).decrypted == message,
+               "D(P(%d)) = %d with k = %d, n = %d", message,
+               decryptionWorking(key, cipher.c).decrypted, k, key.n);
+
+    // Typed cipher texts: anything an entry takes, mostly below n².
+    int32_t typed[2];
+    for (int32_t &c : typed)
+        c = input.ConsumeBool() ? edges::entry(input) : edges::below(input, key.nSquared);
+    const int32_t r = edges::entry(input);
+    for (const int32_t c : typed) {
+        FUZZ_CHECK(isCipherText(key, c) == (c > 0 && c < key.nSquared && wide::gcd(c, key.n) == 1),
+                   "isCipherText(%d) with n = %d", c, key.n);
+    }
+    if (!isCipherText(key, typed[0]) || !isCipherText(key, typed[1]))
+        return 0;
+    const int32_t m1 = decryption(key, typed[0]);
+    const int32_t m2 = decryption(key, typed[1]);
+    FUZZ_CHECK(decrypt(key, typed[0]) == m1 && m1 == literal::decrypt(reference, typed[0]),
+               "D(%d) = %d with n = %d", typed[0], decrypt(key, typed[0]), key.n);
+
+    const FirstPropertyWorking first = firstPropertyWorking(key, typed[0], r);
+    FUZZ_CHECK(first.left.decrypted == first.right && first.right == wide::Int(r) * m1 % key.n
+                       && first.power == int32_t(wide::power(typed[0], r, key.nSquared)),
+               "first property of %d, r = %d with n = %d", typed[0], r, key.n);
+    const SecondPropertyWorking second = secondPropertyWorking(key, typed[0], typed[1]);
+    FUZZ_CHECK(second.left.decrypted == second.right && second.right == (m1 + m2) % key.n
+                       && second.product == wide::Int(typed[0]) * typed[1] % key.nSquared,
+               "second property of %d, %d with n = %d", typed[0], typed[1], key.n);
     return 0;
 }

@@ -25,7 +25,7 @@ inline int nextRandom()
 // The next draw reduced modulo n as the window reduces it.
 inline int32_t drawModulo(int32_t n)
 {
-    return fmodReduce(nextDraw(), n);
+    return nextDraw() % n;
 }
 
 // The first seed whose draws, reduced modulo n, come out as the given values.
