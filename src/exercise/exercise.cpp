@@ -42,9 +42,8 @@ bool Exercise::setInput(Input input, std::optional<int32_t> value)
         refusal.clear();
     recompute();
     if (input == Input::ReceivedCipher) {
-        const std::optional<int32_t> decrypted = now.decryption
-                ? std::optional<int32_t>(now.decryption->decrypted)
-                : std::nullopt;
+        const std::optional<int32_t> decrypted =
+                now.decryption ? std::optional<int32_t>(now.decryption->decrypted) : std::nullopt;
         received = { value, keyExists() ? key().n : 0, key().g, decrypted };
     }
     emit changed();

@@ -37,7 +37,8 @@ QString table(const QStringList &headings, const QVector<QStringList> &rows,
               const QString &cellAttributes)
 {
     const QString open = cellAttributes.isEmpty() ? QString() : QLatin1Char(' ') + cellAttributes;
-    QString text = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><thead><tr>");
+    QString text =
+            QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><thead><tr>");
     for (const QString &heading : headings)
         text += QStringLiteral("<th%1>%2</th>").arg(open, heading);
     text += QLatin1String("</tr></thead>");
