@@ -166,26 +166,31 @@ void tst_exercise::reasons_data()
     QTest::newRow("same primes")
             << 7 << 7 << Input::R << 1
             << "Ключ не построен: p = q = 7, а нужны два разных простых числа. Выберите другие "
-               "p и q." << true;
+               "p и q."
+            << true;
     QTest::newRow("shared factor")
             << 3 << 7 << Input::R << 1
             << "Ключ не построен: НОД(p·q, (p − 1)(q − 1)) = НОД(21, 12) = 3 ≠ 1. Выберите "
-               "другие простые числа p и q." << true;
+               "другие простые числа p и q."
+            << true;
     QTest::newRow("M out of range") << 7 << 11 << Input::Message << 77
                                     << "M = 77 вне диапазона. M — целое число от 0 до 76: "
-                                       "сообщение меньше n = 77" << true;
+                                       "сообщение меньше n = 77"
+                                    << true;
     QTest::newRow("zero cipher text")
             << 7 << 11 << Input::Pm << 0
             << "P(m) = 0 — не криптограмма: криптограмма — число от 1 до n² − 1 = 5928" << true;
     QTest::newRow("cipher text ≥ n²") << 7 << 11 << Input::Pm1 << 5929
                                       << "P(m1) = 5929 — не криптограмма: криптограмма меньше "
-                                         "n² = 5929" << true;
+                                         "n² = 5929"
+                                      << true;
     QTest::newRow("cipher text sharing a factor")
             << 7 << 11 << Input::ReceivedCipher << 14
             << "P(M) = 14 — не криптограмма: НОД(14, n) = НОД(14, 77) = 7 ≠ 1" << true;
     QTest::newRow("M without k") << 7 << 11 << Input::Message << 5
                                  << "Для криптограммы нужно k: нажмите «Генерировать» на этой "
-                                    "вкладке (шаг 5)." << false;
+                                    "вкладке (шаг 5)."
+                                 << false;
 }
 
 void tst_exercise::reasons()
@@ -333,8 +338,7 @@ void tst_exercise::stepsFollowTheTable()
         if (!parts.contains(step.section))
             parts << step.section;
     }
-    QCOMPARE(parts,
-             QStringList({ "Закрытый ключ (μ, λ)", "Криптограмма P(M)", "Расшифровка" }));
+    QCOMPARE(parts, QStringList({ "Закрытый ключ (μ, λ)", "Криптограмма P(M)", "Расшифровка" }));
 }
 
 QTEST_GUILESS_MAIN(tst_exercise)
