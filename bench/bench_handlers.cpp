@@ -61,18 +61,22 @@ struct Key
     uint seed;
 };
 
+// p and q typed, as the entries hand them to the window.
+void typePrimes(const Key &key)
+{
+    invoke("on_pLineEdit_textChanged", QString::number(key.p));
+    invoke("on_qLineEdit_textChanged", QString::number(key.q));
+}
+
 // The record as the road leaves it for the key (p, q): n, lambda, n^2 from
-// the program, then g, mu and k from draws seeded with seed. g is kept
-// nonzero so that no click seeds from the clock.
+// the program, then g, mu and k from draws seeded with seed, which stands
+// as the teacher's seed so that no click seeds from the clock.
 literal::Key useKey(const Key &key)
 {
-    state = PaillierState();
-    state.p = key.p;
-    state.q = key.q;
-    state.g = 1;
+    typePrimes(key);
+    setDrawSeed(key.seed);
     seedRandom(key.seed);
     invoke("on_generateGPushButton_clicked");
-    state.g = state.g == 0 ? 1 : state.g;
     seedRandom(key.seed + 1);
     invoke("on_generatePushButton_clicked");
     return referenceKey(state);
@@ -206,13 +210,9 @@ Case keyGenerationCase(const Key &key, std::string note)
 {
     return { "generateGPushButton",
              keyName(key),
+             [key] { typePrimes(key); },
              [key] {
-                 state = PaillierState();
-                 state.p = key.p;
-                 state.q = key.q;
-             },
-             [key] {
-                 state.g = 1;
+                 setDrawSeed(key.seed);
                  seedRandom(key.seed);
                  invoke("on_generateGPushButton_clicked");
              },
