@@ -64,16 +64,19 @@ InverseWorking inverseWorking(int32_t value, int32_t modulus)
     return working;
 }
 
-KeyWorking keyWorking(int32_t p, int32_t q, int32_t g)
+KeyWorking keyWorking(int32_t p, int32_t q, int32_t g, LambdaForm form)
 {
     KeyWorking working {};
+    working.form = form;
     working.p = p;
     working.q = q;
     working.n = static_cast<int32_t>(int64_t(p) * q);
     working.nSquared = static_cast<int32_t>(int64_t(working.n) * working.n);
     working.pMinusOne = static_cast<int32_t>(int64_t(p) - 1);
     working.qMinusOne = static_cast<int32_t>(int64_t(q) - 1);
-    working.lambda = lcm(working.pMinusOne, working.qMinusOne);
+    working.lambda = form == LambdaForm::Totient
+            ? static_cast<int32_t>(int64_t(working.pMinusOne) * working.qMinusOne)
+            : lcm(working.pMinusOne, working.qMinusOne);
     working.g = g;
     working.power = powerWorking(g, working.lambda, working.nSquared);
     working.u = working.power.result;
@@ -101,7 +104,15 @@ bool refuses(const KeyWorking &working, RefusedDraw &reason)
 
 } // namespace
 
-KeyGeneration generateKey(int32_t p, int32_t q, const Draw &draw)
+KeyWorking withLambda(const KeyWorking &working, LambdaForm form)
+{
+    return keyWorking(working.p, working.q, working.g, form);
+}
+
+namespace {
+
+// The pair's own checks, before any g: a refusal, or None.
+KeyGeneration pairChecked(int32_t p, int32_t q)
 {
     KeyGeneration generation;
     generation.p = p;
@@ -109,17 +120,61 @@ KeyGeneration generateKey(int32_t p, int32_t q, const Draw &draw)
     generation.product = int64_t(p) * q;
     generation.totient = (int64_t(p) - 1) * (int64_t(q) - 1);
     generation.common = keyPairGcd(p, q);
-    if (p == q) {
+    if (p == q)
         generation.refusal = KeyGeneration::SamePrimes;
-        return generation;
-    }
-    if (generation.common != 1) {
+    else if (generation.common != 1)
         generation.refusal = KeyGeneration::SharedFactor;
+    return generation;
+}
+
+} // namespace
+
+TypedBase typedBase(int32_t p, int32_t q, int64_t g, LambdaForm form)
+{
+    TypedBase base;
+    base.g = g;
+    const int64_t n = int64_t(p) * q;
+    if (g <= 0 || g >= n * n) {
+        base.fault = TypedBase::NotResidue;
+        return base;
+    }
+    base.working = keyWorking(p, q, static_cast<int32_t>(g), form);
+    const int64_t common = gcd(static_cast<int32_t>(g % n), static_cast<int32_t>(n));
+    if (common != 1) {
+        base.fault = TypedBase::SharesFactor;
+        base.detail = common;
+    } else if (!base.working.mu.exists) {
+        base.fault = TypedBase::NoInverse;
+        base.detail = base.working.mu.divisor;
+    }
+    return base;
+}
+
+KeyGeneration typedKey(int32_t p, int32_t q, int32_t g, LambdaForm form)
+{
+    KeyGeneration generation = pairChecked(p, q);
+    generation.origin = KeyGeneration::Typed;
+    if (generation.refusal != KeyGeneration::None)
+        return generation;
+    const TypedBase base = typedBase(p, q, g, form);
+    if (base.fault != TypedBase::Fits) {
+        generation.refusal = KeyGeneration::NoBase;
         return generation;
     }
+    generation.working = base.working;
+    generation.key = { base.working.n, base.working.nSquared, base.working.lambda, g,
+                       base.working.mu.inverse };
+    return generation;
+}
+
+KeyGeneration generateKey(int32_t p, int32_t q, const Draw &draw, LambdaForm form)
+{
+    KeyGeneration generation = pairChecked(p, q);
+    if (generation.refusal != KeyGeneration::None)
+        return generation;
     // n and λ do not depend on g: one working, with g and what follows
     // from it worked out again for each draw.
-    KeyWorking working = keyWorking(p, q, 0);
+    KeyWorking working = keyWorking(p, q, 0, form);
     for (int i = 0; i < maxDraws; ++i) {
         ++generation.draws;
         working.g = draw() % working.n;

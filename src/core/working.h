@@ -65,10 +65,16 @@ struct InverseWorking
 
 InverseWorking inverseWorking(int32_t value, int32_t modulus);
 
-// The key from p, q and g: n = p · q, λ = lcm(p − 1, q − 1),
-// u = g^λ mod n², L(u) = (u − 1) / n and μ = L(u)^−1 mod n.
+// Which λ the key uses: Paillier's lcm(p − 1, q − 1), or φ(n) =
+// (p − 1)(q − 1), the simplified form most textbooks take. Both decrypt
+// every cipher text to the same message; λ and μ differ.
+enum class LambdaForm { Lcm, Totient };
+
+// The key from p, q and g: n = p · q, λ in its form, u = g^λ mod n²,
+// L(u) = (u − 1) / n and μ = L(u)^−1 mod n.
 struct KeyWorking
 {
+    LambdaForm form;
     int32_t p;
     int32_t q;
     int32_t n;
@@ -83,7 +89,10 @@ struct KeyWorking
     InverseWorking mu;
 };
 
-KeyWorking keyWorking(int32_t p, int32_t q, int32_t g);
+KeyWorking keyWorking(int32_t p, int32_t q, int32_t g, LambdaForm form = LambdaForm::Lcm);
+// The same key with λ in the other form: n and g stay, λ, u, L(u) and μ
+// follow.
+KeyWorking withLambda(const KeyWorking &working, LambdaForm form);
 
 // Why a drawn g was not kept for the key.
 struct RefusedDraw
@@ -103,6 +112,9 @@ struct RefusedDraw
 struct KeyGeneration
 {
     enum Refusal { None, SamePrimes, SharedFactor, NoBase };
+    // How g came: drawn, or typed by the student, for whom the scheme's own
+    // rule holds and not the draw's extra one (μ ≠ g).
+    enum Origin { Drawn, Typed };
 
     Refusal refusal = None;
     int32_t p = 0;
@@ -112,6 +124,7 @@ struct KeyGeneration
     int64_t totient = 0;
     int64_t common = 0;
     int draws = 0;
+    Origin origin = Drawn;
     // The key made (all 0 when refused), the working of its g, and the
     // draws refused before it, in order.
     PaillierKey key;
@@ -124,7 +137,26 @@ using Draw = std::function<int()>;
 
 const int maxDraws = 1000;
 
-KeyGeneration generateKey(int32_t p, int32_t q, const Draw &draw);
+KeyGeneration generateKey(int32_t p, int32_t q, const Draw &draw,
+                          LambdaForm form = LambdaForm::Lcm);
+// Why g, typed by the student, is no base for the key of p and q (which
+// must have one): 0 or n² and above is no residue, g sharing a factor with
+// n has no inverse, and where L(g^λ mod n²) shares one with n there is no
+// μ. The working of g^λ and L comes with the reason.
+struct TypedBase
+{
+    enum Fault { Fits, NotResidue, SharesFactor, NoInverse };
+
+    Fault fault = Fits;
+    int64_t g = 0;
+    // gcd(g, n) for SharesFactor; gcd(L(u), n) for NoInverse.
+    int64_t detail = 0;
+    KeyWorking working {};
+};
+
+TypedBase typedBase(int32_t p, int32_t q, int64_t g, LambdaForm form = LambdaForm::Lcm);
+// The key with that g, which typedBase() accepted; draws nothing.
+KeyGeneration typedKey(int32_t p, int32_t q, int32_t g, LambdaForm form = LambdaForm::Lcm);
 // k from 1 to n − 1 and coprime to n, drawn until one is; 0 when maxDraws
 // draws find none, and at once for n < 2, which has no such k.
 int32_t drawK(int32_t n, const Draw &draw);

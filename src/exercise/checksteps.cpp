@@ -92,9 +92,16 @@ void addEuclid(QVector<CheckStep> &steps, const QString &section, const KeyWorki
 
 void addKey(QVector<CheckStep> &steps, const QString &section, const KeyWorking &key)
 {
-    steps.append(step(QStringLiteral("lambda"), section, tr("λ = НОК(p − 1, q − 1)"), key.lambda,
-                      tr("λ = НОК(p − 1, q − 1) = НОК(%1, %2)")
-                              .arg(number(key.pMinusOne), number(key.qMinusOne))));
+    if (key.form == LambdaForm::Totient)
+        steps.append(step(QStringLiteral("lambda"), section, tr("λ = φ(n) = (p − 1)(q − 1)"),
+                          key.lambda,
+                          tr("λ = φ(n) = (p − 1)(q − 1) = %1 · %2")
+                                  .arg(number(key.pMinusOne), operand(key.qMinusOne))));
+    else
+        steps.append(step(QStringLiteral("lambda"), section, tr("λ = НОК(p − 1, q − 1)"),
+                          key.lambda,
+                          tr("λ = НОК(p − 1, q − 1) = НОК(%1, %2)")
+                                  .arg(number(key.pMinusOne), number(key.qMinusOne))));
     steps.append(step(QStringLiteral("u"), section, tr("u = g^λ mod n²"), key.u,
                       tr("u = g^λ mod n² = %1").arg(power(key.g, key.lambda, key.nSquared))));
     steps.append(step(QStringLiteral("lu"), section, tr("L(u) = (u − 1) / n"), key.l,
@@ -190,7 +197,8 @@ QByteArray numbers(std::initializer_list<int64_t> values)
 // from the key and the numbers typed for them.
 QByteArray pairInputs(const ExerciseResults &exercise)
 {
-    return numbers({ exercise.generation.p, exercise.generation.q });
+    return numbers({ exercise.generation.p, exercise.generation.q,
+                     int64_t(exercise.generation.working.form) });
 }
 
 QByteArray keyInputs(const ExerciseResults &exercise)

@@ -66,17 +66,23 @@ bool Exercise::primesReady() const
     return ::primesReady(now.p, now.q);
 }
 
+// The clock, or the seed a teacher gave, seeds the first draw after
+// start-up or after a refused pair; later ones continue its sequence.
+void Exercise::seedOnce()
+{
+    if (!drawing)
+        seedDraws(drawSeed());
+    drawing = true;
+}
+
 void Exercise::generateKey()
 {
     if (!primesReady())
         return;
-    // g is 0 until a key exists, so the clock, or the seed a teacher gave,
-    // seeds the first generation after start-up or after a refused key; later
-    // ones continue its sequence.
-    if (key().g == 0)
-        seedDraws(drawSeed());
-    now.generation = ::generateKey(now.p, now.q, nextDraw);
+    seedOnce();
+    now.generation = ::generateKey(now.p, now.q, nextDraw, form);
     now.pressed = true;
+    drawing = keyExists();
     kDropped.clear();
     refusal = refusalText();
     recompute();
@@ -87,7 +93,122 @@ bool Exercise::drawK()
 {
     if (!keyExists())
         return false;
+    seedOnce();
     now.k = ::drawK(key().n, nextDraw);
+    now.kTyped = false;
+    recompute();
+    emit changed();
+    return true;
+}
+
+void Exercise::setLambdaForm(LambdaForm lambda)
+{
+    if (lambda == form)
+        return;
+    form = lambda;
+    if (keyExists()) {
+        KeyGeneration &generation = now.generation;
+        generation.working = withLambda(generation.working, form);
+        generation.key.lambda = generation.working.lambda;
+        generation.key.mu = generation.working.mu.inverse;
+    }
+    recompute();
+    emit changed();
+}
+
+QString Exercise::ownNumbersMissing() const
+{
+    if (!primesReady())
+        return tr("Сначала введите простые p и q на вкладке «Получатель» (шаги 1–2): g и k "
+                  "подбираются к их n.");
+    const KeyGeneration pair = typedKey(now.p, now.q, 0);
+    if (pair.refusal == KeyGeneration::SamePrimes)
+        return tr("Для p = q = %1 ключа нет: нужны два разных простых числа.").arg(now.p);
+    if (pair.refusal == KeyGeneration::SharedFactor)
+        return tr("Для p = %1, q = %2 ключа нет: НОД(p·q, (p − 1)(q − 1)) = НОД(%3, %4) = %5 "
+                  "≠ 1.")
+                .arg(now.p)
+                .arg(now.q)
+                .arg(pair.product)
+                .arg(pair.totient)
+                .arg(pair.common);
+    return QString();
+}
+
+int64_t Exercise::ownModulus() const
+{
+    return ownNumbersMissing().isEmpty() ? int64_t(now.p) * now.q : 0;
+}
+
+bool Exercise::ownGFits(std::optional<int64_t> g) const
+{
+    return g && ownModulus() != 0 && typedBase(now.p, now.q, *g, form).fault == TypedBase::Fits;
+}
+
+QString Exercise::ownGVerdict(std::optional<int64_t> g) const
+{
+    const int64_t n = ownModulus();
+    if (!g || n == 0)
+        return QString();
+    const TypedBase base = typedBase(now.p, now.q, *g, form);
+    switch (base.fault) {
+    case TypedBase::Fits:
+        return tr("подходит");
+    case TypedBase::NotResidue:
+        return *g <= 0
+                ? tr("g = %1 не подходит: g — число от 1 до n² − 1 = %2").arg(*g).arg(n * n - 1)
+                : tr("g = %1 не подходит: g ≥ n² = %2, а g должно быть меньше n²")
+                          .arg(*g)
+                          .arg(n * n);
+    case TypedBase::SharesFactor:
+        return tr("g = %1 не подходит: НОД(%1, %2) = %3 ≠ 1").arg(*g).arg(n).arg(base.detail);
+    case TypedBase::NoInverse:
+        return tr("g = %1 не подходит: L(%1^%2 mod %3) = L(%4) = %5, а НОД(%5, %6) = %7 ≠ 1, "
+                  "поэтому у %5 нет обратного по модулю %6 и μ не существует")
+                .arg(*g)
+                .arg(base.working.lambda)
+                .arg(base.working.nSquared)
+                .arg(base.working.u)
+                .arg(base.working.l)
+                .arg(n)
+                .arg(base.detail);
+    }
+    return QString();
+}
+
+bool Exercise::ownKFits(std::optional<int64_t> k) const
+{
+    const int64_t n = ownModulus();
+    return n != 0 && (!k || (*k >= 1 && *k < n && gcd(int32_t(*k), int32_t(n)) == 1));
+}
+
+QString Exercise::ownKVerdict(std::optional<int64_t> k) const
+{
+    const int64_t n = ownModulus();
+    if (n == 0)
+        return QString();
+    if (!k)
+        return now.k != 0 ? tr("пусто: останется k = %1").arg(now.k) : tr("пусто: k не задано");
+    if (*k < 1 || *k >= n)
+        return tr("k = %1 не подходит: k — число от 1 до n − 1 = %2").arg(*k).arg(n - 1);
+    const int32_t common = gcd(int32_t(*k), int32_t(n));
+    if (common != 1)
+        return tr("k = %1 не подходит: НОД(%1, %2) = %3 ≠ 1").arg(*k).arg(n).arg(common);
+    return tr("подходит");
+}
+
+bool Exercise::setOwnNumbers(int64_t g, std::optional<int64_t> k)
+{
+    if (!ownGFits(g) || !ownKFits(k))
+        return false;
+    now.generation = typedKey(now.p, now.q, int32_t(g), form);
+    now.pressed = true;
+    kDropped.clear();
+    refusal.clear();
+    if (k) {
+        now.k = int32_t(*k);
+        now.kTyped = true;
+    }
     recompute();
     emit changed();
     return true;
@@ -152,6 +273,7 @@ void Exercise::keepK()
                                          .arg(used.n)
                                          .arg(gcd(k, used.n));
     now.k = 0;
+    now.kTyped = false;
 }
 
 bool Exercise::holdsCipherText(Input input) const

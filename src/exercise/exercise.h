@@ -25,6 +25,8 @@ struct ExerciseResults
     bool pressed = false;
     KeyGeneration generation;
     int32_t k = 0;
+    // k typed by the student rather than drawn.
+    bool kTyped = false;
     std::optional<CipherWorking> cipher;
     std::optional<DecryptionWorking> decryption;
     std::optional<FirstPropertyWorking> first;
@@ -65,6 +67,24 @@ public:
     // The sender's «Генерировать»: a k for the key; false, and nothing
     // drawn, without a key.
     bool drawK();
+
+    // Which λ the key uses. Switching keeps g and k and works out λ, u,
+    // L(u), μ and everything after again; every decryption stays.
+    LambdaForm lambdaForm() const { return form; }
+    void setLambdaForm(LambdaForm lambda);
+    // The student's own numbers: the key of the primes typed with that g,
+    // and that k (none: k stays as it is). Draws nothing. False, and nothing
+    // changes, unless ownNumbersMissing() is empty and both are accepted.
+    bool setOwnNumbers(int64_t g, std::optional<int64_t> k);
+    // What the primes typed lack for a key of one's own, or nothing.
+    QString ownNumbersMissing() const;
+    // The n of the primes typed (0 while they have no key).
+    int64_t ownModulus() const;
+    // «подходит», or why not, with the numbers. Empty g or k: nothing to say.
+    bool ownGFits(std::optional<int64_t> g) const;
+    QString ownGVerdict(std::optional<int64_t> g) const;
+    bool ownKFits(std::optional<int64_t> k) const;
+    QString ownKVerdict(std::optional<int64_t> k) const;
 
     const ExerciseResults &results() const { return now; }
     bool primeAccepted(Input prime) const;
@@ -132,6 +152,7 @@ signals:
 
 private:
     void recompute();
+    void seedOnce();
     void keepK();
     void forgetChangedAnswers(const QVector<CheckStep> &steps) const;
     QString refusalText() const;
@@ -140,6 +161,11 @@ private:
     Answer &answerFor(const CheckStep &step);
 
     std::array<std::optional<int32_t>, 8> typed;
+    LambdaForm form = LambdaForm::Lcm;
+    // Whether the draws have been seeded since start-up or the last refused
+    // pair: a key typed by the student draws nothing, so the seed's draws
+    // go on where they were.
+    bool drawing = false;
     QString refusal;
     ExerciseResults now;
     bool opened = false;

@@ -32,8 +32,9 @@ QByteArray generationNumbers(const ExerciseResults &exercise)
 {
     const KeyGeneration &generation = exercise.generation;
     Numbers numbers;
-    numbers << generation.refusal << generation.p << generation.q << generation.product
-            << generation.totient << generation.common << generation.draws << generation.key;
+    numbers << generation.refusal << generation.origin << int(generation.working.form)
+            << generation.p << generation.q << generation.product << generation.totient
+            << generation.common << generation.draws << generation.key;
     for (const RefusedDraw &draw : generation.refused)
         numbers << draw.g << draw.reason << draw.detail;
     return numbers.bytes;
@@ -89,8 +90,9 @@ const std::array<StepInfo, 7> steps { {
           [](const ExerciseResults &e) { return WorkingTips::keySteps(e.generation); }, keyChecks },
         { Step::K, "k", QT_TRANSLATE_NOOP("ExerciseSteps", "Шаг 5. Случайное число k"), nullptr,
           [](const ExerciseResults &e) { return e.pressed && keyOf(e).exists() && e.k != 0; },
-          [](const ExerciseResults &e) { return (Numbers() << keyOf(e) << e.k).bytes; },
-          [](const ExerciseResults &e) { return WorkingTips::k(keyOf(e), e.k); }, nullptr },
+          [](const ExerciseResults &e) { return (Numbers() << keyOf(e) << e.k << e.kTyped).bytes; },
+          [](const ExerciseResults &e) { return WorkingTips::k(keyOf(e), e.k, e.kTyped); },
+          nullptr },
         { Step::Cipher, "cipher", QT_TRANSLATE_NOOP("ExerciseSteps", "Шаги 6–7. Криптограмма P(M)"),
           QT_TRANSLATE_NOOP("ExerciseSteps", "Криптограмма P(M)"),
           [](const ExerciseResults &e) { return e.pressed && e.cipher.has_value(); },

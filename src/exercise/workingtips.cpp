@@ -62,6 +62,15 @@ WorkingText WorkingTips::g(const KeyGeneration &generation)
 {
     const PaillierKey &key = generation.key;
     QStringList lines;
+    // The student's own g answers to the scheme's rule alone.
+    if (generation.origin == KeyGeneration::Typed) {
+        lines << (int64_t(key.g) == int64_t(key.n) + 1
+                          ? tr("g = %1 задано вручную: g = n + 1").arg(number(key.g))
+                          : tr("g = %1 задано вручную").arg(number(key.g)));
+        lines << tr("НОД(g, n) = НОД(%1, %2) = 1, μ = %3 существует")
+                         .arg(number(key.g), number(key.n), number(key.mu));
+        return WorkingText().paragraph(lines);
+    }
     // Drawn modulo n, so 0 can come up and be refused below; the rules then
     // keep only a g coprime to n.
     lines << tr("g = %1 — первое подходящее из случайных чисел от 0 до n − 1 = %2")
@@ -130,6 +139,9 @@ WorkingText WorkingTips::keySteps(const KeyGeneration &generation)
 
 QString WorkingTips::lambdaLine(const KeyWorking &working)
 {
+    if (working.form == LambdaForm::Totient)
+        return tr("λ = φ(n) = (p − 1)(q − 1) = %1 · %2 = %3")
+                .arg(number(working.pMinusOne), operand(working.qMinusOne), number(working.lambda));
     return tr("λ = НОК(p − 1, q − 1) = НОК(%1, %2) = %3")
             .arg(number(working.pMinusOne), number(working.qMinusOne), number(working.lambda));
 }
@@ -174,14 +186,18 @@ WorkingText WorkingTips::euclid(const KeyWorking &working)
     return text;
 }
 
-WorkingText WorkingTips::k(const PaillierKey &key, int32_t k)
+WorkingText WorkingTips::k(const PaillierKey &key, int32_t k, bool typed)
 {
     // The draw takes k modulo n and draws again until k ≠ 0 and gcd(k, n) = 1.
+    const QString origin = typed
+            ? tr("k = %1 задано вручную: число от 1 до n − 1 = %2, взаимно простое с n")
+            : tr("k = %1 — случайное число от 1 до n − 1 = %2, взаимно простое с n");
     return WorkingText().paragraph(
-            { tr("k = %1 — случайное число от 1 до n − 1 = %2, взаимно простое с n")
-                      .arg(number(k), number(int64_t(key.n) - 1)),
+            { origin.arg(number(k), number(int64_t(key.n) - 1)),
               tr("НОД(k, n) = НОД(%1, %2) = %3")
-                      .arg(number(k), number(key.n), number(gcd(k, key.n))) });
+                      .arg(number(k), number(key.n), number(gcd(k, key.n))),
+              tr("В учебниках это число обычно обозначают r; здесь r — показатель на вкладке "
+                 "«Гомоморфность».") });
 }
 
 WorkingText WorkingTips::cipherText(const CipherWorking &working)

@@ -31,7 +31,7 @@ public:
     static WorkingText publicKey(const KeyWorking &working);
     static WorkingText privateKey(const KeyWorking &working);
     static WorkingText keySteps(const KeyGeneration &generation);
-    static WorkingText k(const PaillierKey &key, int32_t k);
+    static WorkingText k(const PaillierKey &key, int32_t k, bool typed = false);
     static WorkingText cipherText(const CipherWorking &working);
     static WorkingText decryption(const DecryptionWorking &working);
     static WorkingText firstPropertyLeft(const FirstPropertyWorking &working);

@@ -7,6 +7,7 @@
 #include "exercise.h"
 #include "exercisesteps.h"
 #include "guidewindow.h"
+#include "ownnumbersdialog.h"
 #include "paillier.h"
 #include "programfont.h"
 #include "programtexts.h"
@@ -18,6 +19,7 @@
 #include "workingtips.h"
 #include "workingwindow.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -142,6 +144,10 @@ void MainWindow::setUpMenus()
         workingWindow->setChecking(true);
     });
     check->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+    calculations->addSeparator();
+    QAction *own = calculations->addAction(tr("&Свои g и k…"), this, &MainWindow::askOwnNumbers);
+    own->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    addLambdaChoice(calculations);
 
     QMenu *help = menuBar()->addMenu(tr("&Справка"));
     QAction *guide = help->addAction(tr("&Руководство"), this, [this] { showGuide(this); });
@@ -164,7 +170,7 @@ void MainWindow::setUpMenus()
     }
     // The same keys work from the working window and the guide, which are
     // windows of their own; a modal dialog still blocks them.
-    for (QAction *action : { save, print, quit, working, check, guide })
+    for (QAction *action : { save, print, quit, working, check, own, guide })
         action->setShortcutContext(Qt::ApplicationShortcut);
     // Measured as it will be drawn, in the application's font and style.
     menuBar()->ensurePolished();
@@ -186,6 +192,50 @@ void MainWindow::setUpMenus()
     };
     for (const auto &[result, step] : results)
         offerWorking(result, QLatin1String(step));
+}
+
+// Textbooks take λ either as Paillier did or as φ(n); the student follows
+// theirs. The key on screen is worked out again with the same g and k.
+void MainWindow::addLambdaChoice(QMenu *menu)
+{
+    menu->addSeparator();
+    auto *choice = new QActionGroup(this);
+    const std::pair<LambdaForm, const char *> forms[] = {
+        { LambdaForm::Lcm, QT_TR_NOOP("λ = НОК(p − 1, q − 1)") },
+        { LambdaForm::Totient, QT_TR_NOOP("λ = φ(n) = (p − 1)(q − 1)") },
+    };
+    for (const auto &[form, text] : forms) {
+        QAction *action = menu->addAction(tr(text));
+        action->setCheckable(true);
+        action->setChecked(form == model->lambdaForm());
+        action->setActionGroup(choice);
+        connect(action, &QAction::triggered, this, [this, form = form] {
+            const bool wasOpen = model->propertiesOpen();
+            model->setLambdaForm(form);
+            tell(nullptr, wasOpen);
+        });
+    }
+}
+
+// «Свои g и k…»: the numbers of a textbook's example or a homework sheet,
+// put on screen as a press of «Генерировать» puts drawn ones.
+void MainWindow::askOwnNumbers()
+{
+    auto *dialog = new OwnNumbersDialog(model, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const bool wasOpen = model->propertiesOpen();
+        if (!model->setOwnNumbers(*dialog->g(), dialog->k()))
+            return;
+        tell(nullptr, wasOpen);
+        const QString note = model->oldCipherNote();
+        if (!note.isEmpty() && statusBar()->currentMessage().isEmpty()) {
+            statusBar()->showMessage(note);
+            transientTimer->start();
+        }
+    });
+    dialog->open();
 }
 
 // The form keeps every box of its own, whatever the window's size: where
@@ -717,7 +767,8 @@ void MainWindow::showK()
 {
     const int32_t k = model->results().k;
     if (k != 0)
-        showResult(ui->resultKLabel, QString::number(k), WorkingTips::k(model->key(), k));
+        showResult(ui->resultKLabel, QString::number(k),
+                   WorkingTips::k(model->key(), k, model->results().kTyped));
     else
         showResult(ui->resultKLabel);
 }

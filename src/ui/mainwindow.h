@@ -19,6 +19,7 @@ struct FileFault;
 
 QT_BEGIN_NAMESPACE
 class QLabel;
+class QMenu;
 class QTimer;
 class QLineEdit;
 namespace Ui {
@@ -53,6 +54,8 @@ private slots:
 
 private:
     void setUpMenus();
+    void addLambdaChoice(QMenu *menu);
+    void askOwnNumbers();
     void letFormScroll(const QSize &formMinimum);
     void fitScreen(const QSize &least, const QSize &wanted);
     void saveReport();

@@ -38,6 +38,24 @@ QString pairLine(int32_t p, int32_t q)
     return tr("p = %1, q = %2").arg(p).arg(q);
 }
 
+// Which numbers the program drew and which the student typed, and which λ
+// the key uses: a teacher compares them with the task.
+QString originLine(const ExerciseResults &exercise)
+{
+    const KeyGeneration &generation = exercise.generation;
+    const QString g = generation.origin == KeyGeneration::Typed
+            ? tr("g = %1 задано вручную").arg(generation.key.g)
+            : tr("g = %1 выбрано программой случайно").arg(generation.key.g);
+    QString k;
+    if (exercise.k != 0)
+        k = exercise.kTyped ? tr(", k = %1 задано вручную").arg(exercise.k)
+                            : tr(", k = %1 выбрано программой случайно").arg(exercise.k);
+    const QString lambda = generation.working.form == LambdaForm::Totient
+            ? tr("λ = φ(n) = (p − 1)(q − 1)")
+            : tr("λ = НОК(p − 1, q − 1)");
+    return tr("%1%2; %3.").arg(g, k, lambda);
+}
+
 // The key on the page belongs to the pair it was made of; the window may
 // hold another pair by now, and a teacher reading the report should see both.
 QStringList primesLines(const ExerciseResults &exercise)
@@ -59,6 +77,8 @@ QStringList primesLines(const ExerciseResults &exercise)
                     "выше.")
                          .arg(typed);
     }
+    if (generation.key.exists())
+        lines << originLine(exercise);
     return lines;
 }
 

@@ -1,0 +1,143 @@
+// SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
+// SPDX-License-Identifier: MIT
+#include "ownnumbersdialog.h"
+
+#include "exercise.h"
+#include "programtexts.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace {
+
+// The number an entry holds, or none while it is empty.
+std::optional<int64_t> numberIn(const QLineEdit *entry)
+{
+    if (!entry || entry->text().isEmpty())
+        return std::nullopt;
+    return entry->text().toLongLong();
+}
+
+QLabel *verdictLabel()
+{
+    auto *label = new QLabel;
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+OwnNumbersDialog::OwnNumbersDialog(const Exercise *exercise, QWidget *parent)
+    : QDialog(parent), exercise(exercise),
+      buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel))
+{
+    setWindowTitle(tr("Свои g и k"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const QString missing = exercise->ownNumbersMissing();
+    if (missing.isEmpty()) {
+        addEntries();
+    } else {
+        auto *layout = new QVBoxLayout(this);
+        auto *note = new QLabel(missing);
+        note->setObjectName(QStringLiteral("missingLabel"));
+        note->setWordWrap(true);
+        layout->addWidget(note);
+        layout->addWidget(buttons);
+    }
+    judge();
+}
+
+void OwnNumbersDialog::addEntries()
+{
+    const int64_t n = exercise->ownModulus();
+    auto *layout = new QVBoxLayout(this);
+    auto *intro = new QLabel(tr("Для p = %1, q = %2: n = %3, n² = %4. Введите g из задачи "
+                                "(от 1 до n² − 1) и, если нужно, k (от 1 до n − 1).")
+                                     .arg(exercise->results().p)
+                                     .arg(exercise->results().q)
+                                     .arg(n)
+                                     .arg(n * n));
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+
+    auto *form = new QFormLayout;
+    gEntry = numberEntry(tr("Основание g"));
+    auto *nPlusOne = new QPushButton(tr("g = n + 1"));
+    nPlusOne->setObjectName(QStringLiteral("nPlusOneButton"));
+    nPlusOne->setAutoDefault(false);
+    connect(nPlusOne, &QPushButton::clicked, this,
+            [this, n] { gEntry->setText(QString::number(n + 1)); });
+    auto *gRow = new QHBoxLayout;
+    gRow->addWidget(gEntry);
+    gRow->addWidget(nPlusOne);
+    gRow->addStretch();
+    auto *gCaption = new QLabel(tr("&g ="));
+    gCaption->setBuddy(gEntry);
+    form->addRow(gCaption, gRow);
+    gVerdict = verdictLabel();
+    gVerdict->setObjectName(QStringLiteral("gVerdict"));
+    form->addRow(QString(), gVerdict);
+
+    kEntry = numberEntry(tr("Случайное число k"));
+    auto *kCaption = new QLabel(tr("&k ="));
+    kCaption->setBuddy(kEntry);
+    form->addRow(kCaption, kEntry);
+    kVerdict = verdictLabel();
+    kVerdict->setObjectName(QStringLiteral("kVerdict"));
+    form->addRow(QString(), kVerdict);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    gEntry->setFocus();
+}
+
+QLineEdit *OwnNumbersDialog::numberEntry(const QString &name)
+{
+    auto *entry = new QLineEdit;
+    entry->setObjectName(name == tr("Основание g") ? QStringLiteral("gLineEdit")
+                                                   : QStringLiteral("kLineEdit"));
+    entry->setAccessibleName(name);
+    // Ten digits hold every g below n² of the largest key, and more: the
+    // verdict then says why such a number is none.
+    entry->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), entry));
+    entry->setFixedWidth(entry->fontMetrics().horizontalAdvance(QString(12, QLatin1Char('0'))));
+    connect(entry, &QLineEdit::textChanged, this, &OwnNumbersDialog::judge);
+    return entry;
+}
+
+std::optional<int64_t> OwnNumbersDialog::g() const
+{
+    return numberIn(gEntry);
+}
+
+std::optional<int64_t> OwnNumbersDialog::k() const
+{
+    return numberIn(kEntry);
+}
+
+// Every keystroke is judged at once, and OK takes only what fits.
+void OwnNumbersDialog::judge()
+{
+    const bool fits = gEntry && exercise->ownGFits(g()) && exercise->ownKFits(k());
+    buttons->button(QDialogButtonBox::Ok)->setEnabled(fits);
+    if (!gEntry)
+        return;
+    const auto show = [](QLabel *label, QLineEdit *entry, const QString &verdict, bool good) {
+        label->setText(verdict);
+        label->setStyleSheet(verdict.isEmpty() ? QString()
+                                               : QLatin1String(good ? ProgramTexts::rightTextStyle
+                                                                    : ProgramTexts::wrongTextStyle));
+        entry->setAccessibleDescription(verdict);
+    };
+    const QString gSays = g() ? exercise->ownGVerdict(g()) : tr("введите g");
+    show(gVerdict, gEntry, gSays, exercise->ownGFits(g()));
+    show(kVerdict, kEntry, exercise->ownKVerdict(k()), k() ? exercise->ownKFits(k()) : true);
+}
