@@ -37,11 +37,9 @@ QString powers(const QString &text, Set set)
     return result + escaped(text.mid(from), set);
 }
 
-// A long line of the working window wraps at the window's width, after an
-// operator and never before one, so that no line starts with "= 5853" or
-// "mod 5929"; a number has no space to break at. A tooltip keeps each
-// line whole.
-QString breakingAfterOperators(const QString &html)
+// Whether an operator starts the text, followed by a space or the text's
+// end; "mod " and "div " carry their space.
+bool startsWithOperator(QStringView text)
 {
     static const QStringList operators = {
         QStringLiteral("="),      QStringLiteral("\u00b7"), QStringLiteral("+"),
@@ -49,24 +47,36 @@ QString breakingAfterOperators(const QString &html)
         QStringLiteral("\u2261"), QStringLiteral("/"),      QStringLiteral("mod "),
         QStringLiteral("div "),   QStringLiteral("&lt;"),   QStringLiteral("&gt;"),
     };
-    QString result;
-    result.reserve(html.size());
-    for (int i = 0; i < html.size(); ++i) {
-        const QChar c = html.at(i);
-        bool beforeOperator = false;
-        if (c == QLatin1Char(' ')) {
-            const QStringView rest = QStringView(html).mid(i + 1);
-            for (const QString &op : operators) {
-                if (rest.startsWith(op)
-                    && (rest.size() == op.size() || op.endsWith(QLatin1Char(' '))
-                        || rest.at(op.size()) == QLatin1Char(' '))) {
-                    beforeOperator = true;
-                    break;
-                }
-            }
-        }
-        result += beforeOperator ? QStringLiteral("&nbsp;") : QString(c);
+    for (const QString &op : operators) {
+        if (text.startsWith(op)
+            && (text.size() == op.size() || op.endsWith(QLatin1Char(' '))
+                || text.at(op.size()) == QLatin1Char(' ')))
+            return true;
     }
+    return false;
+}
+
+// A long line of the working window wraps at the window's width, after an
+// operator and never before one, so that no line starts with "= 5853" or
+// "mod 5929"; a number has no space to break at. A tooltip keeps each
+// line whole. The working of a large key runs to thousands of characters
+// on every keystroke, so the text is copied in runs, not a character at a
+// time.
+QString breakingAfterOperators(const QString &html)
+{
+    QString result;
+    result.reserve(html.size() + html.size() / 8);
+    const QStringView text(html);
+    int from = 0;
+    for (int at = html.indexOf(QLatin1Char(' ')); at >= 0;
+         at = html.indexOf(QLatin1Char(' '), at + 1)) {
+        if (!startsWithOperator(text.mid(at + 1)))
+            continue;
+        result.append(html.constData() + from, at - from);
+        result.append(QLatin1String("&nbsp;"));
+        from = at + 1;
+    }
+    result.append(html.constData() + from, html.size() - from);
     return result;
 }
 
