@@ -14,27 +14,61 @@ const QLatin1String powerStart("^{");
 // text, without markup.
 enum class Set { Tip, Paper, Inline, Plain };
 
-QString escaped(const QString &text, Set set)
+// Appends the text, escaped as rich text unless it is plain. The working
+// window sets thousands of characters of working on every keystroke, and
+// hardly one of them needs escaping: the runs between are copied whole.
+void appendEscaped(QString &to, QStringView text, Set set)
 {
-    return set == Set::Plain ? text : text.toHtmlEscaped();
+    int from = 0;
+    for (int i = 0; set != Set::Plain && i < text.size(); ++i) {
+        QLatin1String entity;
+        switch (text.at(i).unicode()) {
+        case '<':
+            entity = QLatin1String("&lt;");
+            break;
+        case '>':
+            entity = QLatin1String("&gt;");
+            break;
+        case '&':
+            entity = QLatin1String("&amp;");
+            break;
+        case '"':
+            entity = QLatin1String("&quot;");
+            break;
+        default:
+            continue;
+        }
+        to.append(text.data() + from, i - from);
+        to.append(entity);
+        from = i + 1;
+    }
+    to.append(text.data() + from, int(text.size()) - from);
 }
 
-QString powers(const QString &text, Set set)
+void appendPowers(QString &to, const QString &text, Set set)
 {
-    QString result;
+    const QStringView view(text);
     int from = 0;
     for (int at = text.indexOf(powerStart); at >= 0; at = text.indexOf(powerStart, from)) {
         const int end = text.indexOf(QLatin1Char('}'), at);
         if (end < 0)
             break;
-        const QString exponent = escaped(text.mid(at + 2, end - at - 2), set);
-        result += escaped(text.mid(from, at - from), set)
-                + (set == Set::Tip || set == Set::Paper
-                           ? QLatin1String("<sup>") + exponent + QLatin1String("</sup>")
-                           : QLatin1Char('^') + exponent);
+        appendEscaped(to, view.mid(from, at - from), set);
+        const bool raised = set == Set::Tip || set == Set::Paper;
+        to.append(raised ? QLatin1String("<sup>") : QLatin1String("^"));
+        appendEscaped(to, view.mid(at + 2, end - at - 2), set);
+        if (raised)
+            to.append(QLatin1String("</sup>"));
         from = end + 1;
     }
-    return result + escaped(text.mid(from), set);
+    appendEscaped(to, view.mid(from), set);
+}
+
+QString powers(const QString &text, Set set)
+{
+    QString result;
+    appendPowers(result, text, set);
+    return result;
 }
 
 // Whether an operator starts the text, followed by a space or the text's
@@ -82,18 +116,22 @@ QString breakingAfterOperators(const QString &html)
 
 QString paragraphOf(const QStringList &lines, Set set)
 {
-    QStringList set_;
-    for (const QString &line : lines)
-        set_ << powers(line, set);
-    const QString joined = set_.join(QLatin1String("<br>"));
+    QString joined;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            joined.append(QLatin1String("<br>"));
+        appendPowers(joined, lines.at(i), set);
+    }
     if (set != Set::Tip)
-        return QStringLiteral("<p>%1</p>").arg(breakingAfterOperators(joined));
-    return QStringLiteral("<p style=\"white-space:nowrap\">%1</p>").arg(joined);
+        return QLatin1String("<p>") + breakingAfterOperators(joined) + QLatin1String("</p>");
+    return QLatin1String("<p style=\"white-space:nowrap\">") + joined + QLatin1String("</p>");
 }
 
-QString cell(const QString &text, const char *tag, Set set)
+void appendCell(QString &to, const QString &text, QLatin1String tag, Set set)
 {
-    return QStringLiteral("<%1 align=\"right\">%2</%1>").arg(QLatin1String(tag), powers(text, set));
+    to.append(QLatin1Char('<') + tag + QLatin1String(" align=\"right\">"));
+    appendPowers(to, text, set);
+    to.append(QLatin1String("</") + tag + QLatin1Char('>'));
 }
 
 } // namespace
@@ -201,12 +239,12 @@ QString WorkingText::blockText(const Block &block, int style)
     // a page's foot.
     text += QLatin1String("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><thead><tr>");
     for (const QString &heading : block.headings)
-        text += cell(heading, "th", set);
+        appendCell(text, heading, QLatin1String("th"), set);
     text += QLatin1String("</tr></thead>");
     for (const QStringList &row : block.rows) {
         text += QLatin1String("<tr>");
         for (const QString &entry : row)
-            text += cell(entry, "td", set);
+            appendCell(text, entry, QLatin1String("td"), set);
         text += QLatin1String("</tr>");
     }
     return text + QLatin1String("</table>");
