@@ -496,7 +496,11 @@ void addWorkingWindowCases(std::vector<Case> &cases)
 // windows costs most.
 void showEverything(uint seed, bool open)
 {
-    // The buttons answer only to a pair typed into the entries.
+    // Every entry emptied first, so that each text below is a change that
+    // its handler answers; the buttons answer only to a pair typed into the
+    // entries.
+    for (QLineEdit *entry : window->findChildren<QLineEdit *>())
+        entry->clear();
     window->findChild<QLineEdit *>("pLineEdit")->setText("97");
     window->findChild<QLineEdit *>("qLineEdit")->setText("89");
     useKey({ 97, 89, seed });
@@ -542,17 +546,26 @@ void addUpdateCases(std::vector<Case> &cases)
     auto click = [toggle](const char *button, uint first, uint second) {
         *toggle = !*toggle;
         seedRandom(*toggle ? first : second);
+        const PaillierState before = state;
         window->findChild<QPushButton *>(button)->click();
         QCoreApplication::processEvents();
+        // A click that drew the same numbers again would time nothing.
+        if (state.g == before.g && state.k == before.k)
+            qFatal("%s drew what was there", button);
     };
     auto type = [toggle](const char *entry, QChar last) {
         *toggle = !*toggle;
         QLineEdit *edit = window->findChild<QLineEdit *>(entry);
+        const int length = edit->text().size();
         if (*toggle)
             keystroke(edit, Qt::Key_Backspace, QString());
         else
             keystroke(edit, Qt::Key(Qt::Key_0 + last.digitValue()), last);
         QCoreApplication::processEvents();
+        // A keystroke the entry ignored would time nothing.
+        if (edit->text().size() == length)
+            qFatal("%s ignored a keystroke (enabled: %d, at %d of %s)", entry, edit->isEnabled(),
+                   edit->cursorPosition(), qPrintable(edit->text()));
     };
     for (const bool open : { true, false }) {
         const std::string input = open ? "p=97 q=89, everything shown, working window open"
