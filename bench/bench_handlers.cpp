@@ -6,6 +6,7 @@
 #include "paillier.h"
 #include "referencekey.h"
 #include "seededdraws.h"
+#include "workingwindow.h"
 
 #include <QtWidgets>
 
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -489,6 +491,119 @@ void addWorkingWindowCases(std::vector<Case> &cases)
                       "two keystrokes, window updated" });
 }
 
+// The largest key with every result on screen, r = 2^31 - 1, and the
+// working window open or closed: the setting in which an update of both
+// windows costs most.
+void showEverything(uint seed, bool open)
+{
+    // Every entry emptied first, so that each text below is a change that
+    // its handler answers; the buttons answer only to a pair typed into the
+    // entries.
+    for (QLineEdit *entry : window->findChildren<QLineEdit *>())
+        entry->clear();
+    window->findChild<QLineEdit *>("pLineEdit")->setText("97");
+    window->findChild<QLineEdit *>("qLineEdit")->setText("89");
+    useKey({ 97, 89, seed });
+    window->findChild<QLineEdit *>("messageMLineEdit")->setText("8632");
+    const QString cipher = QString::number(encrypt(keyOf(state), state.k, 8632));
+    window->findChild<QLineEdit *>("cryptedPLineEdit")->setText(cipher);
+    window->findChild<QLineEdit *>("rLineEdit")->setText("2147483647");
+    window->findChild<QLineEdit *>("pMlineEdit")->setText(cipher);
+    window->findChild<QLineEdit *>("pM1LineEdit")->setText(cipher);
+    window->findChild<QLineEdit *>("pM2LineEdit")->setText(cipher);
+    window->showWorking();
+    QCoreApplication::processEvents();
+    // A step missing would make every figure of these rows too small.
+    const QString shown = window->findChild<WorkingWindow *>()->text()->toPlainText();
+    for (const char *step : { "Шаги 6–7", "Шаги 8–9", "(r · m) mod n", "(m1 + m2) mod n" }) {
+        if (!shown.contains(QString::fromUtf8(step)))
+            qFatal("the working window shows no step %s", step);
+    }
+    if (!open)
+        window->findChild<WorkingWindow *>()->hide();
+}
+
+// Every call is one click or one keystroke, followed by everything it sets
+// off, the working window's catching up included. The clicks alternate
+// between two seeds and the keystrokes between Backspace and the digit
+// again, so that every call really changes what both windows show: a new
+// key changes every step, a new k the steps of k and of the cipher text.
+void addUpdateCases(std::vector<Case> &cases)
+{
+    const Key key = completeKey(97, 89);
+    // Another seed that gives the pair a whole key and a k.
+    useKey(key);
+    const int32_t g = state.g;
+    const int32_t k = state.k;
+    const Key other = [g, k, key] {
+        for (uint seed = key.seed + 2;; seed += 2) {
+            useKey({ 97, 89, seed });
+            if (state.mu != 0 && state.k != 0 && state.g != g && state.k != k)
+                return Key { 97, 89, seed };
+        }
+    }();
+    auto toggle = std::make_shared<bool>(false);
+    auto click = [toggle](const char *button, uint first, uint second) {
+        *toggle = !*toggle;
+        seedRandom(*toggle ? first : second);
+        const PaillierState before = state;
+        window->findChild<QPushButton *>(button)->click();
+        QCoreApplication::processEvents();
+        // A click that drew the same numbers again would time nothing.
+        if (state.g == before.g && state.k == before.k)
+            qFatal("%s drew what was there", button);
+    };
+    auto type = [toggle](const char *entry, QChar last) {
+        *toggle = !*toggle;
+        QLineEdit *edit = window->findChild<QLineEdit *>(entry);
+        const int length = edit->text().size();
+        if (*toggle)
+            keystroke(edit, Qt::Key_Backspace, QString());
+        else
+            keystroke(edit, Qt::Key(Qt::Key_0 + last.digitValue()), last);
+        QCoreApplication::processEvents();
+        // A keystroke the entry ignored would time nothing.
+        if (edit->text().size() == length)
+            qFatal("%s ignored a keystroke (enabled: %d, at %d of %s)", entry, edit->isEnabled(),
+                   edit->cursorPosition(), qPrintable(edit->text()));
+    };
+    for (const bool open : { true, false }) {
+        const std::string input = open ? "p=97 q=89, everything shown, working window open"
+                                       : "p=97 q=89, everything shown, working window closed";
+        auto setup = [key, open, toggle] {
+            showEverything(key.seed, open);
+            *toggle = false;
+        };
+        cases.push_back(
+                { "update/new key",
+                  input,
+                  setup,
+                  [click, key, other] { click("generateGPushButton", other.seed, key.seed); },
+                  {},
+                  "one click, both windows updated" });
+        cases.push_back({ "update/new k",
+                          input,
+                          setup,
+                          [click, key, other] {
+                              click("generatePushButton", other.seed + 1, key.seed + 1);
+                          },
+                          {},
+                          "one click, both windows updated" });
+        cases.push_back({ "update/keystroke in r",
+                          input,
+                          setup,
+                          [type] { type("rLineEdit", QLatin1Char('7')); },
+                          {},
+                          "one keystroke, both windows updated" });
+        cases.push_back({ "update/keystroke in M",
+                          input,
+                          setup,
+                          [type] { type("messageMLineEdit", QLatin1Char('2')); },
+                          {},
+                          "one keystroke, both windows updated" });
+    }
+}
+
 // Collects every run's mean time, then prints the handler / classroom pairs
 // with their ratio.
 class RatioReporter : public benchmark::ConsoleReporter
@@ -549,6 +664,7 @@ int main(int argc, char **argv)
     addKeystrokeCases(cases);
     addLongPasteCases(cases);
     addWorkingWindowCases(cases);
+    addUpdateCases(cases);
 
     for (const Case &c : cases) {
         const auto setup = c.setup;

@@ -16,34 +16,66 @@ const QLatin1String powerStart("^{");
 // text, without markup.
 enum class Set { Tip, Paper, Inline, Plain };
 
-QString escaped(const QString &text, Set set)
+// Appends the text, escaped as rich text unless it is plain. The working
+// window sets thousands of characters of working on every keystroke, and
+// hardly one of them needs escaping: the runs between are copied whole.
+void appendEscaped(QString &to, QStringView text, Set set)
 {
-    return set == Set::Plain ? text : text.toHtmlEscaped();
+    int from = 0;
+    for (int i = 0; set != Set::Plain && i < text.size(); ++i) {
+        QLatin1String entity;
+        switch (text.at(i).unicode()) {
+        case '<':
+            entity = QLatin1String("&lt;");
+            break;
+        case '>':
+            entity = QLatin1String("&gt;");
+            break;
+        case '&':
+            entity = QLatin1String("&amp;");
+            break;
+        case '"':
+            entity = QLatin1String("&quot;");
+            break;
+        default:
+            continue;
+        }
+        to.append(text.data() + from, i - from);
+        to.append(entity);
+        from = i + 1;
+    }
+    to.append(text.data() + from, int(text.size()) - from);
 }
 
-QString powers(const QString &text, Set set)
+void appendPowers(QString &to, const QString &text, Set set)
 {
-    QString result;
+    const QStringView view(text);
     int from = 0;
     for (int at = text.indexOf(powerStart); at >= 0; at = text.indexOf(powerStart, from)) {
         const int end = text.indexOf(QLatin1Char('}'), at);
         if (end < 0)
             break;
-        const QString exponent = escaped(text.mid(at + 2, end - at - 2), set);
-        result += escaped(text.mid(from, at - from), set)
-                + (set == Set::Tip || set == Set::Paper
-                           ? QLatin1String("<sup>") + exponent + QLatin1String("</sup>")
-                           : QLatin1Char('^') + exponent);
+        appendEscaped(to, view.mid(from, at - from), set);
+        const bool raised = set == Set::Tip || set == Set::Paper;
+        to.append(raised ? QLatin1String("<sup>") : QLatin1String("^"));
+        appendEscaped(to, view.mid(at + 2, end - at - 2), set);
+        if (raised)
+            to.append(QLatin1String("</sup>"));
         from = end + 1;
     }
-    return result + escaped(text.mid(from), set);
+    appendEscaped(to, view.mid(from), set);
 }
 
-// A long line of the working window wraps at the window's width, after an
-// operator and never before one, so that no line starts with "= 5853" or
-// "mod 5929"; a number has no space to break at. A tooltip keeps each
-// line whole.
-QString breakingAfterOperators(const QString &html)
+QString powers(const QString &text, Set set)
+{
+    QString result;
+    appendPowers(result, text, set);
+    return result;
+}
+
+// Whether an operator starts the text, followed by a space or the text's
+// end; "mod " and "div " carry their space.
+bool startsWithOperator(QStringView text)
 {
     static const QStringList operators = {
         QStringLiteral("="),      QStringLiteral("\u00b7"), QStringLiteral("+"),
@@ -51,36 +83,50 @@ QString breakingAfterOperators(const QString &html)
         QStringLiteral("\u2261"), QStringLiteral("/"),      QStringLiteral("mod "),
         QStringLiteral("div "),   QStringLiteral("&lt;"),   QStringLiteral("&gt;"),
     };
-    QString result;
-    result.reserve(html.size());
-    for (int i = 0; i < html.size(); ++i) {
-        const QChar c = html.at(i);
-        bool beforeOperator = false;
-        if (c == QLatin1Char(' ')) {
-            const QStringView rest = QStringView(html).mid(i + 1);
-            for (const QString &op : operators) {
-                if (rest.startsWith(op)
-                    && (rest.size() == op.size() || op.endsWith(QLatin1Char(' '))
-                        || rest.at(op.size()) == QLatin1Char(' '))) {
-                    beforeOperator = true;
-                    break;
-                }
-            }
-        }
-        result += beforeOperator ? QStringLiteral("&nbsp;") : QString(c);
+    for (const QString &op : operators) {
+        if (text.startsWith(op)
+            && (text.size() == op.size() || op.endsWith(QLatin1Char(' '))
+                || text.at(op.size()) == QLatin1Char(' ')))
+            return true;
     }
+    return false;
+}
+
+// A long line of the working window wraps at the window's width, after an
+// operator and never before one, so that no line starts with "= 5853" or
+// "mod 5929"; a number has no space to break at. A tooltip keeps each
+// line whole. The working of a large key runs to thousands of characters
+// on every keystroke, so the text is copied in runs, not a character at a
+// time.
+QString breakingAfterOperators(const QString &html)
+{
+    QString result;
+    result.reserve(html.size() + html.size() / 8);
+    const QStringView text(html);
+    int from = 0;
+    for (int at = html.indexOf(QLatin1Char(' ')); at >= 0;
+         at = html.indexOf(QLatin1Char(' '), at + 1)) {
+        if (!startsWithOperator(text.mid(at + 1)))
+            continue;
+        result.append(html.constData() + from, at - from);
+        result.append(QLatin1String("&nbsp;"));
+        from = at + 1;
+    }
+    result.append(html.constData() + from, html.size() - from);
     return result;
 }
 
 QString paragraphOf(const QStringList &lines, Set set)
 {
-    QStringList set_;
-    for (const QString &line : lines)
-        set_ << powers(line, set);
-    const QString joined = set_.join(QLatin1String("<br>"));
+    QString joined;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            joined.append(QLatin1String("<br>"));
+        appendPowers(joined, lines.at(i), set);
+    }
     if (set != Set::Tip)
-        return QStringLiteral("<p>%1</p>").arg(breakingAfterOperators(joined));
-    return QStringLiteral("<p style=\"white-space:nowrap\">%1</p>").arg(joined);
+        return QLatin1String("<p>") + breakingAfterOperators(joined) + QLatin1String("</p>");
+    return QLatin1String("<p style=\"white-space:nowrap\">") + joined + QLatin1String("</p>");
 }
 
 } // namespace

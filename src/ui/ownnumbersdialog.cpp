@@ -106,8 +106,8 @@ QLineEdit *OwnNumbersDialog::numberEntry(const QString &name)
     entry->setAccessibleName(name);
     // Ten digits hold every g below n² of the largest key, and more: the
     // verdict then says why such a number is none.
-    entry->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), entry));
+    entry->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("[0-9]{0,10}")), entry));
     entry->setFixedWidth(entry->fontMetrics().horizontalAdvance(QString(12, QLatin1Char('0'))));
     connect(entry, &QLineEdit::textChanged, this, &OwnNumbersDialog::judge);
     return entry;
@@ -132,9 +132,10 @@ void OwnNumbersDialog::judge()
         return;
     const auto show = [](QLabel *label, QLineEdit *entry, const QString &verdict, bool good) {
         label->setText(verdict);
-        label->setStyleSheet(verdict.isEmpty() ? QString()
-                                               : QLatin1String(good ? ProgramTexts::rightTextStyle
-                                                                    : ProgramTexts::wrongTextStyle));
+        label->setStyleSheet(verdict.isEmpty()
+                                     ? QString()
+                                     : QLatin1String(good ? ProgramTexts::rightTextStyle
+                                                          : ProgramTexts::wrongTextStyle));
         entry->setAccessibleDescription(verdict);
     };
     const QString gSays = g() ? exercise->ownGVerdict(g()) : tr("введите g");
