@@ -121,7 +121,7 @@ void tst_ownnumbers::textbookNumbers_data()
     QTest::addColumn<QString>("privateKey");
     QTest::addColumn<QString>("cipher");
     QTest::newRow("7, 11, g = n + 1, НОК") << "7" << "11" << "" << true << "3" << LambdaForm::Lcm
-                                            << "5" << "(77, 78)" << "(18, 30)" << "2385";
+                                           << "5" << "(77, 78)" << "(18, 30)" << "2385";
     QTest::newRow("7, 11, g = 78, φ") << "7" << "11" << "78" << false << "3" << LambdaForm::Totient
                                       << "5" << "(77, 78)" << "(9, 60)" << "2385";
     QTest::newRow("3, 5, g = n + 1, НОК") << "3" << "5" << "" << true << "7" << LambdaForm::Lcm
@@ -129,7 +129,7 @@ void tst_ownnumbers::textbookNumbers_data()
     QTest::newRow("3, 5, g = 16, φ") << "3" << "5" << "16" << false << "7" << LambdaForm::Totient
                                      << "12" << "(15, 16)" << "(2, 8)" << "208";
     QTest::newRow("7, 11, g = 2 (μ = 76)") << "7" << "11" << "2" << false << "3" << LambdaForm::Lcm
-                                            << "5" << "(77, 2)" << "(76, 30)" << "167";
+                                           << "5" << "(77, 2)" << "(76, 30)" << "167";
 }
 
 void tst_ownnumbers::textbookNumbers()
@@ -194,7 +194,8 @@ void tst_ownnumbers::refusals_data()
                "поэтому у 11 нет обратного по модулю 77 и μ не существует"
             << fits;
     QTest::newRow("k shares 7") << "2" << "7" << fits << "k = 7 не подходит: НОД(7, 77) = 7 ≠ 1";
-    QTest::newRow("k = 0") << "2" << "0" << fits << "k = 0 не подходит: k — число от 1 до n − 1 = 76";
+    QTest::newRow("k = 0") << "2" << "0" << fits
+                           << "k = 0 не подходит: k — число от 1 до n − 1 = 76";
     QTest::newRow("k = n") << "2" << "77" << fits
                            << "k = 77 не подходит: k — число от 1 до n − 1 = 76";
 }
@@ -293,7 +294,7 @@ void tst_ownnumbers::switchingLambdaKeepsEveryDecryption()
     type("pM1LineEdit", "167");
     type("pM2LineEdit", "2385");
     const char *results[] = { "decryptedLabel", "first2resultLabel", "first3resultLabel",
-                              "label_47", "label_49", "resultKLabel" };
+                              "label_47",       "label_49",          "resultKLabel" };
     QStringList before;
     for (const char *result : results)
         before << text(result);

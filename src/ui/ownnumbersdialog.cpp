@@ -39,6 +39,8 @@ OwnNumbersDialog::OwnNumbersDialog(const Exercise *exercise, QWidget *parent)
       buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel))
 {
     setWindowTitle(tr("Свои g и k"));
+    // Room for a refusal's numbers on two or three lines, not ten.
+    setMinimumWidth(fontMetrics().averageCharWidth() * 64);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     const QString missing = exercise->ownNumbersMissing();
