@@ -191,8 +191,7 @@ void tst_classvariants::names_data()
     QTest::newRow("Windows-1251") << QByteArray("\xC8\xE2\xE0\xED\n") << QStringList()
                                   << QStringLiteral("файл имён не в кодировке UTF-8");
     QTest::newRow("too many") << QByteArray("a\n").repeated(mostStudents + 1) << QStringList()
-                              << QStringLiteral("в файле имён 501 имён, а вариантов может быть "
-                                                "не больше 500");
+                              << QStringLiteral("в файле имён больше 500 имён");
     QStringList most;
     for (int i = 0; i < mostStudents; ++i)
         most.append(QStringLiteral("a"));
@@ -205,9 +204,9 @@ void tst_classvariants::names()
     QFETCH(QByteArray, file);
     QFETCH(QStringList, names);
     QFETCH(QString, problem);
-    QString said;
-    QCOMPARE(readClassNames(file, &said), names);
-    QCOMPARE(said, problem);
+    const ClassNames read = readClassNames(file);
+    QCOMPARE(read.names, names);
+    QCOMPARE(read.reason(), problem);
 }
 
 // Read back as Moodle's importer reads it: the category, then one cloze
@@ -267,6 +266,7 @@ void tst_classvariants::quizAgreesWithTheCsv()
         QVERIFY(texts.at(i).first().contains(
                 QStringLiteral("C = %1").arg(rows.at(i)[QStringLiteral("C")])));
         QVERIFY(!texts.at(i).first().contains(QStringLiteral("<b>Ли")));
+        QVERIFY(texts.at(i).first().contains(QStringLiteral("<br>μ = {1:NUMERICAL:=")));
     }
 }
 

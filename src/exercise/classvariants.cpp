@@ -84,7 +84,7 @@ QString quizQuestion(const ClassVariant &variant)
     QStringList given;
     for (const VariantColumn &column : variantColumns()) {
         if (column.task == 0)
-            given.append(QStringLiteral("%1 = %2").arg(QLatin1String(column.label),
+            given.append(QStringLiteral("%1 = %2").arg(column.labelText(),
                                                        QString::number(column.value(variant))));
     }
     html += QStringLiteral("<p>Даны: %1.</p>").arg(given.join(QLatin1String(", ")));
@@ -92,9 +92,9 @@ QString quizQuestion(const ClassVariant &variant)
         QStringList answers;
         for (const VariantColumn &column : variantColumns()) {
             if (column.task == task)
-                answers.append(QStringLiteral("%1 = {1:NUMERICAL:=%2:0}")
-                                       .arg(QLatin1String(column.label),
-                                            QString::number(column.value(variant))));
+                answers.append(
+                        QStringLiteral("%1 = {1:NUMERICAL:=%2:0}")
+                                .arg(column.labelText(), QString::number(column.value(variant))));
         }
         html += QStringLiteral("<p>%1. %2:<br>%3</p>")
                         .arg(task)
@@ -215,33 +215,46 @@ QVector<ClassVariant> classVariants(uint seed, const QStringList &names)
     return variants;
 }
 
-QStringList readClassNames(const QByteArray &bytes, QString *problem)
+ClassNames readClassNames(const QByteArray &bytes)
 {
     QByteArray text = bytes;
     if (text.startsWith("\xEF\xBB\xBF"))
         text.remove(0, 3);
     const QString decoded = QString::fromUtf8(text);
+    ClassNames read;
     // A file in another encoding turns into replacement characters rather
     // than failing: it would put nonsense on thirty sheets.
     if (decoded.toUtf8() != text) {
-        *problem = QStringLiteral("файл имён не в кодировке UTF-8");
-        return {};
+        read.problem = ClassNames::NotUtf8;
+        return read;
     }
-    QStringList names;
     for (const QString &line : decoded.split(QLatin1Char('\n'))) {
         const QString name = line.trimmed();
         if (!name.isEmpty())
-            names.append(name);
+            read.names.append(name);
     }
-    if (names.isEmpty())
-        *problem = QStringLiteral("в файле имён нет ни одного имени");
-    else if (names.size() > mostStudents)
-        *problem = QStringLiteral("в файле имён %1 имён, а вариантов может быть не больше %2")
-                           .arg(names.size())
-                           .arg(mostStudents);
-    else
-        return names;
-    return {};
+    if (read.names.isEmpty())
+        read.problem = ClassNames::NoNames;
+    else if (read.names.size() > mostStudents)
+        read.problem = ClassNames::TooMany;
+    if (read.problem != ClassNames::None)
+        read.names.clear();
+    return read;
+}
+
+QString ClassNames::reason() const
+{
+    switch (problem) {
+    case NotUtf8:
+        return QStringLiteral("файл имён не в кодировке UTF-8");
+    case NoNames:
+        return QStringLiteral("в файле имён нет ни одного имени");
+    case TooMany:
+        return QStringLiteral("в файле имён больше %1 имён").arg(mostStudents);
+    case None:
+        break;
+    }
+    return QString();
 }
 
 QByteArray variantsCsv(const QVector<ClassVariant> &variants)

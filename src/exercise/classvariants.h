@@ -52,6 +52,8 @@ struct VariantColumn
     const char *label;
     int task;
     int32_t (*value)(const ClassVariant &);
+
+    QString labelText() const { return QString::fromUtf8(label); }
 };
 
 // Every number of a variant in the order of the CSV's columns after
@@ -77,9 +79,16 @@ QVector<ClassVariant> classVariants(uint seed, const QStringList &names);
 QVector<QPair<int32_t, int32_t>> classPairs();
 
 // The names of a names file: UTF-8, one a line, blank lines left out, each
-// trimmed. An empty list with *problem set, in Russian, when the file will
-// not do.
-QStringList readClassNames(const QByteArray &bytes, QString *problem);
+// trimmed; none when the file will not do, and why.
+struct ClassNames
+{
+    enum Problem { None, NotUtf8, NoNames, TooMany };
+    QStringList names;
+    Problem problem = None;
+    // Why, in Russian.
+    QString reason() const;
+};
+ClassNames readClassNames(const QByteArray &bytes);
 
 // variants.csv: UTF-8, a header and one row a variant.
 QByteArray variantsCsv(const QVector<ClassVariant> &variants);

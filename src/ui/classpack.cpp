@@ -34,7 +34,7 @@ QString givenLine(const ClassVariant &variant)
     for (const VariantColumn &column : variantColumns()) {
         if (column.task == 0)
             given.append(QStringLiteral("%1&nbsp;=&nbsp;%2")
-                                 .arg(QLatin1String(column.label))
+                                 .arg(column.labelText())
                                  .arg(column.value(variant)));
     }
     return given.join(QLatin1String(", &nbsp; "));
@@ -50,7 +50,7 @@ QString taskWithRoom(int task)
     for (const VariantColumn &column : variantColumns()) {
         if (column.task == task)
             html += QStringLiteral("<tr><td width=\"45%\">%1 =</td><td>%2</td></tr>")
-                            .arg(QLatin1String(column.label), QString(28, QLatin1Char('_')));
+                            .arg(column.labelText(), QString(28, QLatin1Char('_')));
     }
     return html + QStringLiteral("</table>");
 }
@@ -84,7 +84,7 @@ QString answerBlock(const ClassVariant &variant)
         for (const VariantColumn &column : variantColumns()) {
             if (column.task == task)
                 numbers.append(QStringLiteral("%1&nbsp;=&nbsp;<b>%2</b>")
-                                       .arg(QLatin1String(column.label))
+                                       .arg(column.labelText())
                                        .arg(column.value(variant)));
         }
         html += QStringLiteral("<tr><td width=\"22%\">%1</td><td>%2</td></tr>")
