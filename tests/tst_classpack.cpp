@@ -85,7 +85,9 @@ void tst_classpack::writesTheFourFiles()
         QVERIFY(pages.at(i).contains(group.at(i)));
         const ClassVariant &variant = pack.variants().at(i);
         QVERIFY(pages.at(i).contains(QStringLiteral("C = %1").arg(variant.hidden.c)));
-        QVERIFY(pages.at(i).contains(QStringLiteral("\nμ =")));
+        // PT Sans draws μ and the micro sign with one glyph, which the PDF
+        // names by the latter.
+        QVERIFY(pages.at(i).contains(QRegularExpression(QStringLiteral("\n[μµ] ?="))));
         QVERIFY(pages.at(i).contains(QStringLiteral("(r · M) mod n =")));
         // The answers are not on the student's sheet.
         QVERIFY(!pages.at(i).contains(QStringLiteral("%1").arg(variant.cipher.c)));
