@@ -5,11 +5,13 @@
 #include "report.h"
 #include "version.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QRandomGenerator>
 #include <QTextDocument>
@@ -25,8 +27,6 @@ QString tr(const char *text)
 {
     return QCoreApplication::translate("ClassPack", text);
 }
-
-const char pageBreak[] = "<div style=\"page-break-before: always\"></div>";
 
 QString givenLine(const ClassVariant &variant)
 {
@@ -101,13 +101,12 @@ QString answerBlock(const ClassVariant &variant)
     return html + QStringLiteral("</table>");
 }
 
-QByteArray pdfOf(const QString &html, const QString &title, qreal pointSize)
+// Each block laid out on its own and set on the page, a new page when it
+// would not fit or when every block has a page: a single document of five
+// hundred pages takes Qt many times longer to lay out.
+QByteArray pdfOf(const QStringList &blocks, const QString &title, qreal pointSize,
+                 bool pagePerBlock)
 {
-    QTextDocument document;
-    QFont font = document.defaultFont();
-    font.setPointSizeF(pointSize);
-    document.setDefaultFont(font);
-    document.setHtml(html);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -116,7 +115,33 @@ QByteArray pdfOf(const QString &html, const QString &title, qreal pointSize)
         writer.setTitle(title);
         writer.setCreator(tr("Криптосистема Пэйе %1").arg(QLatin1String(PAILLIER_VERSION)));
         writer.setPageLayout(Report::a4());
-        document.print(&writer);
+        writer.setResolution(300);
+        QPainter painter(&writer);
+        // Two centimetres all round, as the report's pages have.
+        const qreal margin = 2 / 2.54 * writer.resolution();
+        const qreal width = writer.width() - 2 * margin;
+        const qreal height = writer.height() - 2 * margin;
+        qreal top = 0;
+        for (int i = 0; i < blocks.size(); ++i) {
+            QTextDocument document;
+            document.documentLayout()->setPaintDevice(&writer);
+            QFont font = document.defaultFont();
+            font.setPointSizeF(pointSize);
+            document.setDefaultFont(font);
+            document.setHtml(blocks.at(i));
+            document.setDocumentMargin(0);
+            document.setTextWidth(width);
+            const qreal blockHeight = document.size().height();
+            if (i > 0 && (pagePerBlock || top + blockHeight > height)) {
+                writer.newPage();
+                top = 0;
+            }
+            painter.save();
+            painter.translate(margin, margin + top);
+            document.drawContents(&painter);
+            painter.restore();
+            top += blockHeight;
+        }
     }
     return bytes;
 }
@@ -171,22 +196,19 @@ ClassPack::ClassPack(uint seed, const QVector<ClassVariant> &variants)
 
 QByteArray ClassPack::tasksPdf() const
 {
-    QString html;
-    for (const ClassVariant &variant : students) {
-        if (!html.isEmpty())
-            html += QLatin1String(pageBreak);
-        html += taskPage(variant);
-    }
-    return pdfOf(html, tr("Криптосистема Пэйе — задания, seed %1").arg(drawSeed), 11);
+    QStringList pages;
+    for (const ClassVariant &variant : students)
+        pages.append(taskPage(variant));
+    return pdfOf(pages, tr("Криптосистема Пэйе — задания, seed %1").arg(drawSeed), 11, true);
 }
 
 QByteArray ClassPack::answersPdf() const
 {
-    QString html = QStringLiteral("<h3>%1</h3>")
-                           .arg(tr("Криптосистема Пэйе — ответы, seed %1").arg(drawSeed));
+    const QString title = tr("Криптосистема Пэйе — ответы, seed %1").arg(drawSeed);
+    QStringList blocks = { QStringLiteral("<h3>%1</h3>").arg(title) };
     for (const ClassVariant &variant : students)
-        html += answerBlock(variant);
-    return pdfOf(html, tr("Криптосистема Пэйе — ответы, seed %1").arg(drawSeed), 8);
+        blocks.append(answerBlock(variant));
+    return pdfOf(blocks, title, 8, false);
 }
 
 QStringList ClassPack::fileNames()
