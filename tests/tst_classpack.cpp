@@ -1,11 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
 // SPDX-License-Identifier: MIT
+#include "classdialog.h"
 #include "classpack.h"
+#include "drawseed.h"
 #include "filesizelimit.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -45,6 +52,7 @@ private slots:
     void refusalsLeaveNothing_data();
     void refusalsLeaveNothing();
     void fullDiskLeavesNothing();
+    void dialogEndToEnd();
 
 private:
     QTemporaryDir folder;
@@ -181,6 +189,55 @@ void tst_classpack::fullDiskLeavesNothing()
     QVERIFY2(fault.reason().contains(QStringLiteral("больше, чем разрешено")),
              qPrintable(fault.reason()));
     QVERIFY(entries(root.path()).isEmpty());
+}
+
+// A teacher types a seed, a count and a folder and presses «Создать»: the
+// files are those of the command line, and the window's own draws go on as
+// if nothing had been drawn.
+void tst_classpack::dialogEndToEnd()
+{
+    const QByteArray expectedCsv = variantsCsv(classVariants(12345, 4));
+    seedDraws(99);
+    nextDraw();
+    const int expectedDraw = nextDraw();
+    seedDraws(99);
+    nextDraw();
+
+    ClassDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *seed = dialog.findChild<QLineEdit *>(QStringLiteral("seedLineEdit"));
+    auto *count = dialog.findChild<QSpinBox *>(QStringLiteral("countSpinBox"));
+    auto *out = dialog.findChild<QLineEdit *>(QStringLiteral("folderLineEdit"));
+    auto *create = dialog.findChild<QPushButton *>(QStringLiteral("createPushButton"));
+    auto *outcome = dialog.findChild<QLabel *>(QStringLiteral("outcomeLabel"));
+    QVERIFY(seed && count && out && create && outcome);
+    // A fresh seed is shown for the teacher to note.
+    QVERIFY(!seed->text().isEmpty());
+
+    seed->selectAll();
+    QTest::keyClicks(seed, QStringLiteral("12345x"));
+    QCOMPARE(seed->text(), QStringLiteral("12345"));
+    count->selectAll();
+    QTest::keyClicks(count, QStringLiteral("4"));
+    QTest::keyClick(count, Qt::Key_Tab);
+    // Qt Test types only ASCII keys.
+    const QString path = folder.filePath(QStringLiteral("from-the-window"));
+    out->selectAll();
+    QTest::keyClicks(out, path);
+    QSignalSpy done(&dialog, &ClassDialog::filesDone);
+    QTest::mouseClick(create, Qt::LeftButton);
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(done.first().first().toBool(), true);
+
+    QCOMPARE(entries(path),
+             QStringList({ QStringLiteral("answers.pdf"), QStringLiteral("moodle.xml"),
+                           QStringLiteral("tasks.pdf"), QStringLiteral("variants.csv") }));
+    QFile csv(QDir(path).filePath(QStringLiteral("variants.csv")));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QCOMPARE(csv.readAll(), expectedCsv);
+    QVERIFY2(outcome->text().contains(path), qPrintable(outcome->text()));
+    QCOMPARE(nextDraw(), expectedDraw);
 }
 
 QTEST_MAIN(tst_classpack)
