@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
 // SPDX-License-Identifier: MIT
+#include "classpack.h"
 #include "hostileinput.h"
 #include "literal.h"
 #include "mainwindow.h"
@@ -648,6 +649,23 @@ private:
 
 } // namespace
 
+// A teacher's class of the largest size, from the draw to the four files on
+// disk, as «Создать» and paillier --variants 500 write them.
+void addClassCases(std::vector<Case> &cases)
+{
+    static QTemporaryDir folder;
+    cases.push_back({ "ClassPack::write",
+                      "500 variants, all four files",
+                      [] {},
+                      [] {
+                          const ClassPack pack(20261216, classVariants(20261216, mostStudents));
+                          if (pack.write(folder.filePath(QStringLiteral("class"))).failed())
+                              std::abort();
+                      },
+                      {},
+                      "variants.csv, tasks.pdf, answers.pdf, moodle.xml" });
+}
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -665,6 +683,7 @@ int main(int argc, char **argv)
     addLongPasteCases(cases);
     addWorkingWindowCases(cases);
     addUpdateCases(cases);
+    addClassCases(cases);
 
     for (const Case &c : cases) {
         const auto setup = c.setup;

@@ -3,6 +3,7 @@
 #include "commandline.h"
 #include "qttranslations.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -67,6 +68,8 @@ private slots:
     void unwritableOutput();
     void noDisplay_data();
     void noDisplay();
+    void classFiles_data();
+    void classFiles();
 };
 
 // The expectations below read Qt's Russian wording from its translations;
@@ -320,27 +323,37 @@ void tst_commandline::helpListsEveryOption()
 {
     const CommandLine english(QStringList { QStringLiteral("paillier"), QStringLiteral("-h") },
                               QLocale(QLocale::English));
-    QVERIFY2(english.output().endsWith(
-                     QStringLiteral("\nOptions:\n"
-                                    "  -h, --help     Show this help and exit.\n"
-                                    "  -v, --version  Show the program's version and exit.\n"
-                                    "  --seed <N>     Draw g and k from seed N (0 to 4294967295), "
-                                    "not the clock:\n"
-                                    "                 the same N, p, q and presses give the same "
-                                    "keys everywhere.\n")),
-             qPrintable(english.output()));
+    QVERIFY2(
+            english.output().endsWith(QStringLiteral(
+                    "\nOptions:\n"
+                    "  -h, --help      Show this help and exit.\n"
+                    "  -v, --version   Show the program's version and exit.\n"
+                    "  --seed <N>      Draw g and k from seed N (0 to 4294967295), not the clock:\n"
+                    "                  the same N, p, q and presses give the same keys "
+                    "everywhere.\n"
+                    "  --variants <N>  Write variants for N students (1 to 500) into the folder\n"
+                    "                  of --out, with no window.\n"
+                    "  --names <FILE>  The same, a variant for each name of FILE\n"
+                    "                  (UTF-8, one name a line).\n"
+                    "  --out <DIR>     The folder for variants.csv, tasks.pdf, answers.pdf\n"
+                    "                  and moodle.xml; made if missing.\n")),
+            qPrintable(english.output()));
 
     const CommandLine russian(QStringList { QStringLiteral("paillier"), QStringLiteral("-h") },
                               QLocale(QLocale::Russian));
-    QVERIFY2(russian.output().endsWith(
-                     QStringLiteral("\nПараметры:\n"
-                                    "  -h, --help     Показать эту справку и выйти.\n"
-                                    "  -v, --version  Показать версию программы и выйти.\n"
-                                    "  --seed <N>     Выбирать g и k по начальному числу N "
-                                    "(0 … 4294967295),\n"
-                                    "                 а не по часам: одинаковые N, p, q и "
-                                    "нажатия дают\n"
-                                    "                 везде одинаковые ключи.\n")),
+    QVERIFY2(russian.output().endsWith(QStringLiteral(
+                     "\nПараметры:\n"
+                     "  -h, --help      Показать эту справку и выйти.\n"
+                     "  -v, --version   Показать версию программы и выйти.\n"
+                     "  --seed <N>      Выбирать g и k по начальному числу N (0 … 4294967295),\n"
+                     "                  а не по часам: одинаковые N, p, q и нажатия дают\n"
+                     "                  везде одинаковые ключи.\n"
+                     "  --variants <N>  Записать варианты для N студентов (1 … 500) в папку\n"
+                     "                  из --out, не открывая окна.\n"
+                     "  --names <FILE>  То же, по варианту на каждое имя из файла FILE\n"
+                     "                  (UTF-8, по имени в строке).\n"
+                     "  --out <DIR>     Папка для variants.csv, tasks.pdf, answers.pdf\n"
+                     "                  и moodle.xml; создаётся, если её нет.\n")),
              qPrintable(russian.output()));
 }
 
@@ -569,6 +582,118 @@ void tst_commandline::noDisplay()
     QCOMPARE(process.exitCode(), 1);
     QCOMPARE(QString::fromUtf8(process.readAllStandardError()), error);
     QCOMPARE(process.readAllStandardOutput(), QByteArray());
+}
+
+void tst_commandline::classFiles_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("errors");
+
+    const QString c = QStringLiteral("C.UTF-8");
+    const QString ru = QStringLiteral("ru_RU.UTF-8");
+    const QString out = QStringLiteral("%1/out");
+    const QString written = QStringLiteral("%1/out/variants.csv\n%1/out/tasks.pdf\n"
+                                           "%1/out/answers.pdf\n%1/out/moodle.xml\n");
+    QTest::newRow("a count") << QStringList { "--variants", "3", "--seed", "5", "--out", out } << c
+                             << 0 << QStringLiteral("Seed: 5\n") + written << QString();
+    QTest::newRow("names in Russian")
+            << QStringList { "--seed=4294967295", "--names", "%1/names.txt", "--out", out } << ru
+            << 0 << QStringLiteral("Начальное число: 4294967295\n") + written << QString();
+    QTest::newRow("no seed") << QStringList { "--variants", "1", "--out", out } << c << 0
+                             << QStringLiteral("Seed: ") << QString();
+
+    const auto refusal = [&](const char *name, const QStringList &arguments, const QString &locale,
+                             const QString &message) {
+        QTest::newRow(name) << arguments << locale << 2 << QString()
+                            << QStringLiteral("paillier: ") + message + QStringLiteral("\n\n");
+    };
+    for (const char *count : { "0", "501", "x", "+5", "05000", "" }) {
+        refusal(qPrintable(QStringLiteral("count '%1'").arg(QLatin1String(count))),
+                { "--variants", count, "--out", out }, c,
+                QStringLiteral("the number of students must be a whole number from 1 to 500, "
+                               "not '%1'.")
+                        .arg(QLatin1String(count)));
+    }
+    refusal("count in Russian", { "--variants=-3", "--out", out }, ru,
+            QStringLiteral("число студентов должно быть целым от 1 до 500, а не «-3»."));
+    refusal("both", { "--variants", "3", "--names", "%1/names.txt", "--out", out }, c,
+            QStringLiteral("--variants and --names cannot be given together: either a number "
+                           "of students or a names file."));
+    refusal("no folder", { "--variants", "3" }, c,
+            QStringLiteral("--variants and --names need --out with the folder for the files."));
+    refusal("only a folder", { "--out", out }, ru,
+            QStringLiteral("к «--out» нужен «--variants» или «--names»."));
+    refusal("no names file", { "--names", "%1/none.txt", "--out", out }, c,
+            QStringLiteral("the names file '%1/none.txt' cannot be read: No such file or "
+                           "directory."));
+    refusal("empty names file", { "--names", "%1/empty.txt", "--out", out }, ru,
+            QStringLiteral("в файле имён нет ни одного имени: «%1/empty.txt»."));
+    refusal("names in another encoding", { "--names", "%1/cp1251.txt", "--out", out }, c,
+            QStringLiteral("the names file is not UTF-8: '%1/cp1251.txt'."));
+    refusal("a file for the folder", { "--variants", "2", "--out", "%1/names.txt/out" }, c,
+            QStringLiteral("the files were not written into '%1/names.txt/out': Not a "
+                           "directory."));
+    refusal("a file for the folder in Russian", { "--variants", "2", "--out", "%1/names.txt/out" },
+            ru,
+            QStringLiteral(
+                    "файлы в папку «%1/names.txt/out» не записаны: в пути «%1/names.txt/out» "
+                    "вместо папки стоит файл."));
+}
+
+// The built program writes a class's files without a display, or refuses
+// with status 2 and leaves the folder as it was.
+void tst_commandline::classFiles()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, locale);
+    QFETCH(int, status);
+    QFETCH(QString, output);
+    QFETCH(QString, errors);
+
+    // Short, so that no path in a message is cut.
+    QTemporaryDir folder(QStringLiteral("/tmp/cl-XXXXXX"));
+    QVERIFY(folder.isValid());
+    const auto write = [&](const char *name, const QByteArray &bytes) {
+        QFile file(folder.filePath(QLatin1String(name)));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    QVERIFY(write("names.txt", "Иванов Иван\nПетрова Анна\n"));
+    QVERIFY(write("empty.txt", "\n \n"));
+    QVERIFY(write("cp1251.txt", "\xC8\xE2\xE0\xED\n"));
+    const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
+    for (QString &argument : arguments)
+        argument.replace(QLatin1String("%1"), folder.path());
+
+    // As a desktop session has it, so that Qt does not warn of its absence.
+    QTemporaryDir runtime;
+    QProcessEnvironment environment = withoutDisplay(locale);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(PAILLIER_PROGRAM), arguments);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    const QString standardOutput = QString::fromUtf8(process.readAllStandardOutput());
+    const QString standardError = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitCode(), status);
+    output.replace(QLatin1String("%1"), folder.path());
+    errors.replace(QLatin1String("%1"), folder.path());
+    QVERIFY2(standardOutput.startsWith(output), qPrintable(standardOutput));
+    QVERIFY2(standardError.startsWith(errors), qPrintable(standardError));
+    QCOMPARE(standardError.isEmpty(), errors.isEmpty());
+    const QStringList after = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
+    if (status != 0) {
+        QCOMPARE(after, before);
+        return;
+    }
+    QCOMPARE(after, QStringList(before) << QStringLiteral("out"));
+    const QStringList paths = standardOutput.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1);
+    QCOMPARE(paths.size(), 4);
+    for (const QString &path : paths)
+        QVERIFY2(QFileInfo(path).size() > 0, qPrintable(path));
 }
 
 QTEST_APPLESS_MAIN(tst_commandline)

@@ -92,9 +92,12 @@ void tst_guide::headingsAreRendered()
         if (block.blockFormat().headingLevel() > 0)
             headings << block.text();
     }
-    const QStringList expected { "Установка", "Упражнение: девять шагов на примере p = 7, q = 11",
+    const QStringList expected { "Установка",
+                                 "Упражнение: девять шагов на примере p = 7, q = 11",
                                  "Преподавателю: одни и те же числа у всей группы",
-                                 "Цвета и вкладки", "Клавиатура" };
+                                 "Для преподавателя: варианты для группы",
+                                 "Цвета и вкладки",
+                                 "Клавиатура" };
     QCOMPARE(headings, expected);
     QVERIFY(!view->toPlainText().contains(QLatin1String("###")));
 }

@@ -1,7 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
 // SPDX-License-Identifier: MIT
 #include "commandline.h"
+#include "classpack.h"
 #include "version.h"
+
+#include <QFile>
+#include <QRandomGenerator>
 
 #include <cstdio>
 #include <limits>
@@ -12,6 +16,9 @@ const char programName[] = "paillier";
 const int outputError = 1;
 const int usageError = 2;
 const char seedOption[] = "seed";
+const char variantsOption[] = "variants";
+const char namesOption[] = "names";
+const char outOption[] = "out";
 // Arguments quoted back in a message are cut to this many characters, so
 // that a pasted page stays a readable line.
 const int longestQuote = 40;
@@ -76,6 +83,24 @@ CommandLine::CommandLine(const QStringList &arguments, const QLocale &locale,
                              "а не по часам: одинаковые N, p, q и нажатия дают\n"
                              "везде одинаковые ключи."),
               QStringLiteral("N"));
+    addOption({ QLatin1String(variantsOption) },
+              QStringLiteral("Write variants for N students (1 to 500) into the folder\n"
+                             "of --out, with no window."),
+              QStringLiteral("Записать варианты для N студентов (1 … 500) в папку\n"
+                             "из --out, не открывая окна."),
+              QStringLiteral("N"));
+    addOption({ QLatin1String(namesOption) },
+              QStringLiteral("The same, a variant for each name of FILE\n"
+                             "(UTF-8, one name a line)."),
+              QStringLiteral("То же, по варианту на каждое имя из файла FILE\n"
+                             "(UTF-8, по имени в строке)."),
+              QStringLiteral("FILE"));
+    addOption({ QLatin1String(outOption) },
+              QStringLiteral("The folder for variants.csv, tasks.pdf, answers.pdf\n"
+                             "and moodle.xml; made if missing."),
+              QStringLiteral("Папка для variants.csv, tasks.pdf, answers.pdf\n"
+                             "и moodle.xml; создаётся, если её нет."),
+              QStringLiteral("DIR"));
     parse(arguments);
 }
 
@@ -144,6 +169,8 @@ void CommandLine::parse(const QStringList &arguments)
         window = false;
         standardOutput = QStringLiteral("%1 %2\n").arg(QLatin1String(programName),
                                                        QLatin1String(PAILLIER_VERSION));
+    } else if (!readClass()) {
+        return;
     }
 }
 
@@ -190,6 +217,113 @@ bool CommandLine::readSeed()
     }
     drawSeed = uint(seed);
     return true;
+}
+
+// The class's files: a count or a names file, and a folder, all read
+// before anything is written.
+bool CommandLine::readClass()
+{
+    const bool count = parser.isSet(QLatin1String(variantsOption));
+    const bool names = parser.isSet(QLatin1String(namesOption));
+    const bool out = parser.isSet(QLatin1String(outOption));
+    if (!count && !names && !out)
+        return true;
+    if (count && names) {
+        fail(text(QStringLiteral("--variants and --names cannot be given together: either a "
+                                 "number of students or a names file."),
+                  QStringLiteral("«--variants» и «--names» вместе не задаются: либо число "
+                                 "студентов, либо файл имён.")));
+        return false;
+    }
+    if (!count && !names) {
+        fail(text(QStringLiteral("--out needs --variants or --names."),
+                  QStringLiteral("к «--out» нужен «--variants» или «--names».")));
+        return false;
+    }
+    const QString folder = parser.value(QLatin1String(outOption));
+    if (folder.isEmpty()) {
+        fail(text(QStringLiteral("--variants and --names need --out with the folder for the "
+                                 "files."),
+                  QStringLiteral("к «--variants» и «--names» нужен «--out» с папкой для "
+                                 "файлов.")));
+        return false;
+    }
+    if (!(count ? readCount() : readNames()))
+        return false;
+    classFolder = folder;
+    window = false;
+    if (!drawSeed)
+        drawSeed = QRandomGenerator::global()->generate();
+    return true;
+}
+
+bool CommandLine::readCount()
+{
+    const QString value = parser.value(QLatin1String(variantsOption));
+    bool digits = !value.isEmpty() && value.size() <= 3;
+    for (const QChar c : value)
+        digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    const int count = digits ? value.toInt() : 0;
+    if (count < 1 || count > mostStudents) {
+        fail(text(QStringLiteral("the number of students must be a whole number from 1 to %1, "
+                                 "not '%2'."),
+                  QStringLiteral("число студентов должно быть целым от 1 до %1, а не «%2»."))
+                     .arg(mostStudents)
+                     .arg(quoted(value)));
+        return false;
+    }
+    for (int i = 0; i < count; ++i)
+        students.append(QString());
+    return true;
+}
+
+bool CommandLine::readNames()
+{
+    const QString path = parser.value(QLatin1String(namesOption));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail(text(QStringLiteral("the names file '%1' cannot be read: %2."),
+                  QStringLiteral("файл имён «%1» не читается: %2."))
+                     .arg(quoted(path), file.errorString()));
+        return false;
+    }
+    const ClassNames read = readClassNames(file.readAll());
+    QString english;
+    switch (read.problem) {
+    case ClassNames::None:
+        students = read.names;
+        return true;
+    case ClassNames::NotUtf8:
+        english = QStringLiteral("the names file is not UTF-8");
+        break;
+    case ClassNames::NoNames:
+        english = QStringLiteral("the names file holds no name");
+        break;
+    case ClassNames::TooMany:
+        english = QStringLiteral("the names file holds more than %1 names").arg(mostStudents);
+        break;
+    }
+    fail(text(english + QStringLiteral(": '%1'."), read.reason() + QStringLiteral(": «%1»."))
+                 .arg(quoted(path)));
+    return false;
+}
+
+int CommandLine::writeClassFiles()
+{
+    const ClassPack pack(*drawSeed, classVariants(*drawSeed, students));
+    QStringList paths;
+    const FileFault fault = pack.write(classFolder, &paths);
+    if (fault.failed()) {
+        fail(text(QStringLiteral("the files were not written into '%1': %2."),
+                  QStringLiteral("файлы в папку «%1» не записаны: %2."))
+                     .arg(quoted(classFolder),
+                          inRussian ? fault.reason() : qt_error_string(fault.error)));
+    } else {
+        standardOutput = text(QStringLiteral("Seed: %1\n"), QStringLiteral("Начальное число: %1\n"))
+                                 .arg(*drawSeed)
+                + paths.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    }
+    return answer();
 }
 
 QString CommandLine::parserError() const

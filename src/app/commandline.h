@@ -39,6 +39,13 @@ public:
     // The seed given with --seed, or none: then the clock seeds the draws.
     std::optional<uint> seed() const { return drawSeed; }
 
+    // A teacher's --variants or --names with --out: the class's files are
+    // to be written, with no window, once an application object exists.
+    bool writesClassFiles() const { return !classFolder.isEmpty(); }
+    // Writes them and returns the exit status, the paths on standard output
+    // or, when they could not be written, why on standard error.
+    int writeClassFiles();
+
     // Writes the answer to standard output and standard error and returns
     // the exit status, 1 when the standard output could not take its part.
     int answer() const;
@@ -56,6 +63,9 @@ private:
     void parse(const QStringList &arguments);
     QString optionBeforeEnd(const QStringList &arguments) const;
     bool readSeed();
+    bool readClass();
+    bool readCount();
+    bool readNames();
     QString parserError() const;
     QString qtError(const char *source, const QString &argument) const;
     void fail(const QString &message);
@@ -69,6 +79,8 @@ private:
     bool window = true;
     int status = 0;
     std::optional<uint> drawSeed;
+    QString classFolder;
+    QStringList students;
     QString standardOutput;
     QString standardError;
 };

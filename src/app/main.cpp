@@ -5,6 +5,7 @@
 #include "displayguard.h"
 #include "drawseed.h"
 #include "mainwindow.h"
+#include "programfont.h"
 #include "programicon.h"
 #include "qttranslations.h"
 #include "quitwhenshown.h"
@@ -14,7 +15,15 @@
 int main(int argc, char *argv[])
 {
     // Before the application object, which needs a display.
-    const CommandLine commandLine(CommandLine::arguments(argc, argv));
+    CommandLine commandLine(CommandLine::arguments(argc, argv));
+    if (commandLine.writesClassFiles()) {
+        // The PDFs need fonts but no window, nor a display: a teacher may
+        // make a class's files over ssh.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication application(argc, argv);
+        useProgramFont();
+        return commandLine.writeClassFiles();
+    }
     if (!commandLine.opensWindow())
         return commandLine.answer();
     setDrawSeed(commandLine.seed());

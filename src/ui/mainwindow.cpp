@@ -4,6 +4,7 @@
 #include "ui_mainwindow.h"
 
 #include "aboutbox.h"
+#include "classdialog.h"
 #include "exercise.h"
 #include "exercisesteps.h"
 #include "guidewindow.h"
@@ -131,6 +132,7 @@ void MainWindow::setUpMenus()
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     QAction *print = file->addAction(tr("&Печать…"), this, &MainWindow::printReport);
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    file->addAction(tr("&Варианты для группы…"), this, &MainWindow::makeClassFiles);
     file->addSeparator();
     QAction *quit = file->addAction(tr("В&ыход"), this, &QWidget::close);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -342,6 +344,13 @@ void MainWindow::saveReport()
     connect(dialog, &SaveDialog::failed, this, [this](const QString &path, const FileFault &fault) {
         tellNotWritten(tr("Отчёт не сохранён"), path, fault);
     });
+    dialog->open();
+}
+
+void MainWindow::makeClassFiles()
+{
+    auto *dialog = new ClassDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }
 

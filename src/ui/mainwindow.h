@@ -59,6 +59,7 @@ private:
     void letFormScroll(const QSize &formMinimum);
     void fitScreen(const QSize &least, const QSize &wanted);
     void saveReport();
+    void makeClassFiles();
     void tellNotWritten(const QString &title, const QString &path, const FileFault &fault);
     void printReport();
     void offerWorking(QWidget *result, const QString &step);
