@@ -46,13 +46,12 @@ QString taskWithRoom(int task)
     QString html = QStringLiteral("<p style=\"margin-top: 14px\"><b>%1. %2.</b></p>")
                            .arg(task)
                            .arg(variantTaskTitle(task));
-    html += QStringLiteral("<table cellpadding=\"5\" width=\"100%\">");
     for (const VariantColumn &column : variantColumns()) {
         if (column.task == task)
-            html += QStringLiteral("<tr><td width=\"45%\">%1 =</td><td>%2</td></tr>")
+            html += QStringLiteral("<p style=\"margin-left: 20px; margin-top: 8px\">%1 = %2</p>")
                             .arg(column.labelText(), QString(28, QLatin1Char('_')));
     }
-    return html + QStringLiteral("</table>");
+    return html;
 }
 
 QString taskPage(const ClassVariant &variant)
@@ -73,12 +72,14 @@ QString taskPage(const ClassVariant &variant)
     return html;
 }
 
+// A line a task, its title first: a table of borders would look tidier but
+// takes Qt several times longer to lay out, for five hundred variants.
 QString answerBlock(const ClassVariant &variant)
 {
     QString html = QStringLiteral("<p style=\"margin-top: 10px\"><b>%1</b></p>")
                            .arg(variantTitle(variant).toHtmlEscaped());
-    html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
-                           "width=\"100%\">");
+    const QString line = QStringLiteral("<p style=\"margin-left: 12px; margin-top: 0px; "
+                                        "margin-bottom: 0px\"><i>%1:</i> %2</p>");
     for (int task = 0; task <= 5; ++task) {
         QStringList numbers;
         for (const VariantColumn &column : variantColumns()) {
@@ -87,18 +88,16 @@ QString answerBlock(const ClassVariant &variant)
                                        .arg(column.labelText())
                                        .arg(column.value(variant)));
         }
-        html += QStringLiteral("<tr><td width=\"22%\">%1</td><td>%2</td></tr>")
-                        .arg(task == 0 ? variantTaskTitle(0)
-                                       : QStringLiteral("%1. %2").arg(task).arg(
-                                                 variantTaskTitle(task)),
-                             numbers.join(QLatin1String("; ")));
+        html += line.arg(task == 0 ? variantTaskTitle(0)
+                                   : QStringLiteral("%1. %2").arg(task).arg(variantTaskTitle(task)),
+                         numbers.join(QLatin1String("; ")));
     }
     if (variant.hiddenM != 0)
-        html += tr("<tr><td>Скрыто</td><td>C зашифрован с k′&nbsp;=&nbsp;%1, "
-                   "m′&nbsp;=&nbsp;%2</td></tr>")
-                        .arg(variant.hiddenK)
-                        .arg(variant.hiddenM);
-    return html + QStringLiteral("</table>");
+        html += line.arg(tr("Скрыто"),
+                         tr("C зашифрован с k′&nbsp;=&nbsp;%1, m′&nbsp;=&nbsp;%2")
+                                 .arg(variant.hiddenK)
+                                 .arg(variant.hiddenM));
+    return html;
 }
 
 // Each block laid out on its own and set on the page, a new page when it
