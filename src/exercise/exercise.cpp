@@ -560,8 +560,13 @@ QVector<CheckResult> Exercise::checkResults() const
 
 Exercise::Score Exercise::score() const
 {
+    return score(checkSteps());
+}
+
+Exercise::Score Exercise::score(const QVector<CheckStep> &steps) const
+{
     Score score;
-    for (const CheckStep &step : checkSteps()) {
+    for (const CheckStep &step : steps) {
         const Answer found = answers.value(step.id);
         score.right += found.first == CheckResult::Right ? 1 : 0;
         score.tried += found.first == CheckResult::Right || found.first == CheckResult::Wrong;

@@ -161,6 +161,8 @@ public:
         int left = 0;
     };
     Score score() const;
+    // The same for the steps as checkSteps() gave them last.
+    Score score(const QVector<CheckStep> &steps) const;
     static QString scoreText(const Score &score);
 
 signals:

@@ -155,6 +155,7 @@ void CheckForm::rebuild()
         old->deleteLater();
     rows.clear();
     lines.clear();
+    linesUsing.clear();
 
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
@@ -209,6 +210,10 @@ QLabel *CheckForm::blankLine(const QString &text)
     auto *label = new QLabel;
     label->setTextFormat(Qt::RichText);
     label->setWordWrap(text.size() > 60);
+    static const QRegularExpression used(QStringLiteral("\\[\\[([^|\\]]*)\\|"));
+    QRegularExpressionMatchIterator found = used.globalMatch(text);
+    while (found.hasNext())
+        linesUsing.insert(found.next().captured(1), int(lines.size()));
     lines.append({ label, text });
     return label;
 }
@@ -284,18 +289,29 @@ QString CheckForm::filled(const QString &text) const
 // it shows has changed.
 void CheckForm::refreshLines()
 {
-    for (const auto &written : std::as_const(lines)) {
-        const QString text = WorkingText::inlineLine(filled(written.second));
-        if (written.first->text() != text)
-            written.first->setText(text);
-    }
+    for (const auto &written : std::as_const(lines))
+        refreshLine(written);
+}
+
+void CheckForm::refreshLines(const QString &id)
+{
+    for (auto line = linesUsing.constFind(id); line != linesUsing.cend() && line.key() == id;
+         ++line)
+        refreshLine(lines[line.value()]);
+}
+
+void CheckForm::refreshLine(const QPair<QLabel *, QString> &written)
+{
+    const QString text = WorkingText::inlineLine(filled(written.second));
+    if (written.first->text() != text)
+        written.first->setText(text);
 }
 
 void CheckForm::showScore()
 {
     if (!score)
         return;
-    const QString text = steps.isEmpty() ? QString() : Exercise::scoreText(model->score());
+    const QString text = steps.isEmpty() ? QString() : Exercise::scoreText(model->score(steps));
     if (score->text() != text)
         score->setText(text);
     score->setVisible(!text.isEmpty());
@@ -353,7 +369,7 @@ void CheckForm::check(int index)
     rows[index].refusal.clear();
     if (model->judgeAnswer(steps[index], rows[index].entry->text())) {
         showVerdict(index);
-        refreshLines();
+        refreshLines(steps[index].id);
         showScore();
     } else {
         showMessage(index);
@@ -367,7 +383,7 @@ void CheckForm::reveal(int index)
     rows[index].refusal.clear();
     model->revealAnswer(steps[index]);
     showVerdict(index);
-    refreshLines();
+    refreshLines(steps[index].id);
     showScore();
 }
 

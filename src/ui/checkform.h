@@ -74,6 +74,9 @@ private:
     // A line's text with the numbers known so far written out.
     QString filled(const QString &text) const;
     void refreshLines();
+    // Only the lines that write out the number of step id.
+    void refreshLines(const QString &id);
+    void refreshLine(const QPair<QLabel *, QString> &written);
     void showScore();
     void returnPressed(int index);
     void chooseForm(const QString &group, bool whole);
@@ -92,6 +95,8 @@ private:
     // Every line with a blank in it, with its text before filling in.
     QVector<QPair<QLabel *, QString>> lines;
     QHash<QString, int> indexOf;
+    // The lines, by number, that write out each step's number.
+    QMultiHash<QString, int> linesUsing;
     QLabel *score = nullptr;
     QHBoxLayout *line = nullptr;
     bool stale = true;
