@@ -524,6 +524,37 @@ void showEverything(uint seed, bool open)
         window->findChild<WorkingWindow *>()->hide();
 }
 
+// «Проверить себя» on the largest key with every step open, each power line
+// by line: a wrong number checked with Return, which names its hint, fills
+// in the lines and counts the score again, then taken back with Backspace.
+void addCheckCases(std::vector<Case> &cases)
+{
+    const Key key = completeKey(97, 89);
+    cases.push_back({ "check",
+                      "digit, Return, Backspace in a power's line, largest key, every step open",
+                      [key] {
+                          showEverything(key.seed, true);
+                          auto *working = window->findChild<WorkingWindow *>();
+                          if (!working->isChecking())
+                              working->checkButton()->click();
+                          QCoreApplication::processEvents();
+                          if (!working->findChild<QLineEdit *>("check:u/bit/1/square"))
+                              qFatal("the check asks u by its lines");
+                      },
+                      [] {
+                          auto *entry =
+                                  window->findChild<WorkingWindow *>()->findChild<QLineEdit *>(
+                                          "check:u/bit/1/square");
+                          keystroke(entry, Qt::Key_1, QStringLiteral("1"));
+                          keystroke(entry, Qt::Key_Return, QString());
+                          QCoreApplication::processEvents();
+                          keystroke(entry, Qt::Key_Backspace, QString());
+                          QCoreApplication::processEvents();
+                      },
+                      {},
+                      "three keystrokes, the check updated" });
+}
+
 // Every call is one click or one keystroke, followed by everything it sets
 // off, the working window's catching up included. The clicks alternate
 // between two seeds and the keystrokes between Backspace and the digit
@@ -684,6 +715,7 @@ int main(int argc, char **argv)
     addWorkingWindowCases(cases);
     addUpdateCases(cases);
     addClassCases(cases);
+    addCheckCases(cases);
 
     for (const Case &c : cases) {
         const auto setup = c.setup;

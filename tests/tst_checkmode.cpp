@@ -41,6 +41,7 @@ private slots:
     void hiddenCheckFollowsANewKey();
     void answersBelongToTheirExercise();
     void returnPressesTheFocusedButton();
+    void returnMovesOnAndTheBlanksFillIn();
 
 private:
     void followed();
@@ -139,7 +140,7 @@ CheckResult tst_checkmode::result(const QString &id) const
         if (result.id == id)
             return result;
     }
-    return { QStringLiteral("missing"), {}, 0, {}, CheckResult::Unchecked };
+    return { QStringLiteral("missing"), {}, 0, {}, CheckResult::Unchecked, {} };
 }
 
 void tst_checkmode::rightNumbersTurnGreen_data()
@@ -156,7 +157,8 @@ void tst_checkmode::rightNumbersTurnGreen_data()
     QTest::newRow("Euclid row 2, coefficient, hyphen") << "euclid/2/coefficient" << "-1";
     QTest::newRow("Euclid row 2, coefficient, minus sign") << "euclid/2/coefficient" << "−1";
     QTest::newRow("Euclid row 3, remainder") << "euclid/3/remainder" << "0";
-    QTest::newRow("Euclid row 3, coefficient") << "euclid/3/coefficient" << "77";
+    QTest::newRow("u, bit 4, square") << "u/bit/4/square" << "317";
+    QTest::newRow("u, the exponent in binary") << "u/binary" << "11110";
     QTest::newRow("μ") << "mu" << "76";
     QTest::newRow("g^M") << "cipher/message" << "32";
     QTest::newRow("k^n") << "cipher/blinding" << "3155";
@@ -186,16 +188,30 @@ void tst_checkmode::wrongNumberShowsItsHintNotItsAnswer_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("hint");
     QTest::addColumn<QString>("answer");
-    QTest::newRow("λ") << "lambda" << "60" << "λ = НОК(p − 1, q − 1) = НОК(6, 10)" << "30";
-    QTest::newRow("u") << "u" << "5852" << "u = g^λ mod n² = 2^30 mod 5929" << "5853";
+    QTest::newRow("λ") << "lambda" << "31" << "λ = НОК(p − 1, q − 1) = НОК(6, 10)" << "30";
+    QTest::newRow("u, its last product")
+            << "u" << "5852"
+            << "результат прошлого бита · степень этого бита mod 5929 = 4526 · 317 mod 5929"
+            << "5853";
     QTest::newRow("L(u)") << "lu" << "75" << "L(u) = (u − 1) / n = (5853 − 1) / 77" << "76";
     QTest::newRow("Euclid row 2, coefficient")
-            << "euclid/2/coefficient" << "1"
+            << "euclid/2/coefficient" << "2"
             << "x строки 0 − частное · x строки 1 = 0 − 1 · 1" << "−1";
+    QTest::newRow("Euclid row 2, coefficient, the sign slipped")
+            << "euclid/2/coefficient" << "1"
+            << "1 — знак x перепутан: x строка 2 = x строки 0 − частное · x строки 1 = 0 − 1 · 1."
+            << "−1";
     QTest::newRow("P(M)") << "cipher/c" << "166" << "P(M) = g^M · k^n mod n² = 32 · 3155 mod 5929"
                           << "167";
-    QTest::newRow("c^λ") << "decryption/power" << "1" << "c^λ mod n² = 167^30 mod 5929"
-                         << "5545";
+    QTest::newRow("P(M) reduced modulo n")
+            << "cipher/c" << "13"
+            << "13 — остаток по модулю n = 77, а здесь берут остаток по модулю n² = 5929." << "167";
+    QTest::newRow("c^λ, bit 1, square") << "decryption/power/bit/1/square" << "2"
+                                        << "квадрат степени прошлого бита: 167² mod 5929"
+                                        << "4173";
+    QTest::newRow("decryption without mod n")
+            << "decryption/decrypted" << "5472"
+            << "5472 = L · μ = 72 · 76 — произведение ещё не приведено по модулю n = 77." << "5";
     QTest::newRow("decryption") << "decryption/decrypted" << "6"
                                 << "D(c) = L · μ mod n = 72 · 76 mod 77" << "5";
 }
@@ -271,7 +287,7 @@ void tst_checkmode::recordsTheFirstEntryOfEachStep()
 
     const QVector<CheckResult> results = working()->checkResults();
     QCOMPARE(results.value(0).id, QStringLiteral("lambda"));
-    QCOMPARE(results.value(0).label, QString::fromUtf8("λ = НОК(p − 1, q − 1)"));
+    QCOMPARE(results.value(0).label, QString::fromUtf8("λ"));
     QCOMPARE(results.value(0).expected, int64_t(30));
     QCOMPARE(result(QStringLiteral("lambda")).first, CheckResult::Right);
     QCOMPARE(result(QStringLiteral("lambda")).firstEntry, QStringLiteral("30"));
@@ -305,15 +321,25 @@ void tst_checkmode::asksOnlyForTheStepsReached()
             ids << result.id;
         return ids;
     };
-    QCOMPARE(ids(),
+    // A power's lines end in the power itself; the zero row's x is not asked.
+    const auto results = [&ids] {
+        QStringList found;
+        for (const QString &id : ids()) {
+            if (!id.contains(QLatin1String("/bit/")) && !id.endsWith(QLatin1String("/binary")))
+                found << id;
+        }
+        return found;
+    };
+    QCOMPARE(results(),
              QStringList({ "lambda", "u", "lu", "euclid/1/quotient", "euclid/2/remainder",
                            "euclid/2/quotient", "euclid/2/coefficient", "euclid/3/remainder",
-                           "euclid/3/coefficient", "mu" }));
-    QCOMPARE(working()->findChildren<QLineEdit *>().size(), 10);
+                           "mu" }));
+    QCOMPARE(ids().size(), 17);
+    QCOMPARE(working()->findChildren<QLineEdit *>().size(), 17);
     // k alone is a draw, not a computation.
     generateK(77, 3);
     followed();
-    QCOMPARE(ids().size(), 10);
+    QCOMPARE(ids().size(), 17);
     type("messageMLineEdit", "5");
     showTab(0);
     type("cryptedPLineEdit", "167");
@@ -323,11 +349,11 @@ void tst_checkmode::asksOnlyForTheStepsReached()
     type("pM1LineEdit", "167");
     type("pM2LineEdit", "381");
     followed();
-    QCOMPARE(ids().mid(10),
+    QCOMPARE(results().mid(9),
              QStringList({ "cipher/message", "cipher/blinding", "cipher/c", "decryption/power",
                            "decryption/l", "decryption/decrypted", "first/power", "first/left",
                            "first/right", "second/product", "second/left", "second/right" }));
-    QCOMPARE(working()->findChildren<QLineEdit *>().size(), 22);
+    QCOMPARE(working()->findChildren<QLineEdit *>().size(), ids().size());
     // Both sides of each property: 15 = 15 and 6 = 6.
     enter(QStringLiteral("first/left"), QStringLiteral("15"));
     enter(QStringLiteral("first/right"), QStringLiteral("15"));
@@ -344,6 +370,11 @@ void tst_checkmode::followsTheExercise()
 {
     walkGuideRoad();
     startChecking();
+    // g^M as one entry: another M has other bits, and so other lines.
+    auto *whole = working()->findChild<QCheckBox *>(QStringLiteral("whole:cipher/message"));
+    whole->setFocus();
+    QTest::keyClick(whole, Qt::Key_Space);
+    QVERIFY(!working()->findChild<QLineEdit *>(QStringLiteral("check:cipher/message/binary")));
     enter(QStringLiteral("lambda"), QStringLiteral("30"));
     enter(QStringLiteral("cipher/message"), QStringLiteral("32"));
     enter(QStringLiteral("cipher/blinding"), QStringLiteral("3155"));
@@ -428,7 +459,11 @@ void tst_checkmode::tabWalksEveryEntryAndButton()
     QApplication::setActiveWindow(working());
     QVERIFY(QTest::qWaitForWindowActive(working()));
     QStringList expected;
-    for (const CheckResult &step : working()->checkResults()) {
+    QString group;
+    for (const CheckStep &step : window->exercise().checkSteps()) {
+        if (!step.group.isEmpty() && step.group != group)
+            expected << QStringLiteral("whole:") + step.group;
+        group = step.group;
         expected << QStringLiteral("check:") + step.id << QStringLiteral("reveal:") + step.id;
         QCOMPARE(accessible(checkEntry(step.id), QAccessible::Name), step.label);
         QCOMPARE(accessible(reveal(step.id), QAccessible::Name),
@@ -456,14 +491,14 @@ void tst_checkmode::tabWalksEveryEntryAndButton()
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("30"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(result(QStringLiteral("lambda")).first, CheckResult::Right);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), checkEntry(QStringLiteral("u")));
+    // A right number moves on to the next entry.
+    QCOMPARE(QApplication::focusWidget(), checkEntry(QStringLiteral("u/binary")));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(result(QStringLiteral("u")).first, CheckResult::Shown);
+    QCOMPARE(result(QStringLiteral("u/binary")).first, CheckResult::Shown);
+    QCOMPARE(checkEntry(QStringLiteral("u/binary"))->text(), QStringLiteral("11110"));
     // A revealed step's button is done with, and Tab passes it by.
-    QCOMPARE(QApplication::focusWidget(), checkEntry(QStringLiteral("lu")));
+    QCOMPARE(QApplication::focusWidget(), checkEntry(QStringLiteral("u/bit/1/square")));
 }
 
 // Every text of the check, hints included, is drawn from the program's
@@ -690,6 +725,63 @@ void tst_checkmode::returnPressesTheFocusedButton()
     close->setFocus();
     QTest::keyClick(close, Qt::Key_Return);
     QTRY_VERIFY(!guide || !guide->isVisible());
+}
+
+// The working with blanks: given numbers written out, a number to find as
+// its letter until it is right or shown; Return on a wrong number keeps it
+// selected, on a right one moves on and leaves it done; the score follows.
+void tst_checkmode::returnMovesOnAndTheBlanksFillIn()
+{
+    walkGuideRoad();
+    startChecking();
+    const auto line = [this](const QString &id) {
+        for (QLabel *label : working()->findChildren<QLabel *>()) {
+            // As the student reads it: rich text, breaks allowed after operators.
+            if (label->buddy() == checkEntry(id))
+                return QTextDocumentFragment::fromHtml(label->text())
+                        .toPlainText()
+                        .replace(QChar(0xA0), QLatin1Char(' '))
+                        .remove(QChar(0x200B));
+        }
+        return QString();
+    };
+    auto *score = working()->findChild<QLabel *>(QStringLiteral("check:score"));
+    QVERIFY(score);
+    const int all = working()->checkResults().size();
+    QCOMPARE(score->text(),
+             QString::fromUtf8("Верно с первой попытки: 0 из 0, показано: 0, осталось: %1")
+                     .arg(all));
+    QVERIFY(line(QStringLiteral("lambda")).contains(QString::fromUtf8("НОК(6, 10) =")));
+    QVERIFY(line(QStringLiteral("u/binary")).contains(QString::fromUtf8("показатель λ ")));
+    QVERIFY(line(QStringLiteral("lu")).contains(QString::fromUtf8("(u − 1) / 77")));
+
+    QApplication::setActiveWindow(working());
+    QVERIFY(QTest::qWaitForWindowActive(working()));
+    QLineEdit *lambda = checkEntry(QStringLiteral("lambda"));
+    QCOMPARE(QApplication::focusWidget(), lambda);
+    enter(QStringLiteral("lambda"), QStringLiteral("60"));
+    QCOMPARE(QApplication::focusWidget(), lambda);
+    QCOMPARE(lambda->selectedText(), QStringLiteral("60"));
+    QVERIFY(!lambda->isReadOnly());
+    QTest::keyClicks(lambda, QStringLiteral("30"));
+    QTest::keyClick(lambda, Qt::Key_Return);
+    QCOMPARE(result(QStringLiteral("lambda")).first, CheckResult::Wrong);
+    QCOMPARE(verdict(QStringLiteral("lambda"))->text(), QString::fromUtf8("верно"));
+    QVERIFY(lambda->isReadOnly());
+    QCOMPARE(QApplication::focusWidget(), checkEntry(QStringLiteral("u/binary")));
+    QVERIFY(line(QStringLiteral("u/binary")).contains(QString::fromUtf8("показатель 30 ")));
+
+    enter(QStringLiteral("u/binary"), QStringLiteral("11110"));
+    QCOMPARE(QApplication::focusWidget(), checkEntry(QStringLiteral("u/bit/1/square")));
+    QTest::mouseClick(reveal(QStringLiteral("u")), Qt::LeftButton);
+    QVERIFY(line(QStringLiteral("lu")).contains(QString::fromUtf8("(5853 − 1) / 77")));
+    // «Показать» on a number already right changes nothing.
+    QTest::mouseClick(reveal(QStringLiteral("u/binary")), Qt::LeftButton);
+    QCOMPARE(result(QStringLiteral("u/binary")).first, CheckResult::Right);
+    QCOMPARE(verdict(QStringLiteral("u/binary"))->text(), QString::fromUtf8("верно"));
+    QCOMPARE(score->text(),
+             QString::fromUtf8("Верно с первой попытки: 1 из 2, показано: 1, осталось: %1")
+                     .arg(all - 3));
 }
 
 QTEST_MAIN(tst_checkmode)

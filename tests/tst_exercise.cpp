@@ -37,9 +37,48 @@ std::unique_ptr<Exercise> keyed(int32_t p, int32_t q, int32_t g, int32_t k = 0)
     return nullptr;
 }
 
+// The student's own key, k and message, the cipher text decrypted, and
+// λ in the form asked: every step of the check but the properties' open.
+std::unique_ptr<Exercise> own(int32_t p, int32_t q, int32_t g, int32_t k, int32_t m,
+                              LambdaForm form = LambdaForm::Lcm)
+{
+    auto exercise = std::make_unique<Exercise>();
+    exercise->setInput(Input::P, p);
+    exercise->setInput(Input::Q, q);
+    exercise->setLambdaForm(form);
+    if (!exercise->setOwnNumbers(g, k))
+        return nullptr;
+    exercise->setInput(Input::Message, m);
+    exercise->setInput(Input::ReceivedCipher, exercise->cipherText());
+    return exercise;
+}
+
+std::optional<CheckStep> stepNamed(const Exercise &exercise, const QString &id)
+{
+    for (const CheckStep &step : exercise.checkSteps()) {
+        if (step.id == id)
+            return step;
+    }
+    return std::nullopt;
+}
+
+QStringList idsOf(const Exercise &exercise)
+{
+    QStringList ids;
+    for (const CheckStep &step : exercise.checkSteps())
+        ids << step.id;
+    return ids;
+}
+
+struct Guide
+{
+    int32_t p, q, g, k, m;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Input)
+Q_DECLARE_METATYPE(LambdaForm)
 
 // The exercise without a window: what the student types, what is worked out
 // from it, why a result is missing, and how the check's answers fare.
@@ -61,6 +100,10 @@ private slots:
     void cipherTextOfTheOldKey();
     void answersBelongToTheirInputs();
     void stepsFollowTheTable();
+    void slipsAreNamed_data();
+    void slipsAreNamed();
+    void powersAndEuclidLineByLine();
+    void scoreFollowsTheEntries();
 };
 
 void tst_exercise::entriesTakeTheirDomain_data()
@@ -284,15 +327,16 @@ void tst_exercise::answersBelongToTheirInputs()
     QCOMPARE(exercise->answer(lambda.id).current, CheckResult::Unchecked);
     QVERIFY(exercise->judgeAnswer(lambda, QStringLiteral("30")));
     QCOMPARE(exercise->answer(lambda.id).current, CheckResult::Right);
-    const CheckStep u = steps.at(1);
+    const CheckStep u = *stepNamed(*exercise, QStringLiteral("u"));
     exercise->revealAnswer(u);
     QCOMPARE(exercise->answer(u.id).text, QStringLiteral("5853"));
 
+    const int uAt = idsOf(*exercise).indexOf(QStringLiteral("u"));
     QVector<CheckResult> results = exercise->checkResults();
     QCOMPARE(results.at(0).first, CheckResult::Wrong);
     QCOMPARE(results.at(0).firstEntry, QStringLiteral("60"));
-    QCOMPARE(results.at(1).first, CheckResult::Shown);
-    QCOMPARE(results.at(2).first, CheckResult::Unchecked);
+    QCOMPARE(results.at(uAt).first, CheckResult::Shown);
+    QCOMPARE(results.at(uAt + 1).first, CheckResult::Unchecked);
 
     // Another g keeps λ, a number of p and q alone, and forgets u.
     int32_t g = 2;
@@ -303,7 +347,8 @@ void tst_exercise::answersBelongToTheirInputs()
     QVERIFY(g != 2);
     results = exercise->checkResults();
     QCOMPARE(results.at(0).first, CheckResult::Wrong);
-    QCOMPARE(results.at(1).first, CheckResult::Unchecked);
+    QCOMPARE(results.at(idsOf(*exercise).indexOf(QStringLiteral("u"))).first,
+             CheckResult::Unchecked);
     QCOMPARE(exercise->answer(u.id).current, CheckResult::Unchecked);
 }
 
@@ -339,6 +384,165 @@ void tst_exercise::stepsFollowTheTable()
             parts << step.section;
     }
     QCOMPARE(parts, QStringList({ "Закрытый ключ (μ, λ)", "Криптограмма P(M)", "Расшифровка" }));
+}
+
+// A wrong number that a known slip gives is told that slip, with its
+// numbers and never the right one; any other wrong number gets the formula.
+void tst_exercise::slipsAreNamed_data()
+{
+    QTest::addColumn<int>("p");
+    QTest::addColumn<int>("q");
+    QTest::addColumn<int>("g");
+    QTest::addColumn<LambdaForm>("form");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<qlonglong>("typed");
+    QTest::addColumn<QString>("word");
+
+    // The guide's key: n = 77, λ = 30, u = 5853, L(u) = μ = 76, P(5) = 167.
+    const auto guide = [](const char *name, const char *id, qlonglong typed, const char *word,
+                          LambdaForm form = LambdaForm::Lcm) {
+        QTest::newRow(name) << 7 << 11 << 2 << form << QString::fromUtf8(id) << typed
+                            << QString::fromUtf8(word);
+    };
+    guide("u mod n", "u", 1, "по модулю n = 77");
+    guide("u, bits from the wrong end", "u", 3123, "с другого конца");
+    guide("binary from the wrong end", "u/binary", 1111, "с другого конца");
+    guide("square not reduced", "u/bit/4/square", 65536, "не приведён");
+    guide("product not reduced", "u/bit/3/product", 16384, "не приведено");
+    guide("λ = φ", "lambda", 60, "φ(n)");
+    guide("λ = НОК under φ", "lambda", 30, "НОК", LambdaForm::Totient);
+    guide("L(u) as a remainder", "lu", 0, "остаток");
+    guide("L(u) without − 1", "lu", 77, "вычитают 1");
+    guide("μ inverted mod n²", "mu", inverseWorking(76, 5929).inverse, "по модулю n²");
+    guide("Euclid x with the wrong sign", "euclid/2/coefficient", 1, "знак");
+    guide("P(M) mod n", "cipher/c", 13, "по модулю n = 77");
+    guide("D without mod n", "decryption/decrypted", 5472, "не приведено");
+    guide("D without μ", "decryption/decrypted", 72, "μ");
+
+    // The largest key, worked out here by the core's arithmetic.
+    const KeyWorking key = keyWorking(97, 89, 2);
+    PaillierKey made;
+    made.n = key.n;
+    made.nSquared = key.nSquared;
+    made.lambda = key.lambda;
+    made.g = key.g;
+    made.mu = key.mu.inverse;
+    const CipherWorking cipher = cipherWorking(made, 3, 1234);
+    const DecryptionWorking decryption = decryptionWorking(made, cipher.c);
+    const auto large = [&](const char *name, const char *id, qlonglong typed, const char *word) {
+        QTest::newRow(name) << 97 << 89 << 2 << LambdaForm::Lcm << QString::fromUtf8(id) << typed
+                            << QString::fromUtf8(word);
+    };
+    large("97 · 89: u mod n", "u", powMod(2, key.lambda, key.n), "по модулю n = 8633");
+    large("97 · 89: λ = φ", "lambda", 96 * 88, "φ(n)");
+    large("97 · 89: μ not inverted", "mu", key.l, "обратн");
+    large("97 · 89: k^n mod n", "cipher/blinding", powMod(3, key.n, key.n), "по модулю n");
+    large("97 · 89: P(M) not reduced", "cipher/c",
+          qlonglong(cipher.messagePower) * cipher.blindingPower, "не приведено");
+    large("97 · 89: c^λ mod n", "decryption/power", powMod(cipher.c, key.lambda, key.n),
+          "по модулю n");
+    large("97 · 89: D without mod n", "decryption/decrypted",
+          qlonglong(decryption.l) * decryption.mu, "не приведено");
+    large("97 · 89: L as a remainder", "decryption/l", 0, "остаток");
+}
+
+void tst_exercise::slipsAreNamed()
+{
+    QFETCH(int, p);
+    QFETCH(int, q);
+    QFETCH(int, g);
+    QFETCH(LambdaForm, form);
+    QFETCH(QString, id);
+    QFETCH(qlonglong, typed);
+    QFETCH(QString, word);
+    const std::unique_ptr<Exercise> exercise = own(p, q, g, 3, p == 7 ? 5 : 1234, form);
+    QVERIFY(exercise);
+    const std::optional<CheckStep> step = stepNamed(*exercise, id);
+    QVERIFY2(step, qPrintable(id));
+    QVERIFY(step->expected != typed);
+    QVERIFY(exercise->judgeAnswer(*step, QString::number(typed)));
+    QCOMPARE(exercise->answer(id).current, CheckResult::Wrong);
+    const QString hint = wrongHint(*step, typed);
+    QVERIFY2(hint.contains(word), qPrintable(hint));
+    QVERIFY(hint != step->hint);
+    const QRegularExpression right(QStringLiteral("(?<![0-9])%1(?![0-9])")
+                                           .arg(QRegularExpression::escape(answerText(*step))));
+    QVERIFY2(!right.match(hint).hasMatch(), qPrintable(hint));
+    // The report keeps the slip of the first entry.
+    for (const CheckResult &result : exercise->checkResults()) {
+        if (result.id == id)
+            QCOMPARE(result.firstSlip, hint);
+    }
+    // A number no slip gives is told the formula.
+    QCOMPARE(wrongHint(*step, step->expected + 100000), step->hint);
+}
+
+// A power is asked as the exponent in binary and each bit's square and
+// product, its last product being the power; Euclid's rows without the x
+// of the zero row; either as one entry on request, sharing its answer.
+void tst_exercise::powersAndEuclidLineByLine()
+{
+    const std::unique_ptr<Exercise> exercise = own(7, 11, 2, 3, 5);
+    QVERIFY(exercise);
+    QStringList ids = idsOf(*exercise);
+    const int from = ids.indexOf(QStringLiteral("u/binary"));
+    QVERIFY(from > 0);
+    QCOMPARE(ids.mid(from, 10),
+             QStringList({ "u/binary", "u/bit/1/square", "u/bit/1/product", "u/bit/2/square",
+                           "u/bit/2/product", "u/bit/3/square", "u/bit/3/product", "u/bit/4/square",
+                           "u", "lu" }));
+    QCOMPARE(stepNamed(*exercise, QStringLiteral("u/binary"))->expected, 11110);
+    QCOMPARE(stepNamed(*exercise, QStringLiteral("u/bit/4/square"))->expected, 317);
+    QCOMPARE(stepNamed(*exercise, QStringLiteral("u/bit/3/product"))->expected, 4526);
+    QCOMPARE(stepNamed(*exercise, QStringLiteral("u"))->expected, 5853);
+    QVERIFY(exercise->judgeAnswer(*stepNamed(*exercise, QStringLiteral("u/binary")),
+                                  QStringLiteral("11110")));
+    QCOMPARE(exercise->answer(QStringLiteral("u/binary")).current, CheckResult::Right);
+    // L(u) = 76 ≡ −1: Euclid's rows (77, 0), (76, 1), (1, −1), (0, 77).
+    const int euclid = ids.indexOf(QStringLiteral("euclid/1/quotient"));
+    QCOMPARE(ids.mid(euclid, 6),
+             QStringList({ "euclid/1/quotient", "euclid/2/remainder", "euclid/2/quotient",
+                           "euclid/2/coefficient", "euclid/3/remainder", "mu" }));
+
+    QVERIFY(exercise->judgeAnswer(*stepNamed(*exercise, QStringLiteral("u")),
+                                  QStringLiteral("5853")));
+    exercise->setAnswerOnly(QStringLiteral("u"), true);
+    exercise->setAnswerOnly(QStringLiteral("mu"), true);
+    ids = idsOf(*exercise);
+    QVERIFY(!ids.contains(QStringLiteral("u/binary")));
+    QVERIFY(!ids.contains(QStringLiteral("euclid/1/quotient")));
+    QCOMPARE(ids.mid(0, 4), QStringList({ "lambda", "u", "lu", "mu" }));
+    QCOMPARE(stepNamed(*exercise, QStringLiteral("u"))->label, QStringLiteral("u"));
+    QCOMPARE(exercise->answer(QStringLiteral("u")).current, CheckResult::Right);
+    // The cipher text's part is headed by its formula in either form.
+    QVERIFY(stepNamed(*exercise, QStringLiteral("cipher/message/binary"))
+                    ->note.startsWith(QString::fromUtf8("P(M) = g^{M} · k^{n} mod n²")));
+    exercise->setAnswerOnly(QStringLiteral("cipher/message"), true);
+    QVERIFY2(stepNamed(*exercise, QStringLiteral("cipher/message"))
+                     ->note.startsWith(QString::fromUtf8("P(M) = g^{M} · k^{n} mod n²")),
+             qPrintable(stepNamed(*exercise, QStringLiteral("cipher/message"))->note));
+}
+
+void tst_exercise::scoreFollowsTheEntries()
+{
+    const std::unique_ptr<Exercise> exercise = own(7, 11, 2, 3, 5);
+    QVERIFY(exercise);
+    const int all = exercise->checkSteps().size();
+    const CheckStep lambda = *stepNamed(*exercise, QStringLiteral("lambda"));
+    const CheckStep lu = *stepNamed(*exercise, QStringLiteral("lu"));
+    const CheckStep c = *stepNamed(*exercise, QStringLiteral("cipher/c"));
+    QVERIFY(exercise->judgeAnswer(lambda, QStringLiteral("30")));
+    QVERIFY(exercise->judgeAnswer(lu, QStringLiteral("75")));
+    exercise->editAnswer(lu, QStringLiteral("76"));
+    QVERIFY(exercise->judgeAnswer(lu, QStringLiteral("76")));
+    QVERIFY(exercise->judgeAnswer(c, QStringLiteral("13")));
+    exercise->revealAnswer(c);
+    // «Показать» on a step already right changes nothing.
+    exercise->revealAnswer(lambda);
+    QCOMPARE(exercise->answer(lambda.id).current, CheckResult::Right);
+    QCOMPARE(Exercise::scoreText(exercise->score()),
+             QString::fromUtf8("Верно с первой попытки: 1 из 3, показано: 1, осталось: %1")
+                     .arg(all - 3));
 }
 
 QTEST_GUILESS_MAIN(tst_exercise)

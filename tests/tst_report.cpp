@@ -419,8 +419,12 @@ void tst_report::tablesKeepTheirHeaderWithTheirRows()
 {
     walkGuideRoad();
     QVector<CheckResult> checks;
-    checks.append({ QStringLiteral("lambda"), QStringLiteral("λ"), 30, QStringLiteral("30"),
-                    CheckResult::Right });
+    checks.append({ QStringLiteral("lambda"),
+                    QStringLiteral("λ"),
+                    30,
+                    QStringLiteral("30"),
+                    CheckResult::Right,
+                    {} });
     const Report report(window->exercise(), checks);
     int tables = 0;
     for (QTextBlock block = report.document().begin(); block.isValid(); block = block.next()) {
@@ -455,8 +459,12 @@ void tst_report::countsInRussian()
     QFETCH(QString, sentence);
     QVector<CheckResult> checks;
     for (int i = 0; i < checked; ++i)
-        checks.append({ QStringLiteral("step%1").arg(i), QStringLiteral("x%1").arg(i), i,
-                        QString::number(i), i % 2 == 0 ? CheckResult::Right : CheckResult::Wrong });
+        checks.append({ QStringLiteral("step%1").arg(i),
+                        QStringLiteral("x%1").arg(i),
+                        i,
+                        QString::number(i),
+                        i % 2 == 0 ? CheckResult::Right : CheckResult::Wrong,
+                        {} });
     const Report report(ExerciseResults(), checks);
     const QString text = report.document().toPlainText();
     QVERIFY2(text.contains(sentence), qPrintable(text));
@@ -702,6 +710,9 @@ void tst_report::listsTheFirstEntryOfEachCheckedStep()
     auto *reveal = working->findChild<QPushButton *>(QStringLiteral("reveal:lu"));
     QVERIFY(reveal);
     QTest::mouseClick(reveal, Qt::LeftButton);
+    // P(M) reduced modulo n instead of n²: the slip is named.
+    QTest::keyClicks(entry("cipher/c"), QStringLiteral("13"));
+    QTest::keyClick(entry("cipher/c"), Qt::Key_Return);
 
     const QString path = folder.filePath(QStringLiteral("checked.pdf"));
     saveAs(path);
@@ -710,13 +721,13 @@ void tst_report::listsTheFirstEntryOfEachCheckedStep()
     QVERIFY2(section >= 0, qPrintable(text));
     const QString checks = text.mid(section);
     for (const char *line :
-         { "Верно с первой попытки: 1 из 3 проверенных чисел.", "λ = НОК(p − 1, q − 1) 30 верно 30",
-           "u = g^λ mod n² 5852 неверно 5853",
-           "L(u) = (u − 1) / n — показано программой до ответа 76" })
+         { "Верно с первой попытки: 1 из 4 проверенных чисел.", "λ 30 верно 30",
+           "u: бит 4, произведение 5852 неверно 5853", "L(u) — показано программой до ответа 76",
+           "P(M) 13 неверно: 13 — остаток по модулю n = 77" })
         QVERIFY2(checks.contains(QString::fromUtf8(line)),
                  qPrintable(line + ("\n\nin:\n" + checks)));
     // Steps not checked are not listed.
-    QVERIFY(!checks.contains(QString::fromUtf8("μ = L(u)^−1 mod n")));
+    QVERIFY(!checks.contains(QString::fromUtf8("μ")));
 }
 
 void tst_report::datesInEveryLocale_data()

@@ -11,6 +11,14 @@
 
 struct ExerciseResults;
 
+// A known slip that gives a wrong number: the number it gives and one
+// sentence naming it, with the numbers, that never states the right one.
+struct Slip
+{
+    int64_t value = 0;
+    QString text;
+};
+
 // One number a student works out by hand and types in to check it: its
 // stable id ("lambda", "euclid/2/coefficient" …), the heading of its part of
 // the exercise, its Russian label (also its name for a screen reader), the
@@ -34,10 +42,26 @@ struct CheckStep
     // inputs): an answer given under other inputs belongs to another
     // exercise, even where its right number happens to be the same.
     QByteArray inputs;
+    // The working's line up to the entry. "{id|letter}" stands for the
+    // number of the step id once it is right or shown, and for its letter
+    // until then; every other number is given and written out.
+    QString before;
+    // The entry follows the one before it on the same line (a row of
+    // Euclid's table).
+    bool continues = false;
+    // A modular power or μ is asked either as its lines or as one entry:
+    // group is that result's id, whole marks the one-entry form. The last
+    // line and the one entry share the result's id, and so its answer.
+    QString group;
+    bool whole = false;
+    // The exponent in binary: the digits 0 and 1, read as written.
+    bool binary = false;
+    QVector<Slip> slips;
 };
 
 // Every intermediate number of the steps done so far, in the order of the
-// exercise. A result that is not on screen has no steps.
+// exercise, each power and μ in both its forms. A result that is not on
+// screen has no steps.
 QVector<CheckStep> checkSteps(const ExerciseResults &exercise);
 // The numbers of one part, under its heading, for a part that is done.
 void keyChecks(QVector<CheckStep> &steps, const QString &section, const ExerciseResults &exercise);
@@ -63,7 +87,15 @@ struct CheckResult
     // The student's first number as typed, empty for Unchecked and Shown.
     QString firstEntry;
     Verdict first = Unchecked;
+    // The slip the first entry was recognised as, if any.
+    QString firstSlip;
 };
+
+// What a wrong number tells the student: the slip it comes from, if it is
+// a known one, or else the step's formula with the numbers.
+QString wrongHint(const CheckStep &step, int64_t value);
+// A step's number as the student writes it: binary digits for an exponent.
+QString answerText(const CheckStep &step);
 
 // A typed number as the check reads it: ASCII digits with an optional
 // leading minus, either the hyphen or the minus sign. Anything else is no

@@ -455,11 +455,24 @@ QString Exercise::propertiesOpenedNote() const
             .arg(now.decryption ? now.decryption->decrypted : 0);
 }
 
+// Each power and μ in the form chosen.
 QVector<CheckStep> Exercise::checkSteps() const
 {
-    QVector<CheckStep> steps = ::checkSteps(now);
+    QVector<CheckStep> steps;
+    for (CheckStep &step : ::checkSteps(now)) {
+        if (step.group.isEmpty() || step.whole == wholeGroups.contains(step.group))
+            steps.append(std::move(step));
+    }
     forgetChangedAnswers(steps);
     return steps;
+}
+
+void Exercise::setAnswerOnly(const QString &group, bool whole)
+{
+    if (whole)
+        wholeGroups.insert(group);
+    else
+        wholeGroups.remove(group);
 }
 
 // A number typed or judged for another key, message or cipher text says
@@ -507,6 +520,11 @@ bool Exercise::judgeAnswer(const CheckStep &step, const QString &text)
     if (judged.first == CheckResult::Unchecked) {
         judged.first = judged.current;
         judged.firstEntry = text;
+        if (judged.current == CheckResult::Wrong) {
+            const QString hint = wrongHint(step, value);
+            if (hint != step.hint)
+                judged.firstSlip = hint;
+        }
     }
     return true;
 }
@@ -514,8 +532,10 @@ bool Exercise::judgeAnswer(const CheckStep &step, const QString &text)
 void Exercise::revealAnswer(const CheckStep &step)
 {
     Answer &revealed = answerFor(step);
+    if (revealed.current == CheckResult::Right)
+        return;
     revealed.current = CheckResult::Shown;
-    revealed.text = ProgramTexts::number(step.expected);
+    revealed.text = answerText(step);
     if (revealed.first == CheckResult::Unchecked)
         revealed.first = CheckResult::Shown;
 }
@@ -526,13 +546,41 @@ QVector<CheckResult> Exercise::checkResults() const
 {
     QVector<CheckResult> results;
     for (const CheckStep &step : checkSteps()) {
-        CheckResult result { step.id, step.label, step.expected, {}, CheckResult::Unchecked };
+        CheckResult result { step.id, step.label, step.expected, {}, CheckResult::Unchecked, {} };
         const auto found = answers.constFind(step.id);
         if (found != answers.cend()) {
             result.first = found->first;
             result.firstEntry = found->firstEntry;
+            result.firstSlip = found->firstSlip;
         }
         results.append(result);
     }
     return results;
+}
+
+Exercise::Score Exercise::score() const
+{
+    return score(checkSteps());
+}
+
+Exercise::Score Exercise::score(const QVector<CheckStep> &steps) const
+{
+    Score score;
+    for (const CheckStep &step : steps) {
+        const Answer found = answers.value(step.id);
+        score.right += found.first == CheckResult::Right ? 1 : 0;
+        score.tried += found.first == CheckResult::Right || found.first == CheckResult::Wrong;
+        score.shown += found.current == CheckResult::Shown ? 1 : 0;
+        score.left += found.current != CheckResult::Right && found.current != CheckResult::Shown;
+    }
+    return score;
+}
+
+QString Exercise::scoreText(const Score &score)
+{
+    return tr("Верно с первой попытки: %1 из %2, показано: %3, осталось: %4")
+            .arg(score.right)
+            .arg(score.tried)
+            .arg(score.shown)
+            .arg(score.left);
 }

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -130,9 +131,14 @@ public:
         CheckResult::Verdict current = CheckResult::Unchecked;
         CheckResult::Verdict first = CheckResult::Unchecked;
         QString firstEntry;
+        QString firstSlip;
         QString text;
     };
     QVector<CheckStep> checkSteps() const;
+    // A power or μ asked as one entry («только ответ») rather than line by
+    // line, which is the default; group is the result's id.
+    bool answerOnly(const QString &group) const { return wholeGroups.contains(group); }
+    void setAnswerOnly(const QString &group, bool whole);
     Answer answer(const QString &step) const;
     bool holdsAnswers() const { return !answers.isEmpty(); }
     // The student changed the number of a step: no verdict until judged.
@@ -141,9 +147,23 @@ public:
     // judgement of a step is the one the report keeps. False when the text
     // is no number or was judged already.
     bool judgeAnswer(const CheckStep &step, const QString &text);
-    // «Показать»: the step's number is shown, and counts as not found.
+    // «Показать»: the step's number is shown, and counts as not found;
+    // a step already right stays right.
     void revealAnswer(const CheckStep &step);
     QVector<CheckResult> checkResults() const;
+    // How the check stands: entries right at the first try of those tried,
+    // entries the program showed, and entries neither right nor shown yet.
+    struct Score
+    {
+        int right = 0;
+        int tried = 0;
+        int shown = 0;
+        int left = 0;
+    };
+    Score score() const;
+    // The same for the steps as checkSteps() gave them last.
+    Score score(const QVector<CheckStep> &steps) const;
+    static QString scoreText(const Score &score);
 
 signals:
     // After every change of an input, a key or a k: every result, reason
@@ -180,6 +200,7 @@ private:
         std::optional<int32_t> decrypted;
     } received;
     mutable QHash<QString, Answer> answers;
+    QSet<QString> wholeGroups;
 };
 
 #endif // EXERCISE_H

@@ -5,16 +5,18 @@
 #include "exercise.h"
 #include "programtexts.h"
 
-#include <QFormLayout>
+#include "workingtext.h"
+
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
 #include <QValidator>
 
 #include <functional>
-#include <utility>
-
 #include <utility>
 
 namespace {
@@ -22,6 +24,8 @@ namespace {
 // Enough for any number of the scheme's toy keys, n² below 2^31, and a
 // Euclid coefficient's sign.
 const int entryDigits = 11;
+// An exponent's binary digits, read as one number of at most 18 digits.
+const int binaryDigits = 19;
 
 // What a check entry takes: ASCII digits, at most entryDigits - 1 of them,
 // after a minus sign (the hyphen or U+2212) where the step may be negative.
@@ -30,8 +34,9 @@ const int entryDigits = 11;
 class CheckEntryValidator : public QValidator
 {
 public:
-    CheckEntryValidator(bool mayBeNegative, std::function<void()> refused, QObject *parent)
-        : QValidator(parent), negative(mayBeNegative), refused(std::move(refused))
+    CheckEntryValidator(bool mayBeNegative, int digits, std::function<void()> refused,
+                        QObject *parent)
+        : QValidator(parent), negative(mayBeNegative), digits(digits), refused(std::move(refused))
     {
     }
 
@@ -39,7 +44,7 @@ public:
     {
         const int start =
                 negative && !input.isEmpty() && ProgramTexts::isMinus(input.front()) ? 1 : 0;
-        bool digitsOnly = input.size() - start < entryDigits;
+        bool digitsOnly = input.size() - start < digits;
         for (int i = start; digitsOnly && i < input.size(); ++i)
             digitsOnly = input[i] >= QLatin1Char('0') && input[i] <= QLatin1Char('9');
         if (digitsOnly)
@@ -50,6 +55,7 @@ public:
 
 private:
     bool negative;
+    int digits;
     std::function<void()> refused;
 };
 
@@ -76,6 +82,9 @@ CheckForm::CheckForm(Exercise *model, QWidget *parent) : QScrollArea(parent), mo
 void CheckForm::setSteps(const QVector<CheckStep> &next)
 {
     steps = next;
+    indexOf.clear();
+    for (int i = 0; i < steps.size(); ++i)
+        indexOf.insert(steps[i].id, i);
     // Laid out anew whenever the steps are others, shown or not: an entry
     // left over from another key would stand for a step that is gone.
     if (stale || !sameLayout()) {
@@ -84,8 +93,18 @@ void CheckForm::setSteps(const QVector<CheckStep> &next)
     }
     // The same steps with other numbers: the entries stay where they are,
     // and the one being typed in keeps the focus.
-    for (int i = 0; i < rows.size(); ++i)
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows[i].before != steps[i].before) {
+            for (auto &written : lines) {
+                if (written.first == rows[i].label)
+                    written.second = steps[i].before;
+            }
+            rows[i].before = steps[i].before;
+        }
         showVerdict(i);
+    }
+    refreshLines();
+    showScore();
 }
 
 void CheckForm::focusFirstOpen()
@@ -112,7 +131,8 @@ bool CheckForm::sameLayout() const
     if (rows.size() != steps.size())
         return false;
     for (int i = 0; i < rows.size(); ++i) {
-        if (rows[i].entry->objectName() != QStringLiteral("check:") + steps[i].id)
+        if (rows[i].entry->objectName() != QStringLiteral("check:") + steps[i].id
+            || rows[i].note != steps[i].note)
             return false;
     }
     return true;
@@ -134,54 +154,88 @@ void CheckForm::rebuild()
     if (QWidget *old = takeWidget())
         old->deleteLater();
     rows.clear();
+    lines.clear();
+    linesUsing.clear();
 
     auto *page = new QWidget;
-    auto *form = new QFormLayout(page);
-    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    auto *column = new QVBoxLayout(page);
+    score = new QLabel;
+    score->setObjectName(QStringLiteral("check:score"));
+    column->addWidget(score);
     auto *intro = new QLabel(
             steps.isEmpty() ? tr("Проверять пока нечего: сначала получите ключи (шаги 1–3 на "
                                  "вкладке «Получатель»).")
                             : tr("Вычислите каждое число сами, введите его и нажмите Enter. "
                                  "«Показать» открывает ответ одного шага."));
     intro->setWordWrap(true);
-    form->addRow(intro);
+    column->addWidget(intro);
     QString section;
-    for (const CheckStep &step : std::as_const(steps)) {
+    QString group;
+    for (int i = 0; i < steps.size(); ++i) {
+        const CheckStep &step = steps[i];
         if (step.section != section) {
             section = step.section;
-            form->addRow(heading(section));
+            column->addWidget(heading(section));
         }
-        addRow(page, step);
+        if (!step.note.isEmpty()) {
+            for (const QString &text : step.note.split(QLatin1Char('\n')))
+                column->addWidget(blankLine(text));
+        }
+        if (!step.group.isEmpty() && step.group != group) {
+            auto *whole = new QCheckBox(tr("только ответ"));
+            whole->setObjectName(QStringLiteral("whole:") + step.group);
+            whole->setChecked(model->answerOnly(step.group));
+            whole->setAccessibleName(tr("Только ответ: %1").arg(step.label.section(':', 0, 0)));
+            const QString id = step.group;
+            connect(whole, &QCheckBox::toggled, this,
+                    [this, id](bool checked) { chooseForm(id, checked); });
+            column->addWidget(whole);
+        }
+        group = step.group;
+        addRow(page, i);
     }
+    column->addStretch(1);
     setWidget(page);
     for (int i = 0; i < rows.size(); ++i)
         showVerdict(i);
+    refreshLines();
+    showScore();
     if (QWidget *again = page->findChild<QWidget *>(focused);
         again && !focused.isEmpty() && isVisible())
         again->setFocus();
 }
 
-void CheckForm::addRow(QWidget *page, const CheckStep &step)
+QLabel *CheckForm::blankLine(const QString &text)
 {
-    auto *form = static_cast<QFormLayout *>(page->layout());
-    if (!step.note.isEmpty()) {
-        auto *note = new QLabel(step.note);
-        note->setWordWrap(true);
-        form->addRow(note);
-    }
-    Row row { new QLabel(step.label), new QLineEdit, new QPushButton(tr("Показать")), new QLabel,
-              QString() };
+    auto *label = new QLabel;
+    label->setTextFormat(Qt::RichText);
+    label->setWordWrap(text.size() > 60);
+    static const QRegularExpression used(QStringLiteral("\\[\\[([^|\\]]*)\\|"));
+    QRegularExpressionMatchIterator found = used.globalMatch(text);
+    while (found.hasNext())
+        linesUsing.insert(found.next().captured(1), int(lines.size()));
+    lines.append({ label, text });
+    return label;
+}
+
+void CheckForm::addRow(QWidget *page, int index)
+{
+    const CheckStep &step = steps[index];
+    auto *column = static_cast<QVBoxLayout *>(page->layout());
+    Row row { blankLine(step.before),          step.before, step.note, new QLineEdit,
+              new QPushButton(tr("Показать")), new QLabel,  QString() };
     row.label->setBuddy(row.entry);
     row.entry->setObjectName(QStringLiteral("check:") + step.id);
     row.entry->setAccessibleName(step.label);
     QLineEdit *const entry = row.entry;
+    const int digits = step.binary ? binaryDigits : entryDigits;
     row.entry->setValidator(new CheckEntryValidator(
-            step.mayBeNegative, [this, entry] { refuse(rowOf(entry)); }, row.entry));
+            step.mayBeNegative, digits, [this, entry] { refuse(rowOf(entry)); }, row.entry));
     // One character more than the entry takes, so that a long paste is cut
     // there and refused whole, with a word, rather than cut short without one.
-    row.entry->setMaxLength(entryDigits + 1);
+    row.entry->setMaxLength(digits + 1);
     row.entry->setFixedWidth(
-            row.entry->fontMetrics().horizontalAdvance(QString(entryDigits + 2, QLatin1Char('0'))));
+            row.entry->fontMetrics().horizontalAdvance(QString(digits + 2, QLatin1Char('0'))));
     row.reveal->setObjectName(QStringLiteral("reveal:") + step.id);
     // Outside a dialog a focused button answers only Space; students press
     // Return as well, as in the main window.
@@ -192,17 +246,109 @@ void CheckForm::addRow(QWidget *page, const CheckStep &step)
     row.verdict->setWordWrap(true);
     row.verdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    connect(row.entry, &QLineEdit::returnPressed, this,
+            [this, entry] { returnPressed(rowOf(entry)); });
     connect(row.entry, &QLineEdit::editingFinished, this, [this, entry] { check(rowOf(entry)); });
     connect(row.entry, &QLineEdit::textEdited, this,
             [this, entry](const QString &text) { edited(rowOf(entry), text); });
     connect(row.reveal, &QPushButton::clicked, this, [this, entry] { reveal(rowOf(entry)); });
 
-    auto *field = new QHBoxLayout;
-    field->addWidget(row.entry);
-    field->addWidget(row.reveal);
-    field->addWidget(row.verdict, 1);
-    form->addRow(row.label, field);
+    // A row of Euclid's table is one line of entries.
+    if (!step.continues || !line) {
+        line = new QHBoxLayout;
+        column->addLayout(line);
+    }
+    line->addWidget(row.label);
+    line->addWidget(row.entry);
+    line->addWidget(row.reveal);
+    const bool last = index + 1 >= steps.size() || !steps[index + 1].continues;
+    line->addWidget(row.verdict, last ? 1 : 0);
     rows.append(row);
+}
+
+QString CheckForm::filled(const QString &text) const
+{
+    static const QRegularExpression blank(QStringLiteral("\\[\\[([^|\\]]*)\\|([^\\]]*)\\]\\]"));
+    QString result;
+    int from = 0;
+    QRegularExpressionMatchIterator found = blank.globalMatch(text);
+    while (found.hasNext()) {
+        const QRegularExpressionMatch match = found.next();
+        result += text.mid(from, match.capturedStart() - from);
+        const int at = indexOf.value(match.captured(1), -1);
+        const CheckResult::Verdict known =
+                at < 0 ? CheckResult::Unchecked : model->answer(steps[at].id).current;
+        result += known == CheckResult::Right || known == CheckResult::Shown ? answerText(steps[at])
+                                                                             : match.captured(2);
+        from = match.capturedEnd();
+    }
+    return result + text.mid(from);
+}
+
+// Cheap enough for every verdict: a line is set again only where a number
+// it shows has changed.
+void CheckForm::refreshLines()
+{
+    for (const auto &written : std::as_const(lines))
+        refreshLine(written);
+}
+
+void CheckForm::refreshLines(const QString &id)
+{
+    for (auto line = linesUsing.constFind(id); line != linesUsing.cend() && line.key() == id;
+         ++line)
+        refreshLine(lines[line.value()]);
+}
+
+void CheckForm::refreshLine(const QPair<QLabel *, QString> &written)
+{
+    const QString text = WorkingText::inlineLine(filled(written.second));
+    if (written.first->text() != text)
+        written.first->setText(text);
+}
+
+void CheckForm::showScore()
+{
+    if (!score)
+        return;
+    const QString text = steps.isEmpty() ? QString() : Exercise::scoreText(model->score(steps));
+    if (score->text() != text)
+        score->setText(text);
+    score->setVisible(!text.isEmpty());
+}
+
+// Return on a right number moves on to the next number still to do; on a
+// wrong one it stays, the text selected, so that typing replaces it.
+void CheckForm::returnPressed(int index)
+{
+    if (index < 0)
+        return;
+    check(index);
+    const CheckResult::Verdict current = model->answer(steps[index].id).current;
+    if (current == CheckResult::Wrong) {
+        rows[index].entry->selectAll();
+        return;
+    }
+    if (current != CheckResult::Right)
+        return;
+    for (int step = 1; step <= rows.size(); ++step) {
+        const int next = (index + step) % rows.size();
+        const CheckResult::Verdict verdict = model->answer(steps[next].id).current;
+        if (verdict != CheckResult::Right && verdict != CheckResult::Shown) {
+            rows[next].entry->setFocus();
+            ensureWidgetVisible(rows[next].entry);
+            return;
+        }
+    }
+}
+
+void CheckForm::chooseForm(const QString &group, bool whole)
+{
+    model->setAnswerOnly(group, whole);
+    setSteps(model->checkSteps());
+    // The choice's own box, laid out anew, keeps the focus.
+    if (auto *box = widget()->findChild<QCheckBox *>(QStringLiteral("whole:") + group))
+        box->setFocus();
 }
 
 int CheckForm::rowOf(const QLineEdit *entry) const
@@ -221,10 +367,13 @@ void CheckForm::check(int index)
     if (index < 0)
         return;
     rows[index].refusal.clear();
-    if (model->judgeAnswer(steps[index], rows[index].entry->text()))
+    if (model->judgeAnswer(steps[index], rows[index].entry->text())) {
         showVerdict(index);
-    else
+        refreshLines(steps[index].id);
+        showScore();
+    } else {
         showMessage(index);
+    }
 }
 
 void CheckForm::reveal(int index)
@@ -234,6 +383,8 @@ void CheckForm::reveal(int index)
     rows[index].refusal.clear();
     model->revealAnswer(steps[index]);
     showVerdict(index);
+    refreshLines(steps[index].id);
+    showScore();
 }
 
 void CheckForm::edited(int index, const QString &text)
@@ -289,11 +440,15 @@ void CheckForm::showMessage(int index)
         entryStyle = ProgramTexts::acceptedStyle;
         textStyle = ProgramTexts::rightTextStyle;
         break;
-    case CheckResult::Wrong:
-        verdict = tr("неверно: %1").arg(step.hint);
+    case CheckResult::Wrong: {
+        int64_t typed = 0;
+        verdict = tr("неверно: %1")
+                          .arg(readEntry(row.entry->text(), typed) ? wrongHint(step, typed)
+                                                                   : step.hint);
         entryStyle = ProgramTexts::rejectedStyle;
         textStyle = ProgramTexts::wrongTextStyle;
         break;
+    }
     case CheckResult::Shown:
         verdict = tr("показано программой");
         textStyle = ProgramTexts::shownTextStyle;
@@ -314,6 +469,8 @@ void CheckForm::showMessage(int index)
     const QString description = verdict.isEmpty() ? tr("введите число и нажмите Enter") : verdict;
     if (row.entry->accessibleDescription() != description)
         row.entry->setAccessibleDescription(description);
-    row.entry->setReadOnly(record.current == CheckResult::Shown);
+    // A right number is done: it can no longer be typed over by mistake.
+    row.entry->setReadOnly(record.current == CheckResult::Shown
+                           || record.current == CheckResult::Right);
     row.reveal->setEnabled(record.current != CheckResult::Shown);
 }

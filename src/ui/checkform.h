@@ -12,13 +12,19 @@ class Exercise;
 #include <QVector>
 
 QT_BEGIN_NAMESPACE
+class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 QT_END_NAMESPACE
 
-// «Проверить себя»: every intermediate number of the exercise as an entry
-// that the student fills in and checks with Return (or by leaving it). A
+// «Проверить себя»: the working with blanks. Its lines, in the working's
+// order, write out every number the student is given and put an entry in
+// place of every number to work out, which the student fills in and checks
+// with Return (or by leaving it); a number once right or shown is written
+// out in the later lines, a letter stands for it until then. Each power and
+// μ may be asked line by line or as one entry («только ответ»). A
 // right number turns green, a wrong one red with its hint beside it, and
 // the same verdict is written out beside the entry and given as its
 // description, so that colour is never the only sign. A keystroke or paste
@@ -49,6 +55,10 @@ private:
     struct Row
     {
         QLabel *label;
+        // The line up to the entry and the lines above it, as the step
+        // gave them, blanks not filled in.
+        QString before;
+        QString note;
         QLineEdit *entry;
         QPushButton *reveal;
         QLabel *verdict;
@@ -59,7 +69,17 @@ private:
 
     bool sameLayout() const;
     void rebuild();
-    void addRow(QWidget *page, const CheckStep &step);
+    void addRow(QWidget *page, int index);
+    QLabel *blankLine(const QString &text);
+    // A line's text with the numbers known so far written out.
+    QString filled(const QString &text) const;
+    void refreshLines();
+    // Only the lines that write out the number of step id.
+    void refreshLines(const QString &id);
+    void refreshLine(const QPair<QLabel *, QString> &written);
+    void showScore();
+    void returnPressed(int index);
+    void chooseForm(const QString &group, bool whole);
     // The row of an entry, or -1 for an entry of rows laid out before.
     int rowOf(const QLineEdit *entry) const;
     void check(int index);
@@ -72,6 +92,13 @@ private:
     Exercise *model;
     QVector<CheckStep> steps;
     QVector<Row> rows;
+    // Every line with a blank in it, with its text before filling in.
+    QVector<QPair<QLabel *, QString>> lines;
+    QHash<QString, int> indexOf;
+    // The lines, by number, that write out each step's number.
+    QMultiHash<QString, int> linesUsing;
+    QLabel *score = nullptr;
+    QHBoxLayout *line = nullptr;
     bool stale = true;
 };
 

@@ -144,7 +144,8 @@ QString firstTries(int right, int checked)
 }
 
 // The teacher sees what the student typed first, not what they corrected it
-// to: a step that was right only at the second try counts as wrong.
+// to: a step that was right only at the second try counts as wrong, with
+// the slip its first number came from where the check knew it.
 QString selfCheck(const QVector<CheckResult> &checks)
 {
     QVector<QStringList> rows;
@@ -157,7 +158,9 @@ QString selfCheck(const QVector<CheckResult> &checks)
         right += check.first == CheckResult::Right ? 1 : 0;
         rows.append({ escaped(check.label),
                       escaped(check.firstEntry.isEmpty() ? tr("—") : check.firstEntry),
-                      escaped(verdictText(check.first)),
+                      escaped(check.firstSlip.isEmpty() ? verdictText(check.first)
+                                                        : tr("%1: %2").arg(verdictText(check.first),
+                                                                           check.firstSlip)),
                       escaped(ProgramTexts::number(check.expected)) });
     }
     QString html = QStringLiteral("<h3>%1</h3>").arg(escaped(tr("Самопроверка")));
