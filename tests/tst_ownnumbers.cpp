@@ -332,7 +332,8 @@ void tst_ownnumbers::workingCheckAndReportOfATypedKey()
     QVERIFY(working->text()->toPlainText().contains(QStringLiteral("обычно обозначают r")));
 
     const QVector<CheckStep> steps = window->exercise().checkSteps();
-    QCOMPARE(steps.first().label, QStringLiteral("λ = φ(n) = (p − 1)(q − 1)"));
+    QCOMPARE(steps.first().id, QStringLiteral("lambda"));
+    QCOMPARE(steps.first().before, QStringLiteral("λ = φ(n) = (p − 1)(q − 1) = 2 · 4 = "));
     QCOMPARE(steps.first().expected, 8);
 
     const QString report = Report(window->exercise()).document().toPlainText();
