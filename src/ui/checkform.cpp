@@ -209,7 +209,11 @@ QLabel *CheckForm::blankLine(const QString &text)
 {
     auto *label = new QLabel;
     label->setTextFormat(Qt::RichText);
-    label->setWordWrap(text.size() > 60);
+    // Only a line longer than a window is wide wraps: a short one wrapped
+    // beside its entry would break after every other word.
+    QString plain = text;
+    plain.remove(QRegularExpression(QStringLiteral("<[^>]*>|\\[\\[[^|\\]]*\\||\\]\\]")));
+    label->setWordWrap(plain.size() > 90);
     static const QRegularExpression used(QStringLiteral("\\[\\[([^|\\]]*)\\|"));
     QRegularExpressionMatchIterator found = used.globalMatch(text);
     while (found.hasNext())
@@ -262,7 +266,13 @@ void CheckForm::addRow(QWidget *page, int index)
     line->addWidget(row.entry);
     line->addWidget(row.reveal);
     const bool last = index + 1 >= steps.size() || !steps[index + 1].continues;
-    line->addWidget(row.verdict, last ? 1 : 0);
+    if (last)
+        line->addStretch(1);
+    // Under its line, where a hint of any length wraps at the window's
+    // width; a row of a table keeps its entries side by side.
+    row.verdict->setContentsMargins(20, 0, 0, 0);
+    row.verdict->hide();
+    column->addWidget(row.verdict);
     rows.append(row);
 }
 
@@ -466,6 +476,12 @@ void CheckForm::showMessage(int index)
         row.verdict->setStyleSheet(QLatin1String(textStyle));
     if (row.verdict->text() != verdict)
         row.verdict->setText(verdict);
+    // A right number says so by its colour and by being done; the words
+    // stay for a screen reader, in the entry's description.
+    const bool shown =
+            !verdict.isEmpty() && (record.current != CheckResult::Right || !row.refusal.isEmpty());
+    if (row.verdict->isHidden() == shown)
+        row.verdict->setVisible(shown);
     const QString description = verdict.isEmpty() ? tr("введите число и нажмите Enter") : verdict;
     if (row.entry->accessibleDescription() != description)
         row.entry->setAccessibleDescription(description);
