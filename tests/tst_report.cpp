@@ -714,16 +714,24 @@ void tst_report::listsTheFirstEntryOfEachCheckedStep()
     QTest::keyClicks(entry("cipher/c"), QStringLiteral("13"));
     QTest::keyClick(entry("cipher/c"), Qt::Key_Return);
 
+    // The report counts as the line at the top of the check does.
+    auto *score = working->findChild<QLabel *>(QStringLiteral("check:score"));
+    QVERIFY(score);
+    QCOMPARE(score->text(),
+             QStringLiteral("Верно с первой попытки: 1 из 3, показано: 1, "
+                            "осталось: 42"));
+
     const QString path = folder.filePath(QStringLiteral("checked.pdf"));
     saveAs(path);
     const QString text = pdfText(path, true).simplified();
     const int section = text.indexOf(QString::fromUtf8("Самопроверка"));
     QVERIFY2(section >= 0, qPrintable(text));
     const QString checks = text.mid(section);
-    for (const char *line :
-         { "Верно с первой попытки: 1 из 4 проверенных чисел.", "λ 30 верно 30",
-           "u: бит 4, произведение 5852 неверно 5853", "L(u) — показано программой до ответа 76",
-           "P(M) 13 неверно: 13 — остаток по модулю n = 77" })
+    for (const char *line : { "Верно с первой попытки: 1 из 3 проверенных чисел. Показано "
+                              "программой: 1, осталось: 42.",
+                              "λ 30 верно 30", "u: бит 4, произведение 5852 неверно 5853",
+                              "L(u) — показано программой до ответа 76",
+                              "P(M) 13 неверно: 13 — остаток по модулю n = 77" })
         QVERIFY2(checks.contains(QString::fromUtf8(line)),
                  qPrintable(line + ("\n\nin:\n" + checks)));
     // Steps not checked are not listed.

@@ -89,6 +89,8 @@ struct CheckResult
     Verdict first = Unchecked;
     // The slip the first entry was recognised as, if any.
     QString firstSlip;
+    // Where the entry stands now: right, shown, or still to do.
+    Verdict current = Unchecked;
 };
 
 // What a wrong number tells the student: the slip it comes from, if it is

@@ -546,12 +546,19 @@ QVector<CheckResult> Exercise::checkResults() const
 {
     QVector<CheckResult> results;
     for (const CheckStep &step : checkSteps()) {
-        CheckResult result { step.id, step.label, step.expected, {}, CheckResult::Unchecked, {} };
+        CheckResult result { step.id,
+                             step.label,
+                             step.expected,
+                             {},
+                             CheckResult::Unchecked,
+                             {},
+                             CheckResult::Unchecked };
         const auto found = answers.constFind(step.id);
         if (found != answers.cend()) {
             result.first = found->first;
             result.firstEntry = found->firstEntry;
             result.firstSlip = found->firstSlip;
+            result.current = found->current;
         }
         results.append(result);
     }

@@ -151,10 +151,15 @@ QString selfCheck(const QVector<CheckResult> &checks)
     QVector<QStringList> rows;
     int checked = 0;
     int right = 0;
+    int shown = 0;
+    int left = 0;
+    // Counted as the line at the top of the check counts them.
     for (const CheckResult &check : checks) {
+        shown += check.current == CheckResult::Shown ? 1 : 0;
+        left += check.current != CheckResult::Right && check.current != CheckResult::Shown;
         if (check.first == CheckResult::Unchecked)
             continue;
-        ++checked;
+        checked += check.first == CheckResult::Shown ? 0 : 1;
         right += check.first == CheckResult::Right ? 1 : 0;
         rows.append({ escaped(check.label),
                       escaped(check.firstEntry.isEmpty() ? tr("—") : check.firstEntry),
@@ -164,12 +169,17 @@ QString selfCheck(const QVector<CheckResult> &checks)
                       escaped(ProgramTexts::number(check.expected)) });
     }
     QString html = QStringLiteral("<h3>%1</h3>").arg(escaped(tr("Самопроверка")));
-    if (checked == 0)
+    if (rows.isEmpty())
         return html
                 + QStringLiteral("<p>%1</p>")
                           .arg(escaped(tr("В режиме «Проверить себя» ни одно число не "
                                           "проверено.")));
-    return html + QStringLiteral("<p>%1</p>").arg(escaped(firstTries(right, checked)))
+    return html
+            + QStringLiteral("<p>%1 %2</p>")
+                      .arg(escaped(firstTries(right, checked)),
+                           escaped(tr("Показано программой: %1, осталось: %2.")
+                                           .arg(shown)
+                                           .arg(left)))
             + ProgramTexts::table({ escaped(tr("Число")), escaped(tr("Первый ответ")),
                                     escaped(tr("Итог")), escaped(tr("Верное значение")) },
                                   rows);
