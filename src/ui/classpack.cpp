@@ -121,15 +121,16 @@ QByteArray pdfOf(const QStringList &blocks, const QString &title, qreal pointSiz
         const qreal width = writer.width() - 2 * margin;
         const qreal height = writer.height() - 2 * margin;
         qreal top = 0;
+        // One document for every block: its fonts are looked up once.
+        QTextDocument document;
+        document.documentLayout()->setPaintDevice(&writer);
+        QFont font = document.defaultFont();
+        font.setPointSizeF(pointSize);
+        document.setDefaultFont(font);
+        document.setDocumentMargin(0);
+        document.setTextWidth(width);
         for (int i = 0; i < blocks.size(); ++i) {
-            QTextDocument document;
-            document.documentLayout()->setPaintDevice(&writer);
-            QFont font = document.defaultFont();
-            font.setPointSizeF(pointSize);
-            document.setDefaultFont(font);
             document.setHtml(blocks.at(i));
-            document.setDocumentMargin(0);
-            document.setTextWidth(width);
             const qreal blockHeight = document.size().height();
             if (i > 0 && (pagePerBlock || top + blockHeight > height)) {
                 writer.newPage();
