@@ -12,8 +12,7 @@
 #include <utility>
 
 AuthorDialog::AuthorDialog(QWidget *parent)
-    : QDialog(parent),
-      nameEntry(entry(QStringLiteral("nameEntry"), 100)),
+    : QDialog(parent), nameEntry(entry(QStringLiteral("nameEntry"), 100)),
       groupEntry(entry(QStringLiteral("groupEntry"), 40)),
       variantEntry(entry(QStringLiteral("variantEntry"), 20))
 {
