@@ -761,7 +761,10 @@ void tst_report::listsTheFirstEntryOfEachCheckedStep()
     const QString path = folder.filePath(QStringLiteral("checked.pdf"));
     saveAs(path);
     const QString text = pdfText(path, true).simplified();
-    const int section = text.indexOf(QString::fromUtf8("Самопроверка"));
+    // Page 1's summary holds the score; the section at the end, each entry.
+    QVERIFY2(text.contains(QString::fromUtf8("Самопроверка 1 из 3 верно с первой попытки")),
+             qPrintable(text));
+    const int section = text.lastIndexOf(QString::fromUtf8("Самопроверка"));
     QVERIFY2(section >= 0, qPrintable(text));
     const QString checks = text.mid(section);
     for (const char *line :
@@ -1358,6 +1361,20 @@ void tst_report::authorAskedFirstAndNeverAPath()
     QVERIFY((asking = authorDialog()));
     QCOMPARE(entry("nameEntry")->text(), typedName);
     asking->reject();
+
+    // Printing asks the same and, with no printer, offers the same name.
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        return;
+    QString offered;
+    activate();
+    answerModal([this] { askReport(Qt::Key_P); },
+                [&offered](QWidget *modal) {
+                    auto *file = modal->findChild<QLineEdit *>(QStringLiteral("filename"));
+                    QVERIFY(file);
+                    offered = file->text();
+                    qobject_cast<QDialog *>(modal)->reject();
+                });
+    QCOMPARE(QFileInfo(offered).fileName(), expected);
 }
 
 int main(int argc, char *argv[])

@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -131,16 +132,16 @@ QString shown(const std::optional<Working> &working, Read read)
     return working ? ProgramTexts::number(read(*working)) : tr("—");
 }
 
+// The self-check in one cell: how many of the numbers checked were right
+// at the first try.
 QString score(const QVector<CheckResult> &checks)
 {
-    int checked = 0;
-    int right = 0;
-    for (const CheckResult &check : checks) {
-        if (check.first == CheckResult::Unchecked)
-            continue;
-        ++checked;
-        right += check.first == CheckResult::Right ? 1 : 0;
-    }
+    const auto checked = std::count_if(checks.begin(), checks.end(), [](const CheckResult &c) {
+        return c.first != CheckResult::Unchecked;
+    });
+    const auto right = std::count_if(checks.begin(), checks.end(), [](const CheckResult &c) {
+        return c.first == CheckResult::Right;
+    });
     if (checked == 0)
         return tr("—");
     return tr("%1 из %2 верно с первой попытки").arg(right).arg(checked);
