@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
 // SPDX-License-Identifier: MIT
+#include "authordialog.h"
 #include "drawseed.h"
 #include "filesizelimit.h"
 #include "mainwindow.h"
@@ -16,6 +17,7 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -28,6 +30,8 @@
 // and read back as a teacher's PDF reader would, printed, and refused a
 // place it cannot be written to. The tests run in a fresh home folder of
 // their own (see main), so that they see whatever the program writes there.
+Q_DECLARE_METATYPE(ReportAuthor)
+
 class tst_report : public QObject, private WindowDriver
 {
     Q_OBJECT
@@ -67,6 +71,11 @@ private slots:
     void openingAndCancellingWritesNothing();
     void defaultFolder_data();
     void defaultFolder();
+    void firstPageSaysWhoseAndSums_data();
+    void firstPageSaysWhoseAndSums();
+    void fileNameOfTheAuthor_data();
+    void fileNameOfTheAuthor();
+    void authorAskedFirstAndNeverAPath();
 
 private:
     // The text a PDF reader extracts, page layout kept when asked.
@@ -89,6 +98,11 @@ private:
     // whose timer this would run.
     void activate();
     void press(Qt::Key key);
+    // Ctrl+S or Ctrl+P, and «Далее» in the dialog that asks whose report it
+    // is, as it was filled in before.
+    void askReport(Qt::Key key);
+    // That dialog, while it is shown.
+    AuthorDialog *authorDialog() const;
     // The message box over the window, once shown.
     QMessageBox *shownMessage() const;
     // The hidden files the writer uses on the way, left in folder.
@@ -171,7 +185,7 @@ QLineEdit *tst_report::typeSavePath(const QString &path)
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window.get()))
         return nullptr;
-    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    askReport(Qt::Key_S);
     QFileDialog *dialog = fileDialog();
     QLineEdit *name = dialog ? fileNameEntry(dialog) : nullptr;
     if (name) {
@@ -256,6 +270,31 @@ QString datesFault(const QString &fileName, const QString &text)
     return QString();
 }
 
+// A PDF's text with its lines run together and without the page numbers at
+// the pages' feet: the same document on another page breaks elsewhere, and
+// a reader puts the number where the page ends.
+QString withoutPageNumbers(const QString &text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    lines.erase(std::remove_if(lines.begin(), lines.end(),
+                               [](const QString &line) {
+                                   bool number = false;
+                                   line.trimmed().toInt(&number);
+                                   return number;
+                               }),
+                lines.end());
+    return lines.join(QLatin1Char(' ')).simplified();
+}
+
+// Keystrokes of any text, Cyrillic too, which QTest::keyClicks under Qt 5
+// takes only in Latin-1: a key event a character, as a keyboard layout
+// gives it.
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 QDateTime reportMade()
 {
     return QDateTime(QDate(2026, 12, 16), QTime(23, 3));
@@ -292,13 +331,29 @@ void tst_report::activate()
 void tst_report::press(Qt::Key key)
 {
     activate();
+    askReport(key);
+}
+
+void tst_report::askReport(Qt::Key key)
+{
     QTest::keyClick(window.get(), key, Qt::ControlModifier);
+    AuthorDialog *dialog = authorDialog();
+    QVERIFY(dialog);
+    auto *buttons = dialog->findChild<QDialogButtonBox *>();
+    QVERIFY(buttons && buttons->button(QDialogButtonBox::Ok));
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+}
+
+AuthorDialog *tst_report::authorDialog() const
+{
+    auto *dialog = window->findChild<AuthorDialog *>();
+    return dialog && dialog->isVisible() ? dialog : nullptr;
 }
 
 void tst_report::printToFile(const QString &path)
 {
     activate();
-    answerModal([this] { QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier); },
+    answerModal([this] { askReport(Qt::Key_P); },
                 [path](QWidget *modal) {
                     auto *dialog = qobject_cast<QPrintDialog *>(modal);
                     QVERIFY(dialog);
@@ -542,14 +597,14 @@ void tst_report::printsTheSavedText()
     const QString text = pdfText(saved);
     QVERIFY(text.contains(QStringLiteral("5545")));
     const QString printedText = pdfText(printed);
-    QCOMPARE(printedText.simplified(), text.simplified());
+    QCOMPARE(withoutPageNumbers(printedText), withoutPageNumbers(text));
 }
 
 void tst_report::printAsksForAPrinter()
 {
     walkGuideRoad();
     QString asked;
-    answerModal([this] { QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier); },
+    answerModal([this] { askReport(Qt::Key_P); },
                 [&asked](QWidget *modal) {
                     asked = QLatin1String(modal->metaObject()->className());
                     qobject_cast<QDialog *>(modal)->reject();
@@ -563,7 +618,7 @@ void tst_report::printAsksForAPrinter()
 void tst_report::saveAsksWhereAndWritesThere()
 {
     walkGuideRoad();
-    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    askReport(Qt::Key_S);
     QFileDialog *dialog = fileDialog();
     QVERIFY(dialog);
     QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
@@ -591,7 +646,7 @@ void tst_report::cancelledSaveWritesNothing()
     walkGuideRoad();
     const QString suggested = Report::defaultPath();
     QVERIFY2(!QFileInfo::exists(suggested), qPrintable(suggested + " exists before the test"));
-    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    askReport(Qt::Key_S);
     QFileDialog *dialog = fileDialog();
     QVERIFY(dialog);
     QTest::keyClick(dialog, Qt::Key_Escape);
@@ -724,7 +779,10 @@ void tst_report::listsTheFirstEntryOfEachCheckedStep()
     const QString path = folder.filePath(QStringLiteral("checked.pdf"));
     saveAs(path);
     const QString text = pdfText(path, true).simplified();
-    const int section = text.indexOf(QString::fromUtf8("Самопроверка"));
+    // Page 1's summary holds the score; the section at the end, each entry.
+    QVERIFY2(text.contains(QString::fromUtf8("Самопроверка 1 из 3 верно с первой попытки")),
+             qPrintable(text));
+    const int section = text.lastIndexOf(QString::fromUtf8("Самопроверка"));
     QVERIFY2(section >= 0, qPrintable(text));
     const QString checks = text.mid(section);
     for (const char *line : { "Верно с первой попытки: 1 из 3 проверенных чисел. Показано "
@@ -857,7 +915,7 @@ void tst_report::printToAFileWritesTheReport()
     // Suggested where the save dialog would put it.
     QString suggested;
     activate();
-    answerModal([this] { QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier); },
+    answerModal([this] { askReport(Qt::Key_P); },
                 [&suggested](QWidget *modal) {
                     auto *name = modal->findChild<QLineEdit *>(QStringLiteral("filename"));
                     QVERIFY(name);
@@ -875,7 +933,7 @@ void tst_report::printToAFileWritesTheReport()
     const QString saved = folder.filePath(QStringLiteral("saved.pdf"));
     QVERIFY(Report(window->exercise()).save(saved));
     // The same text, on the page the print dialog chose.
-    QCOMPARE(text.simplified(), pdfText(saved).simplified());
+    QCOMPARE(withoutPageNumbers(text), withoutPageNumbers(pdfText(saved)));
     QCOMPARE(leftovers(), QStringList());
 }
 
@@ -1021,7 +1079,7 @@ void tst_report::messagesShowTextAsText()
     QVERIFY(QDir().mkdir(folderName));
     bool warned = false;
     activate();
-    answerModal([this] { QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier); },
+    answerModal([this] { askReport(Qt::Key_P); },
                 [&](QWidget *modal) {
                     auto *dialog = qobject_cast<QPrintDialog *>(modal);
                     QVERIFY(dialog);
@@ -1055,7 +1113,7 @@ void tst_report::openingAndCancellingWritesNothing()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(window->findChildren<QFileDialog *>().isEmpty());
     activate();
-    answerModal([this] { QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier); },
+    answerModal([this] { askReport(Qt::Key_P); },
                 [](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); });
     QCOMPARE(snapshot(QDir::homePath()), before);
 }
@@ -1140,6 +1198,202 @@ void tst_report::defaultFolder()
     if (home == QLatin1String("missing"))
         QVERIFY(!QFileInfo::exists(homePath));
     QVERIFY(QFileInfo(folder.filePath(QStringLiteral("file"))).isFile());
+}
+
+void tst_report::firstPageSaysWhoseAndSums_data()
+{
+    QTest::addColumn<ReportAuthor>("author");
+    QTest::addColumn<bool>("walked");
+    // What page 1 shows, a table row a line (in pdftotext's layout, spaces
+    // squeezed), and the words it must not.
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("absent");
+    const QStringList walk {
+        "p 7",
+        "q 11",
+        "g 2",
+        "k 3",
+        "λ 30",
+        "μ 76",
+        "M 5",
+        "P(M) 167",
+        "Полученный шифртекст C 167",
+        "D(C) 5",
+        "r 3",
+        "P(m) первого свойства 167",
+        "D(P(m) mod n²) r 15",
+        "(r · m) mod n 15",
+        "P(m1), P(m2) второго свойства 167, 381",
+        "D(P(m1) · P(m2) mod n²) 6",
+        "(m1 + m2) mod n 6",
+        "Самопроверка —",
+    };
+    QTest::newRow("with a name") << ReportAuthor { QString::fromUtf8("Иванова Анна"),
+                                                   QString::fromUtf8("ИБ-21"), QStringLiteral("7") }
+                                 << true
+                                 << QStringList { "Фамилия, имя: Иванова Анна", "Группа: ИБ-21",
+                                                  "Вариант: 7" }
+                    + walk << QStringList();
+    QTest::newRow("without one") << ReportAuthor() << true << walk
+                                 << QStringList { "Фамилия", "Группа", "Вариант" };
+    QTest::newRow("nothing done yet")
+            << ReportAuthor { QString(), QString(), QStringLiteral("12") } << false
+            << QStringList { "Вариант: 12",       "p —",           "λ —", "P(M) —", "D(C) —",
+                             "(m1 + m2) mod n —", "Самопроверка —" }
+            << QStringList { "Фамилия", "Группа" };
+}
+
+// Page 1 names whose report it is and holds every number of the answer key,
+// so that a teacher grades from it alone.
+void tst_report::firstPageSaysWhoseAndSums()
+{
+    QFETCH(ReportAuthor, author);
+    QFETCH(bool, walked);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, absent);
+    if (walked) {
+        walkGuideRoad();
+        showTab(2);
+        type("rLineEdit", "3");
+        type("pMlineEdit", "167");
+        type("pM1LineEdit", "167");
+        type("pM2LineEdit", "381");
+    }
+    const QString path = folder.filePath(QStringLiteral("whose.pdf"));
+    QVERIFY(!Report(window->exercise().results(), window->exercise().checkResults(),
+                    QDateTime::currentDateTime(), author)
+                     .write(path)
+                     .failed());
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"),
+                 { QStringLiteral("-layout"), QStringLiteral("-f"), QStringLiteral("1"),
+                   QStringLiteral("-l"), QStringLiteral("1"), path, QStringLiteral("-") });
+    QVERIFY(reader.waitForFinished(60000) && reader.exitCode() == 0);
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(reader.readAllStandardOutput()).split('\n'))
+        lines << line.simplified();
+    // A raised exponent stands on a line of its own in the reader's layout.
+    const QString page = QLatin1Char(' ') + lines.join(QLatin1Char(' ')).simplified() + ' ';
+    for (const QString &line : shown)
+        QVERIFY2(page.contains(' ' + line + ' '),
+                 qPrintable(line + " not in:\n" + lines.join('\n')));
+    for (const QString &word : absent) {
+        for (const QString &line : lines)
+            QVERIFY2(!line.contains(word), qPrintable(line));
+    }
+}
+
+void tst_report::fileNameOfTheAuthor_data()
+{
+    QTest::addColumn<ReportAuthor>("author");
+    QTest::addColumn<QString>("expected");
+    const auto name = [](const char *text) {
+        return ReportAuthor { QString::fromUtf8(text), QString(), QString() };
+    };
+    QTest::newRow("nobody") << ReportAuthor() << "Отчёт Пэйе 2026-12-16.pdf";
+    QTest::newRow("a group alone") << ReportAuthor { QString(), QStringLiteral("ИБ-21"), QString() }
+                                   << "Отчёт Пэйе 2026-12-16.pdf";
+    QTest::newRow("all three") << ReportAuthor { QString::fromUtf8("Иванова Анна"),
+                                                 QStringLiteral("ИБ-21"), QStringLiteral("7") }
+                               << "Отчёт Пэйе — Иванова Анна — вариант 7 — 2026-12-16.pdf";
+    QTest::newRow("a variant alone") << ReportAuthor { QString(), QString(), QStringLiteral("3") }
+                                     << "Отчёт Пэйе — вариант 3 — 2026-12-16.pdf";
+    QTest::newRow("separators and quotes") << name("../..\\\"Иванова\"/Анна:*?<>|")
+                                           << "Отчёт Пэйе — Иванова Анна — 2026-12-16.pdf";
+    QTest::newRow("a hidden file") << name("...Анна.") << "Отчёт Пэйе — Анна — 2026-12-16.pdf";
+    QTest::newRow("only dots") << name(". . ..") << "Отчёт Пэйе 2026-12-16.pdf";
+    QTest::newRow("control characters") << name("Ива\tнова\nАнна\x7f\xe2\x80\xae")
+                                        << "Отчёт Пэйе — Ива нова Анна — 2026-12-16.pdf";
+    // 120 bytes of the name at most: 60 Cyrillic letters, 30 emoji, each
+    // whole.
+    QTest::newRow("overlong") << ReportAuthor { QString(300, QChar(0x042f)), QString(), QString() }
+                              << "Отчёт Пэйе — " + QString(60, QChar(0x042f)) + " — 2026-12-16.pdf";
+    QTest::newRow("overlong emoji")
+            << ReportAuthor { QString::fromUtf8("😀").repeated(100), QString(), QString() }
+            << "Отчёт Пэйе — " + QString::fromUtf8("😀").repeated(30) + " — 2026-12-16.pdf";
+}
+
+// Whatever was typed, the name is one file name a file system takes.
+void tst_report::fileNameOfTheAuthor()
+{
+    QFETCH(ReportAuthor, author);
+    QFETCH(QString, expected);
+    const QString name = Report::fileName(author, QDate(2026, 12, 16));
+    QCOMPARE(name, expected);
+    QVERIFY(name.toUtf8().size() <= 255);
+}
+
+// Ctrl+S asks whose report it is, as a student fills it in; the name full
+// of separators and quotes gives a file in the folder the dialog shows, and
+// the next save starts from what was typed.
+void tst_report::authorAskedFirstAndNeverAPath()
+{
+    walkGuideRoad();
+    const QString typedName = QString::fromUtf8("../../\"Иванова\"/Анна");
+    activate();
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    AuthorDialog *asking = authorDialog();
+    QVERIFY(asking);
+    const auto entry = [asking](const char *name) {
+        return asking->findChild<QLineEdit *>(QLatin1String(name));
+    };
+    QVERIFY(entry("nameEntry") && entry("groupEntry") && entry("variantEntry"));
+    typeText(entry("nameEntry"), typedName);
+    typeText(entry("groupEntry"), QStringLiteral("ИБ-21"));
+    QTest::keyClicks(entry("variantEntry"), QStringLiteral("7"));
+    const QStringList home = snapshot(QDir::homePath());
+    QTest::mouseClick(asking->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok),
+                      Qt::LeftButton);
+
+    QFileDialog *dialog = fileDialog();
+    QVERIFY(dialog);
+    QLineEdit *name = fileNameEntry(dialog);
+    QVERIFY(name);
+    const QString expected =
+            QString::fromUtf8("Отчёт Пэйе — Иванова Анна — вариант 7 — %1.pdf")
+                    .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    QCOMPARE(name->text(), expected);
+    const QString chosen = dialog->directory().absolutePath();
+    QTest::keyClick(name, Qt::Key_Return);
+    QTRY_VERIFY(!fileDialog());
+    QVERIFY(!shownMessage());
+    const QString written = QDir(chosen).filePath(expected);
+    QVERIFY(pdfText(written).contains(QString::fromUtf8("Фамилия, имя: ") + typedName));
+    // That file and nothing else, here or anywhere under the home folder.
+    QStringList now = snapshot(QDir::homePath());
+    QCOMPARE(now.size(), home.size() + 1);
+    QVERIFY(now.filter(written).size() == 1);
+
+    // Asked again, the dialog holds what was typed; cancelling keeps it.
+    activate();
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY((asking = authorDialog()));
+    QCOMPARE(entry("nameEntry")->text(), typedName);
+    QCOMPARE(entry("groupEntry")->text(), QStringLiteral("ИБ-21"));
+    QCOMPARE(entry("variantEntry")->text(), QStringLiteral("7"));
+    entry("nameEntry")->clear();
+    QTest::keyClick(asking, Qt::Key_Escape);
+    QVERIFY(!authorDialog());
+    QVERIFY(!fileDialog());
+    activate();
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY((asking = authorDialog()));
+    QCOMPARE(entry("nameEntry")->text(), typedName);
+    asking->reject();
+
+    // Printing asks the same and, with no printer, offers the same name.
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        return;
+    QString offered;
+    activate();
+    answerModal([this] { askReport(Qt::Key_P); },
+                [&offered](QWidget *modal) {
+                    auto *file = modal->findChild<QLineEdit *>(QStringLiteral("filename"));
+                    QVERIFY(file);
+                    offered = file->text();
+                    qobject_cast<QDialog *>(modal)->reject();
+                });
+    QCOMPARE(QFileInfo(offered).fileName(), expected);
 }
 
 int main(int argc, char *argv[])

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
 // SPDX-License-Identifier: MIT
+#include "authordialog.h"
 #include "mainwindow.h"
 #include "paillier.h"
 #include "report.h"
@@ -324,7 +325,7 @@ void tst_workingwindow::menuKeysWorkFromTheOtherWindows_data()
     QTest::addColumn<QString>("opens");
     for (const char *from : { "working", "guide" }) {
         QTest::addRow("%s: Ctrl+S", from)
-                << from << QKeySequence(Qt::CTRL | Qt::Key_S) << "save dialog";
+                << from << QKeySequence(Qt::CTRL | Qt::Key_S) << "author dialog";
         QTest::addRow("%s: Ctrl+Shift+H", from)
                 << from << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H) << "check";
         QTest::addRow("%s: Ctrl+Q", from) << from << QKeySequence(Qt::CTRL | Qt::Key_Q) << "quit";
@@ -344,9 +345,11 @@ void tst_workingwindow::menuKeysWorkFromTheOtherWindows()
     QVERIFY(other);
     QWidget *focused = other->focusWidget() ? other->focusWidget() : other;
     QTest::keySequence(focused, keys);
-    if (opens == QLatin1String("save dialog")) {
-        QTRY_VERIFY(window->findChild<QFileDialog *>());
-        window->findChild<QFileDialog *>()->reject();
+    if (opens == QLatin1String("author dialog")) {
+        // Saving asks whose report it is first.
+        QTRY_VERIFY(window->findChild<AuthorDialog *>()
+                    && window->findChild<AuthorDialog *>()->isVisible());
+        window->findChild<AuthorDialog *>()->reject();
     } else if (opens == QLatin1String("check")) {
         QVERIFY(working() && working()->isVisible() && working()->isChecking());
     } else if (opens == QLatin1String("quit")) {

@@ -4,6 +4,7 @@
 #include "ui_mainwindow.h"
 
 #include "aboutbox.h"
+#include "authordialog.h"
 #include "classdialog.h"
 #include "exercise.h"
 #include "exercisesteps.h"
@@ -319,16 +320,22 @@ void MainWindow::showWorking(const QString &step)
     workingWindow->showStep(step);
 }
 
+// Whose report it is first, for its first page and its file's name.
+void MainWindow::saveReport()
+{
+    AuthorDialog::ask(this, [this](const ReportAuthor &author) { saveReportOf(author); });
+}
+
 // Nothing is written until the student has picked a file, and then the
 // report is written whole before the dialog closes (SaveDialog). Qt's own
 // dialog, Russian like the rest of Qt's texts, opens without blocking, so
 // the window stays drawn behind it. When neither the documents folder nor
 // the home folder can take the report, the dialog says why and leaves the
 // folder and the name to the student.
-void MainWindow::saveReport()
+void MainWindow::saveReportOf(const ReportAuthor &author)
 {
-    auto *dialog = new SaveDialog(this, tr("Сохранить отчёт"), [this](const QString &path) {
-        return Report(*model).write(path);
+    auto *dialog = new SaveDialog(this, tr("Сохранить отчёт"), [this, author](const QString &path) {
+        return Report(*model, author).write(path);
     });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setNameFilter(tr("Документ PDF (*.pdf)"));
@@ -336,7 +343,7 @@ void MainWindow::saveReport()
     const Report::Folder folder = Report::defaultFolder();
     if (folder.problem.isEmpty()) {
         dialog->setDirectory(folder.path);
-        dialog->selectFile(Report::fileName());
+        dialog->selectFile(Report::fileName(author));
     } else {
         dialog->setDirectory(QFileInfo(folder.path).isDir() ? folder.path : QDir::rootPath());
         dialog->setNote(folder.problem);
@@ -369,21 +376,27 @@ void MainWindow::tellNotWritten(const QString &title, const QString &path, const
     box->open();
 }
 
+// The printed report is the saved one, with the same first page.
+void MainWindow::printReport()
+{
+    AuthorDialog::ask(this, [this](const ReportAuthor &author) { printReportOf(author); });
+}
+
 // Printing to a file writes the report as saving does, whole or not at all;
 // Qt's own file output would leave a broken file without a word. Without a
 // printer the dialog offers only a file: the one the save dialog would.
-void MainWindow::printReport()
+void MainWindow::printReportOf(const ReportAuthor &author)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QFileInfo(Report::fileName()).completeBaseName());
+    printer.setDocName(QFileInfo(Report::fileName(author)).completeBaseName());
     if (QPrinterInfo::availablePrinterNames().isEmpty()
         && Report::defaultFolder().problem.isEmpty())
-        printer.setOutputFileName(Report::defaultPath());
+        printer.setOutputFileName(Report::defaultPath(author));
     QPrintDialog dialog(&printer, this);
     showMessagesAsPlainText(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const Report report(*model);
+    const Report report(*model, author);
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         const QString path = printer.outputFileName();
         if (path.isEmpty())

@@ -16,6 +16,7 @@
 class RangeValidator;
 class WorkingWindow;
 struct FileFault;
+struct ReportAuthor;
 
 QT_BEGIN_NAMESPACE
 class QLabel;
@@ -59,9 +60,11 @@ private:
     void letFormScroll(const QSize &formMinimum);
     void fitScreen(const QSize &least, const QSize &wanted);
     void saveReport();
+    void saveReportOf(const ReportAuthor &author);
     void makeClassFiles();
     void tellNotWritten(const QString &title, const QString &path, const FileFault &fault);
     void printReport();
+    void printReportOf(const ReportAuthor &author);
     void offerWorking(QWidget *result, const QString &step);
     void publishExercise();
     void useSharpPictures();

@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -82,7 +83,25 @@ QStringList primesLines(const ExerciseResults &exercise)
     return lines;
 }
 
-QString header(const ExerciseResults &exercise, const QDateTime &made)
+// Whose report it is, first on the page, where a teacher sorting a pile
+// looks; what the student left empty is left out.
+QString authorLines(const ReportAuthor &author)
+{
+    QStringList lines;
+    if (!author.name.isEmpty())
+        lines << tr("Фамилия, имя: %1").arg(author.name);
+    if (!author.group.isEmpty())
+        lines << tr("Группа: %1").arg(author.group);
+    if (!author.variant.isEmpty())
+        lines << tr("Вариант: %1").arg(author.variant);
+    if (lines.isEmpty())
+        return QString();
+    for (QString &line : lines)
+        line = escaped(line);
+    return QStringLiteral("<p><b>%1</b></p>").arg(lines.join(QLatin1String("<br>")));
+}
+
+QString header(const ExerciseResults &exercise, const QDateTime &made, const ReportAuthor &author)
 {
     QStringList lines {
         tr("Программа «Криптосистема Пэйе», версия %1").arg(QLatin1String(PAILLIER_VERSION)),
@@ -97,9 +116,79 @@ QString header(const ExerciseResults &exercise, const QDateTime &made)
     lines += primesLines(exercise);
     for (QString &line : lines)
         line = escaped(line);
-    return QStringLiteral("<h2>%1</h2><p>%2</p>")
+    return QStringLiteral("<h2>%1</h2>%2<p>%3</p>")
             .arg(escaped(tr("Криптосистема Пэйе — отчёт о лабораторной работе")),
-                 lines.join(QLatin1String("<br>")));
+                 authorLines(author), lines.join(QLatin1String("<br>")));
+}
+
+QString shown(std::optional<int64_t> value)
+{
+    return value ? ProgramTexts::number(*value) : tr("—");
+}
+
+template <typename Working, typename Read>
+QString shown(const std::optional<Working> &working, Read read)
+{
+    return working ? ProgramTexts::number(read(*working)) : tr("—");
+}
+
+// The self-check in one cell: how many of the numbers checked were right
+// at the first try.
+QString score(const QVector<CheckResult> &checks)
+{
+    const auto checked = std::count_if(checks.begin(), checks.end(), [](const CheckResult &c) {
+        return c.first != CheckResult::Unchecked;
+    });
+    const auto right = std::count_if(checks.begin(), checks.end(), [](const CheckResult &c) {
+        return c.first == CheckResult::Right;
+    });
+    if (checked == 0)
+        return tr("—");
+    return tr("%1 из %2 верно с первой попытки").arg(right).arg(checked);
+}
+
+// The numbers of the answer key, in its order, on page 1: a teacher grades
+// without turning a page and sees at once what the student has not reached.
+QString summary(const ExerciseResults &exercise, const QVector<CheckResult> &checks)
+{
+    const bool keyed = exercise.pressed && exercise.generation.key.exists();
+    const PaillierKey &key = exercise.generation.key;
+    const auto whenKeyed = [keyed](int64_t value) {
+        return keyed ? std::optional<int64_t>(value) : std::nullopt;
+    };
+    const QString pair = exercise.second
+            ? tr("%1, %2").arg(ProgramTexts::number(exercise.second->pm1),
+                               ProgramTexts::number(exercise.second->pm2))
+            : tr("—");
+    const QVector<QStringList> rows {
+        { tr("p"), shown(whenKeyed(exercise.generation.p)) },
+        { tr("q"), shown(whenKeyed(exercise.generation.q)) },
+        { tr("g"), shown(whenKeyed(key.g)) },
+        { tr("k"), shown(exercise.k != 0 ? std::optional<int64_t>(exercise.k) : std::nullopt) },
+        { tr("λ"), shown(whenKeyed(key.lambda)) },
+        { tr("μ"), shown(whenKeyed(key.mu)) },
+        { tr("M"), shown(exercise.cipher, [](const CipherWorking &w) { return w.m; }) },
+        { tr("P(M)"), shown(exercise.cipher, [](const CipherWorking &w) { return w.c; }) },
+        { tr("Полученный шифртекст C"),
+          shown(exercise.decryption, [](const DecryptionWorking &w) { return w.c; }) },
+        { tr("D(C)"),
+          shown(exercise.decryption, [](const DecryptionWorking &w) { return w.decrypted; }) },
+        { tr("r"), shown(exercise.first, [](const FirstPropertyWorking &w) { return w.r; }) },
+        { tr("P(m) первого свойства"),
+          shown(exercise.first, [](const FirstPropertyWorking &w) { return w.pm; }) },
+        { tr("D(P(m)<sup>r</sup> mod n²)"),
+          shown(exercise.first, [](const FirstPropertyWorking &w) { return w.left.decrypted; }) },
+        { tr("(r · m) mod n"),
+          shown(exercise.first, [](const FirstPropertyWorking &w) { return w.right; }) },
+        { tr("P(m1), P(m2) второго свойства"), pair },
+        { tr("D(P(m1) · P(m2) mod n²)"),
+          shown(exercise.second, [](const SecondPropertyWorking &w) { return w.left.decrypted; }) },
+        { tr("(m1 + m2) mod n"),
+          shown(exercise.second, [](const SecondPropertyWorking &w) { return w.right; }) },
+        { tr("Самопроверка"), escaped(score(checks)) },
+    };
+    return QStringLiteral("<h3>%1</h3>").arg(escaped(tr("Итоги")))
+            + ProgramTexts::table({ escaped(tr("Величина")), escaped(tr("Значение")) }, rows);
 }
 
 // The steps as the working window shows them, with every expansion open:
@@ -209,6 +298,67 @@ QString folderFault(const QString &path)
     return QString();
 }
 
+// What a file name cannot hold on one system or another: a folder's
+// separator, the characters Windows and FAT refuse, and anything unseen.
+bool unfitForAFileName(QChar c)
+{
+    switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        break;
+    }
+    return QStringLiteral("/\\:*?\"<>|").contains(c);
+}
+
+// A part of a file name as the student typed it, made safe: every character
+// a file name cannot hold becomes a space, runs of spaces one, no dot or
+// space at either end (a leading dot hides the file, a trailing one Windows
+// drops), and at most maxBytes in UTF-8, cut between characters, so that
+// the whole name stays within the 255 bytes file systems take.
+QString fileNamePart(const QString &typed, int maxBytes)
+{
+    QString part;
+    for (int i = 0; i < typed.size(); ++i) {
+        const QChar c = typed.at(i);
+        // A character beyond the first 65536 is a pair of halves, kept
+        // together; a half alone is no character.
+        if (c.isHighSurrogate() && i + 1 < typed.size() && typed.at(i + 1).isLowSurrogate()) {
+            part += typed.mid(i, 2);
+            ++i;
+            continue;
+        }
+        part += unfitForAFileName(c) ? QChar(QLatin1Char(' ')) : c;
+    }
+    const auto trimmed = [](QString text) {
+        text = text.simplified();
+        while (text.startsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char('.'))
+               || text.startsWith(QLatin1Char(' ')) || text.endsWith(QLatin1Char(' '))) {
+            text = text.startsWith(QLatin1Char('.')) || text.startsWith(QLatin1Char(' '))
+                    ? text.mid(1)
+                    : text.chopped(1);
+        }
+        return text;
+    };
+    part = trimmed(part);
+    int end = 0;
+    int bytes = 0;
+    while (end < part.size()) {
+        const int length = part.at(end).isHighSurrogate() ? 2 : 1;
+        bytes += part.mid(end, length).toUtf8().size();
+        if (bytes > maxBytes)
+            break;
+        end += length;
+    }
+    return trimmed(part.left(end));
+}
+
 } // namespace
 
 Report::Report(const Exercise &exercise) : Report(exercise.results(), exercise.checkResults()) { }
@@ -218,8 +368,13 @@ Report::Report(const Exercise &exercise, const QVector<CheckResult> &checks, con
 {
 }
 
+Report::Report(const Exercise &exercise, const ReportAuthor &author)
+    : Report(exercise.results(), exercise.checkResults(), QDateTime::currentDateTime(), author)
+{
+}
+
 Report::Report(const ExerciseResults &exercise, const QVector<CheckResult> &checks,
-               const QDateTime &made)
+               const QDateTime &made, const ReportAuthor &author)
 {
     // The window's face, which has the Cyrillic, with Lato behind it for the
     // Greek letters: the PDF embeds what it draws with, so the report reads
@@ -227,7 +382,8 @@ Report::Report(const ExerciseResults &exercise, const QVector<CheckResult> &chec
     QFont font = QApplication::font();
     font.setPointSize(10);
     text.setDefaultFont(font);
-    text.setHtml(onPaper(header(exercise, made) + steps(exercise) + selfCheck(checks)));
+    text.setHtml(onPaper(header(exercise, made, author) + summary(exercise, checks)
+                         + steps(exercise) + selfCheck(checks)));
 }
 
 QPageLayout Report::a4()
@@ -301,8 +457,31 @@ QString Report::fileName(const QDate &date)
     return tr("Отчёт Пэйе %1.pdf").arg(QLocale::c().toString(date, QStringLiteral("yyyy-MM-dd")));
 }
 
+QString Report::fileName(const ReportAuthor &author, const QDate &date)
+{
+    // Room enough for a long double-barrelled name in Cyrillic, with the
+    // rest of the name still under 255 bytes.
+    const QString name = fileNamePart(author.name, 120);
+    const QString variant = fileNamePart(author.variant, 40);
+    if (name.isEmpty() && variant.isEmpty())
+        return fileName(date);
+    QStringList parts { tr("Отчёт Пэйе") };
+    if (!name.isEmpty())
+        parts << name;
+    if (!variant.isEmpty())
+        parts << tr("вариант %1").arg(variant);
+    parts << QLocale::c().toString(date, QStringLiteral("yyyy-MM-dd"));
+    return parts.join(QStringLiteral(" — ")) + QStringLiteral(".pdf");
+}
+
 QString Report::defaultPath(const QDate &date)
 {
+    return defaultPath(ReportAuthor(), date);
+}
+
+QString Report::defaultPath(const ReportAuthor &author, const QDate &date)
+{
     const QString folder = defaultFolder().path;
-    return folder.isEmpty() ? fileName(date) : QDir(folder).filePath(fileName(date));
+    const QString name = fileName(author, date);
+    return folder.isEmpty() ? name : QDir(folder).filePath(name);
 }

@@ -15,12 +15,25 @@
 class Exercise;
 struct ExerciseResults;
 
+// Whose report it is, as the student typed it before saving or printing:
+// kept by the window while the program runs, never on disk. Any part may be
+// empty.
+struct ReportAuthor
+{
+    QString name;
+    QString group;
+    QString variant;
+
+    bool isEmpty() const { return name.isEmpty() && group.isEmpty() && variant.isEmpty(); }
+};
+
 QT_BEGIN_NAMESPACE
 class QPrinter;
 QT_END_NAMESPACE
 
-// The lab report a student hands in: the program and its version, when the
-// report was made, the teacher's seed if one was given, the primes, the
+// The lab report a student hands in: whose it is, the program and its
+// version, when the report was made, a summary of every answer to hold
+// against the teacher's key, the teacher's seed if one was given, the primes, the
 // working of every step done so far, each modular power expanded in full,
 // and how the student's first number fared for each step checked by hand.
 // One document, whether saved as a PDF or printed.
@@ -31,8 +44,10 @@ public:
     explicit Report(const Exercise &exercise);
     Report(const Exercise &exercise, const QVector<CheckResult> &checks,
            const QDateTime &made = QDateTime::currentDateTime());
+    Report(const Exercise &exercise, const ReportAuthor &author);
     Report(const ExerciseResults &exercise, const QVector<CheckResult> &checks,
-           const QDateTime &made = QDateTime::currentDateTime());
+           const QDateTime &made = QDateTime::currentDateTime(),
+           const ReportAuthor &author = ReportAuthor());
 
     const QTextDocument &document() const { return text; }
 
@@ -66,8 +81,15 @@ public:
     // «Отчёт Пэйе 2026-12-16.pdf»: the date in ASCII digits and ISO order,
     // whatever the locale.
     static QString fileName(const QDate &date = QDate::currentDate());
+    // «Отчёт Пэйе — Иванов Иван — вариант 7 — 2026-12-16.pdf», leaving out
+    // what the author left empty (the group stays on the page only): one
+    // file name whatever was typed, never a path, and short enough for any
+    // file system. With neither a name nor a variant, the name above.
+    static QString fileName(const ReportAuthor &author, const QDate &date = QDate::currentDate());
     // That name in the default folder.
     static QString defaultPath(const QDate &date = QDate::currentDate());
+    static QString defaultPath(const ReportAuthor &author,
+                               const QDate &date = QDate::currentDate());
 
 private:
     QTextDocument text;
