@@ -132,12 +132,13 @@ QString shown(const std::optional<Working> &working, Read read)
     return working ? ProgramTexts::number(read(*working)) : tr("—");
 }
 
-// The self-check in one cell: how many of the numbers checked were right
-// at the first try.
+// The self-check in one cell: how many of the numbers tried were right at
+// the first try, counted as the check's own score line counts them (a number
+// shown before any was typed was not tried).
 QString score(const QVector<CheckResult> &checks)
 {
     const auto checked = std::count_if(checks.begin(), checks.end(), [](const CheckResult &c) {
-        return c.first != CheckResult::Unchecked;
+        return c.first == CheckResult::Right || c.first == CheckResult::Wrong;
     });
     const auto right = std::count_if(checks.begin(), checks.end(), [](const CheckResult &c) {
         return c.first == CheckResult::Right;
