@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
 // SPDX-License-Identifier: MIT
+#include "examplekey.h"
 #include "literal.h"
 #include "paillier.h"
 #include "working.h"
@@ -39,18 +40,6 @@ private slots:
 };
 
 namespace {
-
-// The key of the worked classroom example: p = 7, q = 11, g = 2.
-PaillierKey exampleKey()
-{
-    PaillierKey key;
-    key.n = 77;
-    key.nSquared = 5929;
-    key.lambda = 30;
-    key.g = 2;
-    key.mu = 76;
-    return key;
-}
 
 // The first message in 0 … n − 1 that does not decrypt back under k, or -1.
 int32_t firstFailingMessage(const PaillierKey &key, int32_t k)

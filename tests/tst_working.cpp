@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
 // SPDX-License-Identifier: MIT
+#include "examplekey.h"
 #include "paillier.h"
 #include "working.h"
 
@@ -9,18 +10,6 @@
 #include <vector>
 
 namespace {
-
-// The key of the worked classroom example: p = 7, q = 11, g = 2.
-PaillierKey exampleKey()
-{
-    PaillierKey key;
-    key.n = 77;
-    key.nSquared = 5929;
-    key.lambda = 30;
-    key.g = 2;
-    key.mu = 76;
-    return key;
-}
 
 // Draws that come out as the given numbers, in turn.
 Draw drawing(std::vector<int> numbers)

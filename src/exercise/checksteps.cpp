@@ -347,28 +347,25 @@ void addKey(QVector<CheckStep> &steps, const QString &section, const KeyWorking 
     const QString note = tr("n = p · q = %1 · %2 = %3\ng = %4\nn² = %3 · %3 = %5")
                                  .arg(number(key.p), operand(key.q), number(key.n), number(key.g),
                                       number(key.nSquared));
-    CheckStep lambda;
-    if (key.form == LambdaForm::Totient) {
-        lambda = step(QStringLiteral("lambda"), section, tr("λ"), key.lambda,
-                      tr("λ = φ(n) = (p − 1)(q − 1) = %1 · %2")
-                              .arg(number(key.pMinusOne), operand(key.qMinusOne)),
-                      tr("λ = φ(n) = (p − 1)(q − 1) = %1 · %2 = ")
-                              .arg(number(key.pMinusOne), operand(key.qMinusOne)));
+    // Each form's formula, and the other form as the slip it names.
+    const QString lcmFormula = tr("λ = НОК(p − 1, q − 1) = НОК(%1, %2)")
+                                       .arg(number(key.pMinusOne), number(key.qMinusOne));
+    const QString totientFormula = tr("λ = φ(n) = (p − 1)(q − 1) = %1 · %2")
+                                           .arg(number(key.pMinusOne), operand(key.qMinusOne));
+    const bool usesTotient = key.form == LambdaForm::Totient;
+    const QString formula = usesTotient ? totientFormula : lcmFormula;
+    CheckStep lambda = step(QStringLiteral("lambda"), section, tr("λ"), key.lambda, formula,
+                            formula + QStringLiteral(" = "));
+    if (usesTotient)
         addSlip(lambda, common,
                 tr("%1 = НОК(p − 1, q − 1) = НОК(%2, %3), а этот ключ берёт λ = φ(n) = "
                    "(p − 1)(q − 1).")
                         .arg(number(common), number(key.pMinusOne), number(key.qMinusOne)));
-    } else {
-        lambda = step(QStringLiteral("lambda"), section, tr("λ"), key.lambda,
-                      tr("λ = НОК(p − 1, q − 1) = НОК(%1, %2)")
-                              .arg(number(key.pMinusOne), number(key.qMinusOne)),
-                      tr("λ = НОК(p − 1, q − 1) = НОК(%1, %2) = ")
-                              .arg(number(key.pMinusOne), number(key.qMinusOne)));
+    else
         addSlip(lambda, totient,
                 tr("%1 = φ(n) = (p − 1)(q − 1) = %2 · %3, а этот ключ берёт λ = НОК(p − 1, "
                    "q − 1).")
                         .arg(number(totient), number(key.pMinusOne), operand(key.qMinusOne)));
-    }
     lambda.note = note;
     steps.append(lambda);
 
