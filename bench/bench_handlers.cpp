@@ -113,6 +113,10 @@ struct Case
     // Over a set of inputs each side is measured on its own worst one.
     std::function<void()> literalSetup = {};
     std::string detail = {};
+    // Run after each call, untimed: what the call left to do in later turns.
+    std::function<void()> after = {};
+    // Instead of ours: a call that times itself and returns the seconds.
+    std::function<double()> manual = {};
 };
 
 double secondsOf(const std::function<void()> &run, int repeats)
@@ -555,11 +559,30 @@ void addCheckCases(std::vector<Case> &cases)
                       "three keystrokes, the check updated" });
 }
 
+WorkingWindow *workingWindow()
+{
+    return window->findChild<WorkingWindow *>();
+}
+
+// The turns of the event loop after a change until the working window's
+// steps out of view have caught up with it too.
+void catchUp()
+{
+    for (int turn = 0; workingWindow()->isCatchingUp(); ++turn) {
+        if (turn == 100)
+            qFatal("the working window never caught up");
+        QCoreApplication::processEvents();
+    }
+}
+
 // Every call is one click or one keystroke, followed by everything it sets
 // off, the working window's catching up included. The clicks alternate
 // between two seeds and the keystrokes between Backspace and the digit
 // again, so that every call really changes what both windows show: a new
 // key changes every step, a new k the steps of k and of the cipher text.
+// With «Ход вычислений» open at the changed step, three figures: until the
+// steps in view are up to date (the first turn of the event loop), until
+// every step is, and the longest single turn of those.
 void addUpdateCases(std::vector<Case> &cases)
 {
     const Key key = completeKey(97, 89);
@@ -599,40 +622,75 @@ void addUpdateCases(std::vector<Case> &cases)
             qFatal("%s ignored a keystroke (enabled: %d, at %d of %s)", entry, edit->isEnabled(),
                    edit->cursorPosition(), qPrintable(edit->text()));
     };
-    for (const bool open : { true, false }) {
-        const std::string input = open ? "p=97 q=89, everything shown, working window open"
-                                       : "p=97 q=89, everything shown, working window closed";
-        auto setup = [key, open, toggle] {
-            showEverything(key.seed, open);
+    struct Change
+    {
+        std::string name;
+        QString step;
+        std::function<void()> make;
+        const char *what;
+    };
+    const std::vector<Change> changes = {
+        { "update/new key", QStringLiteral("key"),
+          [click, key, other] { click("generateGPushButton", other.seed, key.seed); },
+          "one click, both windows updated" },
+        { "update/new k", QStringLiteral("k"),
+          [click, key, other] { click("generatePushButton", other.seed + 1, key.seed + 1); },
+          "one click, both windows updated" },
+        { "update/keystroke in r", QStringLiteral("first"),
+          [type] { type("rLineEdit", QLatin1Char('7')); }, "one keystroke, both windows updated" },
+        { "update/keystroke in M", QStringLiteral("cipher"),
+          [type] { type("messageMLineEdit", QLatin1Char('2')); },
+          "one keystroke, both windows updated" },
+    };
+    for (const Change &change : changes) {
+        const auto make = change.make;
+        const QString step = change.step;
+        auto open = [key, toggle, step] {
+            showEverything(key.seed, true);
+            workingWindow()->showStep(step);
+            catchUp();
             *toggle = false;
         };
-        cases.push_back(
-                { "update/new key",
-                  input,
-                  setup,
-                  [click, key, other] { click("generateGPushButton", other.seed, key.seed); },
-                  {},
-                  "one click, both windows updated" });
-        cases.push_back({ "update/new k",
-                          input,
-                          setup,
-                          [click, key, other] {
-                              click("generatePushButton", other.seed + 1, key.seed + 1);
+        const std::string at = "p=97 q=89, everything shown, working window open at the step";
+        cases.push_back({ change.name, at, open, make, {}, change.what });
+        cases.back().after = catchUp;
+        cases.push_back({ change.name + ", every step",
+                          at,
+                          open,
+                          [make] {
+                              make();
+                              catchUp();
                           },
                           {},
-                          "one click, both windows updated" });
-        cases.push_back({ "update/keystroke in r",
-                          input,
-                          setup,
-                          [type] { type("rLineEdit", QLatin1Char('7')); },
+                          "until the steps out of view have caught up too" });
+        cases.push_back({ change.name + ", longest turn",
+                          at,
+                          open,
                           {},
-                          "one keystroke, both windows updated" });
-        cases.push_back({ "update/keystroke in M",
-                          input,
-                          setup,
-                          [type] { type("messageMLineEdit", QLatin1Char('2')); },
                           {},
-                          "one keystroke, both windows updated" });
+                          "the longest turn of the event loop among those" });
+        cases.back().manual = [make] {
+            // The first turn is the one in which the change is made.
+            auto start = std::chrono::steady_clock::now();
+            make();
+            std::chrono::duration<double> longest = std::chrono::steady_clock::now() - start;
+            while (workingWindow()->isCatchingUp()) {
+                start = std::chrono::steady_clock::now();
+                QCoreApplication::processEvents();
+                longest = std::max<std::chrono::duration<double>>(
+                        longest, std::chrono::steady_clock::now() - start);
+            }
+            return longest.count();
+        };
+        cases.push_back({ change.name,
+                          "p=97 q=89, everything shown, working window closed",
+                          [key, toggle] {
+                              showEverything(key.seed, false);
+                              *toggle = false;
+                          },
+                          make,
+                          {},
+                          change.what });
     }
 }
 
@@ -720,13 +778,31 @@ int main(int argc, char **argv)
     for (const Case &c : cases) {
         const auto setup = c.setup;
         const auto ours = c.ours;
-        benchmark::RegisterBenchmark((c.handler + "/ours/" + c.input).c_str(),
-                                     [setup, ours](benchmark::State &run) {
-                                         setup();
-                                         for (auto _ : run)
-                                             ours();
-                                     })
-                ->Unit(benchmark::kMicrosecond);
+        const auto after = c.after;
+        const auto manual = c.manual;
+        const std::string name = c.handler + "/ours/" + c.input;
+        if (manual) {
+            benchmark::RegisterBenchmark(name.c_str(),
+                                         [setup, manual](benchmark::State &run) {
+                                             setup();
+                                             for (auto _ : run)
+                                                 run.SetIterationTime(manual());
+                                         })
+                    ->UseManualTime()
+                    ->Unit(benchmark::kMicrosecond);
+        } else {
+            benchmark::RegisterBenchmark(name.c_str(), [setup, ours, after](benchmark::State &run) {
+                setup();
+                for (auto _ : run) {
+                    ours();
+                    if (after) {
+                        run.PauseTiming();
+                        after();
+                        run.ResumeTiming();
+                    }
+                }
+            })->Unit(benchmark::kMicrosecond);
+        }
         if (c.literal) {
             const auto setup = c.literalSetup ? c.literalSetup : c.setup;
             const auto literal = c.literal;

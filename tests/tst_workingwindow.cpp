@@ -30,6 +30,9 @@ private slots:
     void expandsEveryPowerBitByBit_data();
     void expandsEveryPowerBitByBit();
     void followsEveryChange();
+    void whatTheStudentReadsIsCurrent_data();
+    void whatTheStudentReadsIsCurrent();
+    void aChangeKeepsTheLineAtTheTop();
     void resultsOpenItAtTheirStep();
     void longExpansionsFoldAndOpen();
     void textIsSelectableAndNamed();
@@ -47,6 +50,7 @@ private:
     QWidget *openOther(const QString &which);
     WorkingWindow *working() const;
     QString shown() const;
+    void showEveryStep(const QString &at, int height);
 
     std::unique_ptr<MainWindow> window;
 };
@@ -241,6 +245,98 @@ void tst_workingwindow::followsEveryChange()
     generateK(77, 8);
     QTRY_VERIFY2(shown().contains(QStringLiteral("НОД(k, n) = НОД(8, 77) = 1")),
                  qPrintable(shown()));
+}
+
+// Every step on screen, «Ход вычислений» open at a step in a window too low
+// for the rest, and caught up.
+void tst_workingwindow::showEveryStep(const QString &at, int height)
+{
+    walkGuideRoad();
+    showTab(2);
+    type("rLineEdit", "3");
+    type("pMlineEdit", "167");
+    type("pM1LineEdit", "167");
+    type("pM2LineEdit", "167");
+    window->showWorking(at);
+    working()->resize(working()->width(), height);
+    window->showWorking(at);
+    QTRY_VERIFY(!working()->isCatchingUp());
+}
+
+namespace {
+
+QString textInView(const QTextBrowser *text)
+{
+    QTextCursor shown = text->cursorForPosition(QPoint(0, 0));
+    const QWidget *view = text->viewport();
+    shown.setPosition(
+            text->cursorForPosition(QPoint(view->width() - 1, view->height() - 1)).position(),
+            QTextCursor::KeepAnchor);
+    return shown.selection().toPlainText();
+}
+
+} // namespace
+
+// A new key changes every step; the window sets those in view at once and
+// the others in the turns that follow. Whatever the student does before
+// they have, reads the working as it is now.
+void tst_workingwindow::whatTheStudentReadsIsCurrent_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("scrolls to the last step") << QStringLiteral("scroll");
+    QTest::newRow("makes the window taller") << QStringLiteral("resize");
+    QTest::newRow("selects all with Ctrl+A") << QStringLiteral("select");
+    QTest::newRow("clicks into the text") << QStringLiteral("click");
+}
+
+void tst_workingwindow::whatTheStudentReadsIsCurrent()
+{
+    QFETCH(QString, action);
+    showEveryStep(QStringLiteral("key"), 400);
+    QTextBrowser *text = working()->text();
+    const QString before = shown();
+    generateKey(77, { 3 });
+    // One turn: the click answered, the steps in view set.
+    QCoreApplication::processEvents();
+    QVERIFY(working()->isCatchingUp());
+    QString read;
+    if (action == QLatin1String("scroll")) {
+        text->scrollToAnchor(QStringLiteral("second"));
+        read = textInView(text);
+    } else if (action == QLatin1String("resize")) {
+        working()->resize(working()->width(), 1600);
+        read = textInView(text);
+    } else if (action == QLatin1String("select")) {
+        QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+        read = text->textCursor().selection().toPlainText();
+    } else {
+        QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        read = text->toPlainText();
+    }
+    QTRY_VERIFY(!working()->isCatchingUp());
+    QVERIFY(shown() != before);
+    QVERIFY2(!read.isEmpty() && shown().contains(read), qPrintable(read));
+}
+
+// Laid out anew, the steps above the place the student reads grow or
+// shrink; the line at the top of the window stays there.
+void tst_workingwindow::aChangeKeepsTheLineAtTheTop()
+{
+    showEveryStep(QStringLiteral("decryption"), 200);
+    QTextBrowser *text = working()->text();
+    const QTextBlock top = text->cursorForPosition(QPoint(0, 0)).block();
+    const QString heading = top.text();
+    QVERIFY2(heading.startsWith(QString::fromUtf8("Шаги 8–9")), qPrintable(heading));
+    const qreal was = text->document()->documentLayout()->blockBoundingRect(top).top();
+    const QString before = shown();
+    // g^M by the bits of M: three lines more above.
+    showTab(1);
+    type("messageMLineEdit", "0");
+    QTRY_VERIFY(shown() != before && !working()->isCatchingUp());
+    const QTextBlock now = text->cursorForPosition(QPoint(0, 0)).block();
+    QCOMPARE(now.text(), heading);
+    // Else the test would show nothing: the text above it changed in height.
+    QVERIFY(text->document()->documentLayout()->blockBoundingRect(now).top() != was);
 }
 
 // The result's context menu offers the working, and opens it at that step.

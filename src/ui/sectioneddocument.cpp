@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "sectioneddocument.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -136,6 +137,29 @@ void SectionedDocument::replace(int from, int to, const QString &html)
     cursor.setPosition(last);
     cursor.setBlockFormat(parsed.lastBlock().blockFormat());
     cursor.setBlockCharFormat(parsed.lastBlock().charFormat());
+}
+
+// One pass over the blocks: the window asks this on every keystroke.
+QHash<QString, std::pair<qreal, qreal>> SectionedDocument::extents() const
+{
+    QHash<QString, std::pair<qreal, qreal>> found;
+    const QAbstractTextDocumentLayout *layout = document->documentLayout();
+    int next = 0;
+    QString previous;
+    for (QTextBlock block = document->begin(); block.isValid() && next < shown.size();
+         block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0 || block.begin().atEnd()
+            || !block.begin().fragment().charFormat().anchorNames().contains(shown.at(next).id))
+            continue;
+        const qreal top = layout->blockBoundingRect(block).top();
+        if (!previous.isEmpty())
+            found[previous].second = top;
+        previous = shown.at(next++).id;
+        found.insert(previous, { top, top });
+    }
+    if (!previous.isEmpty())
+        found[previous].second = layout->documentSize().height();
+    return found;
 }
 
 int SectionedDocument::start(int index) const

@@ -3,8 +3,11 @@
 #ifndef SECTIONEDDOCUMENT_H
 #define SECTIONEDDOCUMENT_H
 
+#include <QHash>
 #include <QString>
 #include <QVector>
+
+#include <utility>
 
 QT_BEGIN_NAMESPACE
 class QTextDocument;
@@ -31,6 +34,10 @@ public:
     // Sections keep their order; an id that comes back comes back in its
     // place.
     void show(const QVector<DocumentSection> &sections);
+    // Where each section shown lies in the laid-out document, by id: from
+    // the top of its heading to the top of the next section's, or to the
+    // document's end.
+    QHash<QString, std::pair<qreal, qreal>> extents() const;
 
 private:
     void showWhole(const QVector<DocumentSection> &sections);

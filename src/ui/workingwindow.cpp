@@ -7,6 +7,7 @@
 #include "exerciseworking.h"
 #include "sectioneddocument.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -15,6 +16,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -31,7 +33,8 @@ const int foldAfter = 14;
 WorkingWindow::WorkingWindow(Exercise *model, QWidget *parent)
     : QWidget(parent, Qt::Window), model(model),
       checkToggle(new QPushButton(tr("Проверить себя"), this)), browser(new QTextBrowser(this)),
-      form(new CheckForm(model, this)), sections(new SectionedDocument(browser->document()))
+      form(new CheckForm(model, this)), sections(new SectionedDocument(browser->document())),
+      catchUp(new QTimer(this))
 {
     setWindowTitle(tr("Ход вычислений"));
     setAccessibleName(tr("Ход вычислений"));
@@ -49,6 +52,22 @@ WorkingWindow::WorkingWindow(Exercise *model, QWidget *parent)
     browser->setOpenLinks(false);
     browser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     connect(browser, &QTextBrowser::anchorClicked, this, &WorkingWindow::toggle);
+    // A change sets the steps in view at once and the others a step a
+    // turn, so that no turn of the event loop waits on the whole working.
+    catchUp->setSingleShot(true);
+    catchUp->setInterval(0);
+    // Hidden or turned into the check, the window catches up as it shows
+    // the working again.
+    connect(catchUp, &QTimer::timeout, this, [this] {
+        if (isVisible() && !isChecking())
+            render(Reach::ViewAndOneMore);
+    });
+    connect(browser->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (behind && !rendering)
+            render(Reach::View);
+    });
+    browser->installEventFilter(this);
+    browser->viewport()->installEventFilter(this);
     auto *bar = new QHBoxLayout;
     bar->addWidget(checkToggle);
     bar->addStretch();
@@ -99,7 +118,7 @@ void WorkingWindow::setExercise(const ExerciseResults &next)
     if (isChecking() || model->holdsAnswers())
         form->setSteps(model->checkSteps());
     if (isVisible() && !isChecking())
-        render();
+        render(Reach::View);
 }
 
 bool WorkingWindow::isChecking() const
@@ -125,8 +144,8 @@ void WorkingWindow::showChecking(bool checking)
     form->setVisible(checking);
     if (checking)
         form->focusFirstOpen();
-    if (!checking && stale)
-        render();
+    if (!checking && (stale || behind))
+        render(Reach::Whole);
 }
 
 // Asked for the working, the window shows it, and leaves the check as it
@@ -137,8 +156,8 @@ void WorkingWindow::showStep(const QString &id)
     show();
     raise();
     activateWindow();
-    if (stale)
-        render();
+    if (stale || behind)
+        render(Reach::Whole);
     if (!id.isEmpty())
         browser->scrollToAnchor(id);
     // Lines start at the left edge, wherever the text was scrolled before.
@@ -148,15 +167,50 @@ void WorkingWindow::showStep(const QString &id)
 void WorkingWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (stale && !isChecking())
-        render();
+    if ((stale || behind) && !isChecking())
+        render(Reach::Whole);
 }
 
-void WorkingWindow::render()
+// What the student reads, selects or copies is the working as it is now:
+// a key, a click or a new size brings every step up to date first.
+bool WorkingWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (behind && !rendering) {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::ContextMenu:
+            render(Reach::Whole);
+            break;
+        case QEvent::Resize:
+            render(Reach::View);
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void WorkingWindow::render(Reach reach)
 {
     stale = false;
+    rendering = true;
+    bool later = false;
+    bool spent = reach != Reach::ViewAndOneMore;
     QVector<DocumentSection> shown;
     QHash<QString, BuiltSection> now;
+    QScrollBar *scrollBar = browser->verticalScrollBar();
+    const int top = scrollBar->value();
+    const int bottom = top + browser->viewport()->height();
+    const auto extents = sections->extents();
+    // A step not shown yet counts as in view: it is inserted at once.
+    const auto inView = [&extents, top, bottom](const QString &id) {
+        const auto extent = extents.constFind(id);
+        return extent == extents.constEnd() || (extent->second > top && extent->first < bottom);
+    };
     for (const SectionInputs &step : exerciseSectionInputs(exercise)) {
         const QList<int> open = unfolded.value(step.id);
         // The folds first, counted, so that no two states read the same.
@@ -165,8 +219,15 @@ void WorkingWindow::render()
             numbers += QByteArray::number(expansion) + ',';
         numbers += step.numbers;
         BuiltSection section = built.value(step.id);
-        // A step whose numbers and folds are as before keeps its text.
-        if (section.html.isEmpty() || section.numbers != numbers) {
+        // A step whose numbers and folds are as before keeps its text; one
+        // out of view keeps it for a turn or two.
+        const bool current = !section.html.isEmpty() && section.numbers == numbers;
+        bool setNow = reach == Reach::Whole || inView(step.id);
+        if (!current && !setNow && !spent)
+            setNow = spent = true;
+        if (!current && !setNow)
+            later = true;
+        if (!current && setNow) {
             const WorkingSection working = exerciseSection(exercise, step.id);
             section = { numbers,
                         QStringLiteral("<h3><a name=\"%1\"></a>%2</h3>")
@@ -181,10 +242,26 @@ void WorkingWindow::render()
         shown.append({ QStringLiteral("none"),
                        tr("<p>Вычислений пока нет: введите p и q и нажмите «Генерировать» "
                           "(шаги 1–3 на вкладке «Получатель»).</p>") });
-    // A live update keeps the student's place in the text.
-    const int scrolled = browser->verticalScrollBar()->value();
+    // A live update keeps the student's place in the text: the line at the
+    // top stays where it was within its step, whatever changed above it.
+    QString anchor;
+    qreal offset = 0;
+    for (const DocumentSection &section : std::as_const(shown)) {
+        const auto extent = extents.constFind(section.id);
+        if (extent != extents.constEnd() && extent->second > top) {
+            anchor = section.id;
+            offset = top - extent->first;
+            break;
+        }
+    }
     sections->show(shown);
-    browser->verticalScrollBar()->setValue(scrolled);
+    const auto placed = anchor.isEmpty() ? extents : sections->extents();
+    const auto extent = placed.constFind(anchor);
+    scrollBar->setValue(extent != placed.constEnd() ? qRound(extent->first + offset) : top);
+    rendering = false;
+    behind = later;
+    if (behind)
+        catchUp->start();
 }
 
 // A fold link is "step/number": it opens or closes that expansion.
@@ -201,5 +278,5 @@ void WorkingWindow::toggle(const QUrl &link)
         open.removeAll(number);
     else
         open.append(number);
-    render();
+    render(Reach::View);
 }

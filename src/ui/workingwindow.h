@@ -19,6 +19,7 @@ class SectionedDocument;
 QT_BEGIN_NAMESPACE
 class QPushButton;
 class QTextBrowser;
+class QTimer;
 class QUrl;
 QT_END_NAMESPACE
 
@@ -56,12 +57,20 @@ public:
     // For each intermediate number of the exercise as it is now, whether
     // the student's first entry was right, wrong or revealed, or none yet.
     QVector<CheckResult> checkResults() const;
+    // Whether steps out of view still show the numbers before the last
+    // change; they follow within a few turns of the event loop, and at
+    // once when the student scrolls, resizes, types or clicks in the text.
+    bool isCatchingUp() const { return behind; }
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void render();
+    // How much of the working a render brings up to date: the steps in
+    // view, those and one more, or every step.
+    enum class Reach { View, ViewAndOneMore, Whole };
+    void render(Reach reach);
     void toggle(const QUrl &link);
     void showChecking(bool checking);
 
@@ -83,6 +92,10 @@ private:
     };
     QHash<QString, BuiltSection> built;
     bool stale = true;
+    // Some step out of view is shown as it was before the last change.
+    bool behind = false;
+    bool rendering = false;
+    QTimer *catchUp;
 };
 
 #endif // WORKINGWINDOW_H
