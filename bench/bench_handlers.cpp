@@ -622,66 +622,76 @@ void addUpdateCases(std::vector<Case> &cases)
             qFatal("%s ignored a keystroke (enabled: %d, at %d of %s)", entry, edit->isEnabled(),
                    edit->cursorPosition(), qPrintable(edit->text()));
     };
+    // Each change with the working window open at the step it changes, a
+    // new key also at the last step (the student on the third tab), and
+    // with the window closed.
     struct Change
     {
         std::string name;
-        QString step;
+        QStringList steps;
         std::function<void()> make;
         const char *what;
     };
     const std::vector<Change> changes = {
-        { "update/new key", QStringLiteral("key"),
+        { "update/new key",
+          { QStringLiteral("key"), QStringLiteral("second") },
           [click, key, other] { click("generateGPushButton", other.seed, key.seed); },
           "one click, both windows updated" },
-        { "update/new k", QStringLiteral("k"),
+        { "update/new k",
+          { QStringLiteral("k") },
           [click, key, other] { click("generatePushButton", other.seed + 1, key.seed + 1); },
           "one click, both windows updated" },
-        { "update/keystroke in r", QStringLiteral("first"),
-          [type] { type("rLineEdit", QLatin1Char('7')); }, "one keystroke, both windows updated" },
-        { "update/keystroke in M", QStringLiteral("cipher"),
+        { "update/keystroke in r",
+          { QStringLiteral("first") },
+          [type] { type("rLineEdit", QLatin1Char('7')); },
+          "one keystroke, both windows updated" },
+        { "update/keystroke in M",
+          { QStringLiteral("cipher") },
           [type] { type("messageMLineEdit", QLatin1Char('2')); },
           "one keystroke, both windows updated" },
     };
     for (const Change &change : changes) {
         const auto make = change.make;
-        const QString step = change.step;
-        auto open = [key, toggle, step] {
-            showEverything(key.seed, true);
-            workingWindow()->showStep(step);
-            catchUp();
-            *toggle = false;
-        };
-        const std::string at = "p=97 q=89, everything shown, working window open at the step";
-        cases.push_back({ change.name, at, open, make, {}, change.what });
-        cases.back().after = catchUp;
-        cases.push_back({ change.name + ", every step",
-                          at,
-                          open,
-                          [make] {
-                              make();
-                              catchUp();
-                          },
-                          {},
-                          "until the steps out of view have caught up too" });
-        cases.push_back({ change.name + ", longest turn",
-                          at,
-                          open,
-                          {},
-                          {},
-                          "the longest turn of the event loop among those" });
-        cases.back().manual = [make] {
-            // The first turn is the one in which the change is made.
-            auto start = std::chrono::steady_clock::now();
-            make();
-            std::chrono::duration<double> longest = std::chrono::steady_clock::now() - start;
-            while (workingWindow()->isCatchingUp()) {
-                start = std::chrono::steady_clock::now();
-                QCoreApplication::processEvents();
-                longest = std::max<std::chrono::duration<double>>(
-                        longest, std::chrono::steady_clock::now() - start);
-            }
-            return longest.count();
-        };
+        for (const QString &step : change.steps) {
+            auto open = [key, toggle, step] {
+                showEverything(key.seed, true);
+                workingWindow()->showStep(step);
+                catchUp();
+                *toggle = false;
+            };
+            const std::string at =
+                    "p=97 q=89, everything shown, working window open at " + step.toStdString();
+            cases.push_back({ change.name, at, open, make, {}, change.what });
+            cases.back().after = catchUp;
+            cases.push_back({ change.name + ", every step",
+                              at,
+                              open,
+                              [make] {
+                                  make();
+                                  catchUp();
+                              },
+                              {},
+                              "until the steps out of view have caught up too" });
+            cases.push_back({ change.name + ", longest turn",
+                              at,
+                              open,
+                              {},
+                              {},
+                              "the longest turn of the event loop among those" });
+            cases.back().manual = [make] {
+                // The first turn is the one in which the change is made.
+                auto start = std::chrono::steady_clock::now();
+                make();
+                std::chrono::duration<double> longest = std::chrono::steady_clock::now() - start;
+                while (workingWindow()->isCatchingUp()) {
+                    start = std::chrono::steady_clock::now();
+                    QCoreApplication::processEvents();
+                    longest = std::max<std::chrono::duration<double>>(
+                            longest, std::chrono::steady_clock::now() - start);
+                }
+                return longest.count();
+            };
+        }
         cases.push_back({ change.name,
                           "p=97 q=89, everything shown, working window closed",
                           [key, toggle] {

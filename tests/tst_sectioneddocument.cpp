@@ -17,13 +17,25 @@ class tst_sectioneddocument : public QObject
 private slots:
     void everyUpdateGivesTheWholeText();
     void onlyTheChangedSectionIsLaidOutAnew();
+    void paragraphAnchorsShowNothing();
 };
 
 namespace {
 
+// An anchor's name shows nothing; set aside, formats compare as a reader
+// sees them.
+QTextCharFormat withoutNames(QTextCharFormat format)
+{
+    format.clearProperty(QTextFormat::AnchorName);
+    if (format.anchorHref().isEmpty())
+        format.clearProperty(QTextFormat::IsAnchor);
+    return format;
+}
+
 // What a reader sees of a document: each block with its format, its place
-// in a table, and its text in runs of one character format.
-QString layout(const QTextDocument *document)
+// in a table, and its text in runs of one character format (anchors' names
+// left out, if asked).
+QString layout(const QTextDocument *document, bool names = true)
 {
     QString text;
     QDebug out(&text);
@@ -39,11 +51,13 @@ QString layout(const QTextDocument *document)
         QString run;
         QTextCharFormat format;
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            if (it.fragment().charFormat() != format && !run.isEmpty()) {
+            const QTextCharFormat next =
+                    names ? it.fragment().charFormat() : withoutNames(it.fragment().charFormat());
+            if (next != format && !run.isEmpty()) {
                 out << run << format.properties();
                 run.clear();
             }
-            format = it.fragment().charFormat();
+            format = next;
             run += it.fragment().text();
         }
         out << run << format.properties() << "\n";
@@ -51,9 +65,9 @@ QString layout(const QTextDocument *document)
     return text;
 }
 
-// A section as the working window writes one: a heading, then paragraphs,
-// tables and expansions, some folded behind a link.
-DocumentSection section(const QString &id, QRandomGenerator &draw)
+// A step's working: paragraphs, tables and expansions, some folded behind a
+// link.
+WorkingText randomWorking(QRandomGenerator &draw)
 {
     WorkingText working;
     const int blocks = 1 + int(draw.bounded(3));
@@ -77,9 +91,31 @@ DocumentSection section(const QString &id, QRandomGenerator &draw)
         }
         }
     }
-    const QString html = QStringLiteral("<h3><a name=\"%1\"></a>%1</h3>").arg(id)
-            + working.richText(id, 2, draw.bounded(2) ? QList<int> { 1 } : QList<int> {});
-    return { id, html };
+    return working;
+}
+
+QString heading(const QString &id)
+{
+    return QStringLiteral("<h3><a name=\"%1\"></a>%1</h3>").arg(id);
+}
+
+QList<int> folds(QRandomGenerator &draw)
+{
+    return draw.bounded(2) ? QList<int> { 1 } : QList<int> {};
+}
+
+// A step as one section: its heading, then its working.
+DocumentSection section(const QString &id, QRandomGenerator &draw)
+{
+    return { id, heading(id) + randomWorking(draw).richText(id, 2, folds(draw)) };
+}
+
+// A step as the working window sets it: its heading, then a section for
+// each paragraph or expansion.
+QVector<DocumentSection> paragraphs(const QString &id, QRandomGenerator &draw)
+{
+    return SectionedDocument::split(id, heading(id),
+                                    randomWorking(draw).richTextBlocks(id, 2, folds(draw)));
 }
 
 } // namespace
@@ -99,8 +135,14 @@ void tst_sectioneddocument::everyUpdateGivesTheWholeText()
     for (int round = 0; round < 1500; ++round) {
         QVector<DocumentSection> next;
         for (const QString &id : ids) {
-            if (id == ids.first() || draw.bounded(4) != 0)
+            if (id == ids.first())
                 next.append(section(id, draw));
+            else if (draw.bounded(4) == 0)
+                continue;
+            else if (draw.bounded(2) == 0)
+                next.append(section(id, draw));
+            else
+                next += paragraphs(id, draw);
         }
         // Mostly one section changes, as after a keystroke.
         sections.show(next);
@@ -144,6 +186,29 @@ void tst_sectioneddocument::onlyTheChangedSectionIsLaidOutAnew()
                                     .arg(from)
                                     .arg(cipherStart)));
     QVERIFY(updated.toPlainText().contains(QStringLiteral("P(M) = 167")));
+}
+
+// A step set as a section for each paragraph reads as the step set whole:
+// the anchors that find the paragraphs are names, not text.
+void tst_sectioneddocument::paragraphAnchorsShowNothing()
+{
+    QRandomGenerator draw(18);
+    for (int round = 0; round < 300; ++round) {
+        const WorkingText working = randomWorking(draw);
+        const QList<int> open = folds(draw);
+        QTextDocument whole;
+        whole.setHtml(heading(QStringLiteral("key"))
+                      + working.richText(QStringLiteral("key"), 2, open));
+        QString html;
+        for (const DocumentSection &section :
+             SectionedDocument::split(QStringLiteral("key"), heading(QStringLiteral("key")),
+                                      working.richTextBlocks(QStringLiteral("key"), 2, open)))
+            html += section.html;
+        QTextDocument split;
+        split.setHtml(html);
+        QCOMPARE(layout(&split, false), layout(&whole, false));
+        QCOMPARE(split.toPlainText(), whole.toPlainText());
+    }
 }
 
 QTEST_MAIN(tst_sectioneddocument)

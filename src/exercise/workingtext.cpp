@@ -185,18 +185,25 @@ QString WorkingText::paperLine(const QString &line)
 QString WorkingText::richText(const QString &anchor, int foldAfter,
                               const QList<int> &unfolded) const
 {
-    QString text;
+    return richTextBlocks(anchor, foldAfter, unfolded).join(QString());
+}
+
+QStringList WorkingText::richTextBlocks(const QString &anchor, int foldAfter,
+                                        const QList<int> &unfolded) const
+{
+    QStringList texts;
     int expansions = 0;
     for (const Block &block : blocks) {
         const int steps = block.lines.size() - 2;
         if (block.title.isEmpty() || steps <= foldAfter) {
             expansions += block.title.isEmpty() ? 0 : 1;
-            text += blockText(block, int(Set::Inline));
+            texts << blockText(block, int(Set::Inline));
             continue;
         }
         const int number = expansions++;
         const bool open = unfolded.contains(number);
-        text += QStringLiteral("<p>%1 <a href=\"%2/%3\">%4</a></p>")
+        QString text =
+                QStringLiteral("<p>%1 <a href=\"%2/%3\">%4</a></p>")
                         .arg(breakingAfterOperators(powers(block.title, Set::Inline)), anchor)
                         .arg(number)
                         .arg(open ? QCoreApplication::translate("WorkingText", "свернуть")
@@ -205,8 +212,9 @@ QString WorkingText::richText(const QString &anchor, int foldAfter,
                                              .arg(steps));
         if (open)
             text += blockText({ block.lines.mid(1), {}, {}, {} }, int(Set::Inline));
+        texts << text;
     }
-    return text;
+    return texts;
 }
 
 QString WorkingText::blockText(const Block &block, int style)

@@ -38,6 +38,10 @@ public:
     // instead of its steps, unless N, the expansion's number within this
     // text, is in unfolded; an unfolded one gets a link back.
     QString richText(const QString &anchor, int foldAfter, const QList<int> &unfolded) const;
+    // The same, a string for each paragraph, table or expansion, in order:
+    // the window sets anew only those that changed.
+    QStringList richTextBlocks(const QString &anchor, int foldAfter,
+                               const QList<int> &unfolded) const;
     // The whole text for paper: every expansion open, powers raised as
     // print sets them (2³⁰, g with a raised λ), lines wrapping after an
     // operator.

@@ -199,18 +199,22 @@ void WorkingWindow::render(Reach reach)
     stale = false;
     rendering = true;
     bool later = false;
-    bool spent = reach != Reach::ViewAndOneMore;
-    QVector<DocumentSection> shown;
-    QHash<QString, BuiltSection> now;
+    // Out of view, so many characters of rich text a turn, at least one
+    // paragraph: a few lines, or a table.
+    bool workedOut = false;
+    const int fullBudget = 1500;
+    int budget = reach == Reach::ViewAndOneMore ? fullBudget : 0;
     QScrollBar *scrollBar = browser->verticalScrollBar();
     const int top = scrollBar->value();
     const int bottom = top + browser->viewport()->height();
-    const auto extents = sections->extents();
-    // A step not shown yet counts as in view: it is inserted at once.
-    const auto inView = [&extents, top, bottom](const QString &id) {
-        const auto extent = extents.constFind(id);
-        return extent == extents.constEnd() || (extent->second > top && extent->first < bottom);
+    // Whether the sections from first to last are in view, in part.
+    const auto inView = [this, top, bottom](const QString &first, const QString &last) {
+        const auto from = sections->extent(first);
+        const auto to = first == last ? from : sections->extent(last);
+        return from && to && to->second > top && from->first < bottom;
     };
+    QVector<DocumentSection> shown;
+    QHash<QString, BuiltStep> now;
     for (const SectionInputs &step : exerciseSectionInputs(exercise)) {
         const QList<int> open = unfolded.value(step.id);
         // The folds first, counted, so that no two states read the same.
@@ -218,24 +222,45 @@ void WorkingWindow::render(Reach reach)
         for (int expansion : open)
             numbers += QByteArray::number(expansion) + ',';
         numbers += step.numbers;
-        BuiltSection section = built.value(step.id);
+        BuiltStep entry = built.value(step.id);
         // A step whose numbers and folds are as before keeps its text; one
-        // out of view keeps it for a turn or two.
-        const bool current = !section.html.isEmpty() && section.numbers == numbers;
-        bool setNow = reach == Reach::Whole || inView(step.id);
-        if (!current && !setNow && !spent)
-            setNow = spent = true;
-        if (!current && !setNow)
+        // wholly out of view keeps it for a turn or two, and a turn works
+        // out one such step at most.
+        const bool changed = entry.sections.isEmpty() || entry.numbers != numbers;
+        const bool seen = !entry.sections.isEmpty()
+                && inView(entry.sections.first().id, entry.sections.last().id);
+        const bool urgent = entry.sections.isEmpty() || reach == Reach::Whole || seen;
+        if (changed && !urgent && (budget <= 0 || workedOut)) {
             later = true;
-        if (!current && setNow) {
+        } else if (changed) {
+            workedOut = workedOut || !urgent;
             const WorkingSection working = exerciseSection(exercise, step.id);
-            section = { numbers,
-                        QStringLiteral("<h3><a name=\"%1\"></a>%2</h3>")
-                                        .arg(step.id, WorkingText::inlineLine(working.title))
-                                + working.text.richText(step.id, foldAfter, open) };
+            entry = { numbers,
+                      SectionedDocument::split(
+                              step.id,
+                              QStringLiteral("<h3><a name=\"%1\"></a>%2</h3>")
+                                      .arg(step.id, WorkingText::inlineLine(working.title)),
+                              working.text.richTextBlocks(step.id, foldAfter, open)) };
         }
-        now.insert(step.id, section);
-        shown.append({ step.id, section.html });
+        now.insert(step.id, entry);
+        // A paragraph out of view keeps its old text for a turn or two; one
+        // not shown yet goes in at once.
+        for (const DocumentSection &section : std::as_const(entry.sections)) {
+            const auto was = showing.constFind(section.id);
+            // The first paragraph of a turn whatever its length, then
+            // those that fit.
+            const bool fits = budget > 0 && (budget == fullBudget || section.html.size() <= budget);
+            if (was == showing.constEnd() || *was == section.html || reach == Reach::Whole
+                || inView(section.id, section.id)) {
+                shown.append(section);
+            } else if (fits) {
+                budget = std::max(0, int(budget - section.html.size()));
+                shown.append(section);
+            } else {
+                shown.append({ section.id, *was });
+                later = true;
+            }
+        }
     }
     built = now;
     if (shown.isEmpty())
@@ -243,21 +268,15 @@ void WorkingWindow::render(Reach reach)
                        tr("<p>Вычислений пока нет: введите p и q и нажмите «Генерировать» "
                           "(шаги 1–3 на вкладке «Получатель»).</p>") });
     // A live update keeps the student's place in the text: the line at the
-    // top stays where it was within its step, whatever changed above it.
-    QString anchor;
-    qreal offset = 0;
-    for (const DocumentSection &section : std::as_const(shown)) {
-        const auto extent = extents.constFind(section.id);
-        if (extent != extents.constEnd() && extent->second > top) {
-            anchor = section.id;
-            offset = top - extent->first;
-            break;
-        }
-    }
+    // top stays where it was within its paragraph, whatever changed above.
+    const QString anchor = sections->sectionAt(top);
+    const auto was = sections->extent(anchor);
     sections->show(shown);
-    const auto placed = anchor.isEmpty() ? extents : sections->extents();
-    const auto extent = placed.constFind(anchor);
-    scrollBar->setValue(extent != placed.constEnd() ? qRound(extent->first + offset) : top);
+    showing.clear();
+    for (const DocumentSection &section : std::as_const(shown))
+        showing.insert(section.id, section.html);
+    const auto placed = sections->extent(anchor);
+    scrollBar->setValue(was && placed ? qRound(placed->first + top - was->first) : top);
     rendering = false;
     behind = later;
     if (behind)

@@ -5,6 +5,7 @@
 
 #include "checksteps.h"
 #include "exercise.h"
+#include "sectioneddocument.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -14,7 +15,6 @@
 #include <memory>
 
 class CheckForm;
-class SectionedDocument;
 
 QT_BEGIN_NAMESPACE
 class QPushButton;
@@ -83,14 +83,16 @@ private:
     // The expansions opened by the student, by step, kept while the
     // window lives.
     QHash<QString, QList<int>> unfolded;
-    // Each step's text as last set, with the numbers and folds it was set
-    // from.
-    struct BuiltSection
+    // Each step's sections as last worked out, with the numbers and folds
+    // they were worked out from.
+    struct BuiltStep
     {
         QByteArray numbers;
-        QString html;
+        QVector<DocumentSection> sections;
     };
-    QHash<QString, BuiltSection> built;
+    QHash<QString, BuiltStep> built;
+    // What the document shows of each section, by id.
+    QHash<QString, QString> showing;
     bool stale = true;
     // Some step out of view is shown as it was before the last change.
     bool behind = false;
