@@ -465,6 +465,22 @@ void addLongPasteCases(std::vector<Case> &cases)
     }
 }
 
+WorkingWindow *workingWindow()
+{
+    return window->findChild<WorkingWindow *>();
+}
+
+// The turns of the event loop after a change until the working window's
+// steps out of view have caught up with it too.
+void catchUp()
+{
+    for (int turn = 0; workingWindow()->isCatchingUp(); ++turn) {
+        if (turn == 100)
+            qFatal("the working window never caught up");
+        QCoreApplication::processEvents();
+    }
+}
+
 // Two keystrokes into the message while «Ход вычислений» is open, on the
 // largest key (the longest Euclid table and powers), with a cipher text,
 // its decryption and both properties on screen: the window's update is
@@ -491,6 +507,7 @@ void addWorkingWindowCases(std::vector<Case> &cases)
                           QCoreApplication::processEvents();
                           keystroke(edit, Qt::Key_2, QStringLiteral("2"));
                           QCoreApplication::processEvents();
+                          catchUp();
                       },
                       {},
                       "two keystrokes, window updated" });
@@ -557,22 +574,6 @@ void addCheckCases(std::vector<Case> &cases)
                       },
                       {},
                       "three keystrokes, the check updated" });
-}
-
-WorkingWindow *workingWindow()
-{
-    return window->findChild<WorkingWindow *>();
-}
-
-// The turns of the event loop after a change until the working window's
-// steps out of view have caught up with it too.
-void catchUp()
-{
-    for (int turn = 0; workingWindow()->isCatchingUp(); ++turn) {
-        if (turn == 100)
-            qFatal("the working window never caught up");
-        QCoreApplication::processEvents();
-    }
 }
 
 // Every call is one click or one keystroke, followed by everything it sets

@@ -3,6 +3,7 @@
 #include "sectioneddocument.h"
 #include "workingtext.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QRandomGenerator>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -132,19 +133,32 @@ void tst_sectioneddocument::everyUpdateGivesTheWholeText()
     QTextBrowser updated;
     QTextBrowser whole;
     SectionedDocument sections(updated.document());
-    for (int round = 0; round < 1500; ++round) {
-        QVector<DocumentSection> next;
-        for (const QString &id : ids) {
-            if (id == ids.first())
-                next.append(section(id, draw));
-            else if (draw.bounded(4) == 0)
-                continue;
-            else if (draw.bounded(2) == 0)
-                next.append(section(id, draw));
-            else
-                next += paragraphs(id, draw);
+    // Each step shown whole, paragraph by paragraph, or not at all; the
+    // first one stays, as the pair's step does while the key changes.
+    QHash<QString, QVector<DocumentSection>> steps;
+    const auto drawStep = [&steps, &draw](const QString &id) {
+        switch (draw.bounded(4)) {
+        case 0:
+            steps.remove(id);
+            break;
+        case 1:
+            steps[id] = { section(id, draw) };
+            break;
+        default:
+            steps[id] = paragraphs(id, draw);
         }
-        // Mostly one section changes, as after a keystroke.
+    };
+    steps[ids.first()] = { section(ids.first(), draw) };
+    for (int round = 0; round < 1500; ++round) {
+        // Mostly a step or two change, as after a keystroke; now and then
+        // the first one too, and so everything.
+        if (round % 50 == 49)
+            steps[ids.first()] = { section(ids.first(), draw) };
+        for (int change = 1 + int(draw.bounded(2)); change > 0; --change)
+            drawStep(ids.at(1 + int(draw.bounded(ids.size() - 1))));
+        QVector<DocumentSection> next;
+        for (const QString &id : ids)
+            next += steps.value(id);
         sections.show(next);
         QString html;
         for (const DocumentSection &s : next)
@@ -208,6 +222,16 @@ void tst_sectioneddocument::paragraphAnchorsShowNothing()
         split.setHtml(html);
         QCOMPARE(layout(&split, false), layout(&whole, false));
         QCOMPARE(split.toPlainText(), whole.toPlainText());
+        // Laid out at one width, every line falls in the same place.
+        for (QTextDocument *document : { &split, &whole })
+            document->setTextWidth(180);
+        QCOMPARE(split.size(), whole.size());
+        for (QTextBlock a = split.begin(), b = whole.begin(); a.isValid();
+             a = a.next(), b = b.next()) {
+            QCOMPARE(split.documentLayout()->blockBoundingRect(a),
+                     whole.documentLayout()->blockBoundingRect(b));
+            QCOMPARE(a.layout()->lineCount(), b.layout()->lineCount());
+        }
     }
 }
 

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
 // SPDX-License-Identifier: MIT
 #include "authordialog.h"
+#include "exerciseworking.h"
 #include "mainwindow.h"
 #include "paillier.h"
 #include "report.h"
 #include "windowdriver.h"
 #include "working.h"
+#include "workingtext.h"
 #include "workingwindow.h"
 
 #include <QtTest>
@@ -33,6 +35,7 @@ private slots:
     void whatTheStudentReadsIsCurrent_data();
     void whatTheStudentReadsIsCurrent();
     void aChangeKeepsTheLineAtTheTop();
+    void updatesLayOutAsTheWholeText();
     void resultsOpenItAtTheirStep();
     void longExpansionsFoldAndOpen();
     void textIsSelectableAndNamed();
@@ -337,6 +340,37 @@ void tst_workingwindow::aChangeKeepsTheLineAtTheTop()
     QCOMPARE(now.text(), heading);
     // Else the test would show nothing: the text above it changed in height.
     QVERIFY(text->document()->documentLayout()->blockBoundingRect(now).top() != was);
+}
+
+// Set paragraph by paragraph through a run of changes, the window's text is
+// laid out line for line as the whole working read in at once.
+void tst_workingwindow::updatesLayOutAsTheWholeText()
+{
+    showEveryStep(QStringLiteral("key"), 300);
+    const QString before = shown();
+    generateK(77, 8);
+    showTab(2);
+    retype("rLineEdit", "1000");
+    generateKey(77, { 3 });
+    QTRY_VERIFY(shown() != before && !working()->isCatchingUp());
+    const auto blocks = [](const QTextDocument *document) {
+        QList<std::pair<QString, QRectF>> found;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+            found.append({ block.text(), document->documentLayout()->blockBoundingRect(block) });
+        return found;
+    };
+    QTextBrowser *text = working()->text();
+    const auto updated = blocks(text->document());
+    QString whole;
+    const ExerciseResults &results = window->exercise().results();
+    for (const SectionInputs &step : exerciseSectionInputs(results)) {
+        const WorkingSection section = exerciseSection(results, step.id);
+        whole += QStringLiteral("<h3><a name=\"%1\"></a>%2</h3>")
+                         .arg(step.id, WorkingText::inlineLine(section.title))
+                + section.text.richText(step.id, 14, {});
+    }
+    text->setHtml(whole);
+    QCOMPARE(updated, blocks(text->document()));
 }
 
 // The result's context menu offers the working, and opens it at that step.
