@@ -199,9 +199,9 @@ void WorkingWindow::render(Reach reach)
     stale = false;
     rendering = true;
     bool later = false;
+    bool workedOut = false;
     // Out of view, so many characters of rich text a turn, at least one
     // paragraph: a few lines, or a table.
-    bool workedOut = false;
     const int fullBudget = 1500;
     int budget = reach == Reach::ViewAndOneMore ? fullBudget : 0;
     QScrollBar *scrollBar = browser->verticalScrollBar();
