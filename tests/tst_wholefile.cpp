@@ -96,15 +96,6 @@ std::optional<FileFault> writeAsNobody(const QString &path, const QByteArray &by
     return writeWholeFile(path, bytes);
 }
 
-bool isRussian(const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x0410 && c.unicode() <= 0x044f)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 void tst_wholefile::init()
@@ -396,26 +387,34 @@ void tst_wholefile::reasons_data()
         "файловая система папки «/media/флешка» не принимает такое имя файла", true);
     row("a folder", EISDIR, "под этим именем в папке «/media/флешка» уже есть папка");
     row("input/output", EIO, "диск, где папка «/media/флешка», сообщил об ошибке записи");
+    row("busy", EBUSY, "файл в папке «/media/флешка» занят другой программой или системой");
+    row("another run", EWOULDBLOCK,
+        "в папку «/media/флешка» сейчас пишет другой запуск программы; повторите, когда он "
+        "закончит");
+    row("no exchange", EOPNOTSUPP,
+        "файловая система папки «/media/флешка» не умеет заменять папку одним шагом, а по "
+        "файлам новый набор смешался бы с прежним");
+    row("network", ESTALE, "сетевой диск, где папка «/media/флешка», не отвечает");
 }
 
 // Each kind of failure in the student's language, by the program itself,
-// whatever the system's locale; the system's text only where no kind fits.
+// whatever the system's locale; where no kind fits, the error's number, not
+// the system's English.
 void tst_wholefile::reasons()
 {
     QFETCH(int, error);
     QFETCH(QString, reason);
     QFETCH(bool, concernsName);
-    const FileFault fault { error, QString::fromUtf8("/media/флешка"), QString() };
+    const FileFault fault { error, QString::fromUtf8("/media/флешка"), QString(), {} };
     QVERIFY(fault.failed());
     QCOMPARE(fault.reason(), reason);
     QCOMPARE(fault.concernsName(), concernsName);
     QVERIFY(!fault.reason().contains(QString::fromLocal8Bit(std::strerror(error))));
 
-    const FileFault unknown { EMFILE, QStringLiteral("/tmp"), QString() };
-    QVERIFY(isRussian(unknown.reason()));
-    QVERIFY2(unknown.reason().contains(QString::fromUtf8("сообщение системы: ")),
-             qPrintable(unknown.reason()));
-    QVERIFY(unknown.reason().contains(qt_error_string(EMFILE)));
+    const FileFault unknown { ENOEXEC, QStringLiteral("/tmp"), QString(), {} };
+    QCOMPARE(unknown.reason(),
+             QString::fromUtf8("файл в папке «/tmp» не записан (ошибка системы номер %1)")
+                     .arg(ENOEXEC));
     QCOMPARE(FileFault().reason(), QString());
 }
 

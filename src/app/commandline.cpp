@@ -4,10 +4,15 @@
 #include "classpack.h"
 #include "version.h"
 
+#include "packfolder.h"
+
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -19,6 +24,7 @@ const char seedOption[] = "seed";
 const char variantsOption[] = "variants";
 const char namesOption[] = "names";
 const char outOption[] = "out";
+const char replaceOption[] = "replace";
 // Arguments quoted back in a message are cut to this many characters, so
 // that a pasted page stays a readable line.
 const int longestQuote = 40;
@@ -38,14 +44,36 @@ QString dashed(const QString &name)
     return (name.size() == 1 ? QLatin1String("-") : QLatin1String("--")) + name;
 }
 
+// Control characters and those that turn text around, as escapes: a path
+// with a newline stays one line, and an escape sequence never reaches the
+// terminal.
+QString escaped(const QString &text)
+{
+    QString shown;
+    for (const QChar c : text) {
+        const ushort code = c.unicode();
+        const bool control = code < 0x20 || (code >= 0x7f && code < 0xa0);
+        const bool turning = (code >= 0x202a && code <= 0x202e)
+                || (code >= 0x2066 && code <= 0x2069) || code == 0x200e || code == 0x200f
+                || code == 0x061c;
+        if (control)
+            shown += QStringLiteral("\\x%1").arg(code, 2, 16, QLatin1Char('0'));
+        else if (turning)
+            shown += QStringLiteral("\\u%1").arg(code, 4, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 QString quoted(const QString &argument)
 {
     if (argument.size() <= longestQuote)
-        return argument;
+        return escaped(argument);
     // Never half a character outside the Basic Multilingual Plane.
     const int end =
             argument.at(longestQuote - 1).isHighSurrogate() ? longestQuote - 1 : longestQuote;
-    return argument.left(end) + QChar(0x2026);
+    return escaped(argument.left(end)) + QChar(0x2026);
 }
 
 // False when the text did not reach its stream: a full disk, a closed
@@ -101,6 +129,11 @@ CommandLine::CommandLine(const QStringList &arguments, const QLocale &locale,
               QStringLiteral("Папка для variants.csv, tasks.pdf, answers.pdf\n"
                              "и moodle.xml; создаётся, если её нет."),
               QStringLiteral("DIR"));
+    addOption({ QLatin1String(replaceOption) },
+              QStringLiteral("Replace the files of an earlier class pack in that folder;\n"
+                             "without it such a folder is refused."),
+              QStringLiteral("Заменить прежний набор вариантов в этой папке; без этого\n"
+                             "папка с прежним набором не трогается."));
     parse(arguments);
 }
 
@@ -149,7 +182,7 @@ void CommandLine::parse(const QStringList &arguments)
                          .arg(quoted(dashed(unknown.first()))));
         return;
     }
-    const QString valueless = optionBeforeEnd(arguments);
+    const QString valueless = optionWithoutValue(arguments);
     if (!valueless.isEmpty()) {
         fail(qtError(missingValue, valueless));
         return;
@@ -174,14 +207,28 @@ void CommandLine::parse(const QStringList &arguments)
     }
 }
 
-// Qt's parser takes the "--" that ends the options for the value of an
-// option just before it, as in --seed -- 5; this is that option as typed,
-// or nothing.
-QString CommandLine::optionBeforeEnd(const QStringList &arguments) const
+// Qt's parser takes whatever follows an option for its value: the "--"
+// that ends the options, as in --seed -- 5, or the next option, as in
+// --variants --out x. This is that option as typed, or nothing. A value
+// that only begins with a dash, as in --seed -3, stays a value, refused as
+// such.
+QString CommandLine::optionWithoutValue(const QStringList &arguments) const
 {
     const QString end = QStringLiteral("--");
+    const auto isOption = [&](const QString &argument) {
+        if (argument == end)
+            return true;
+        const QString name = argument.section(QLatin1Char('='), 0, 0);
+        for (const Option &entry : options) {
+            for (const QString &known : entry.option.names()) {
+                if (name == dashed(known) || name == QLatin1Char('-') + known)
+                    return true;
+            }
+        }
+        return false;
+    };
     for (int i = 1; i + 1 < arguments.size() && arguments.at(i) != end; ++i) {
-        if (arguments.at(i + 1) != end)
+        if (!isOption(arguments.at(i + 1)))
             continue;
         for (const Option &entry : options) {
             if (entry.option.valueName().isEmpty())
@@ -226,7 +273,8 @@ bool CommandLine::readClass()
     const bool count = parser.isSet(QLatin1String(variantsOption));
     const bool names = parser.isSet(QLatin1String(namesOption));
     const bool out = parser.isSet(QLatin1String(outOption));
-    if (!count && !names && !out)
+    const bool replace = parser.isSet(QLatin1String(replaceOption));
+    if (!count && !names && !out && !replace)
         return true;
     if (count && names) {
         fail(text(QStringLiteral("--variants and --names cannot be given together: either a "
@@ -236,8 +284,8 @@ bool CommandLine::readClass()
         return false;
     }
     if (!count && !names) {
-        fail(text(QStringLiteral("--out needs --variants or --names."),
-                  QStringLiteral("к «--out» нужен «--variants» или «--names».")));
+        fail(text(QStringLiteral("%1 needs --variants or --names."),
+                  QStringLiteral("к «%1» нужен «--variants» или «--names».")).arg(out ? QStringLiteral("--out") : QStringLiteral("--replace")));
         return false;
     }
     const QString folder = parser.value(QLatin1String(outOption));
@@ -310,20 +358,78 @@ bool CommandLine::readNames()
 
 int CommandLine::writeClassFiles()
 {
+    PackFolder::removeStagedOnSignals();
     const ClassPack pack(*drawSeed, classVariants(*drawSeed, students));
     QStringList paths;
-    const FileFault fault = pack.write(classFolder, &paths);
-    if (fault.failed()) {
-        fail(text(QStringLiteral("the files were not written into '%1': %2."),
-                  QStringLiteral("файлы в папку «%1» не записаны: %2."))
-                     .arg(quoted(classFolder),
-                          inRussian ? fault.reason() : qt_error_string(fault.error)));
+    const bool replace = parser.isSet(QLatin1String(replaceOption));
+    FileFault fault = pack.write(classFolder, &paths, ClassPack::Progress(), replace);
+    fault.folder = escaped(fault.folder);
+    fault.existing = escaped(fault.existing);
+    if (!fault.earlierPack.isEmpty()) {
+        const QString seed = ClassPack::earlierSeed(classFolder);
+        refuse(text(QStringLiteral("the folder '%1' already holds a class pack (%2)%3; nothing "
+                                   "was written. To replace it, add --replace."),
+                    QStringLiteral("в папке «%1» уже лежит набор вариантов (%2)%3; ничего не "
+                                   "записано. Чтобы заменить его, добавьте --replace."))
+                       .arg(escaped(classFolder), fault.earlierPack.join(QLatin1String(", ")),
+                            seed.isEmpty() ? QString()
+                                           : text(QStringLiteral(", seed %1"),
+                                                  QStringLiteral(", начальное число %1"))
+                                                     .arg(seed)));
+    } else if (fault.failed()) {
+        refuse(text(QStringLiteral("the files were not written into '%1': %2; the folder is as "
+                                   "it was."),
+                    QStringLiteral("файлы в папку «%1» не записаны: %2; папка осталась как "
+                                   "была."))
+                       .arg(escaped(classFolder), inRussian ? fault.reason() : englishReason(fault)));
     } else {
+        QStringList shown;
+        for (const QString &path : paths)
+            shown.append(escaped(path));
         standardOutput = text(QStringLiteral("Seed: %1\n"), QStringLiteral("Начальное число: %1\n"))
                                  .arg(*drawSeed)
-                + paths.join(QLatin1Char('\n')) + QLatin1Char('\n');
+                + shown.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
     return answer();
+}
+
+// The system's English, save where the program knows better: the file that
+// stops the write, or what the folder's lock and exchange mean.
+QString CommandLine::englishReason(const FileFault &fault) const
+{
+    if (!fault.existing.isEmpty() && fault.error == EACCES)
+        return QStringLiteral("'%1' is write-protected").arg(fault.existing);
+    if (!fault.existing.isEmpty() && fault.error == EEXIST)
+        return QStringLiteral("'%1' is a device or a pipe, not a file").arg(fault.existing);
+    if (fault.error == EWOULDBLOCK)
+        return QStringLiteral("another run is writing into the folder; try again when it is "
+                              "done");
+    if (fault.error == EOPNOTSUPP)
+        return QStringLiteral("the folder's file system cannot exchange folders in one step, "
+                              "and file by file the new pack would mix with the earlier one");
+    if (!fault.folder.isEmpty() && fault.folder != escaped(classFolder))
+        return QStringLiteral("%1 (in '%2')").arg(qt_error_string(fault.error), fault.folder);
+    return qt_error_string(fault.error);
+}
+
+PrivateRuntimeFolder::PrivateRuntimeFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    QByteArray pattern = QFile::encodeName(QDir::tempPath()) + "/paillier-XXXXXX";
+    if (!::mkdtemp(pattern.data()))
+        return;
+    folder = pattern;
+    qputenv("XDG_RUNTIME_DIR", folder);
+    PackFolder::removeOnSignals(folder);
+}
+
+PrivateRuntimeFolder::~PrivateRuntimeFolder()
+{
+    if (folder.isEmpty())
+        return;
+    QDir(QFile::decodeName(folder)).removeRecursively();
+    qunsetenv("XDG_RUNTIME_DIR");
 }
 
 QString CommandLine::parserError() const
@@ -346,12 +452,18 @@ QString CommandLine::qtError(const char *source, const QString &argument) const
     return (russian.isEmpty() ? QString::fromLatin1(source) : russian).arg(quoted(argument));
 }
 
+// A line that says what is wrong and one that points to the help: the whole
+// help would bury the line that matters.
 void CommandLine::fail(const QString &message)
+{
+    refuse(message + QLatin1Char('\n') + text(QStringLiteral("See --help."), QStringLiteral("См. --help.")));
+}
+
+void CommandLine::refuse(const QString &message)
 {
     window = false;
     status = usageError;
-    standardError =
-            QStringLiteral("%1: %2\n\n").arg(QLatin1String(programName), message) + helpText();
+    standardError = QStringLiteral("%1: %2\n").arg(QLatin1String(programName), message);
 }
 
 QString CommandLine::helpText() const

@@ -4,6 +4,7 @@
 #define COMMANDLINE_H
 
 #include "qttranslations.h"
+#include "wholefile.h"
 
 #include <QCommandLineParser>
 #include <QLocale>
@@ -61,7 +62,7 @@ private:
     void addOption(const QStringList &names, const QString &english, const QString &russian,
                    const QString &valueName = QString());
     void parse(const QStringList &arguments);
-    QString optionBeforeEnd(const QStringList &arguments) const;
+    QString optionWithoutValue(const QStringList &arguments) const;
     bool readSeed();
     bool readClass();
     bool readCount();
@@ -69,6 +70,8 @@ private:
     QString parserError() const;
     QString qtError(const char *source, const QString &argument) const;
     void fail(const QString &message);
+    void refuse(const QString &message);
+    QString englishReason(const FileFault &fault) const;
     QString helpText() const;
     QString text(const QString &english, const QString &russian) const;
 
@@ -83,6 +86,21 @@ private:
     QStringList students;
     QString standardOutput;
     QString standardError;
+};
+
+// Where no XDG_RUNTIME_DIR is set (ssh, cron), Qt warns and makes a folder
+// of its own in /tmp: a run that writes the class's files gets a private one
+// instead, removed when the run ends, by a signal too.
+class PrivateRuntimeFolder
+{
+public:
+    PrivateRuntimeFolder();
+    ~PrivateRuntimeFolder();
+    PrivateRuntimeFolder(const PrivateRuntimeFolder &) = delete;
+    PrivateRuntimeFolder &operator=(const PrivateRuntimeFolder &) = delete;
+
+private:
+    QByteArray folder;
 };
 
 #endif // COMMANDLINE_H

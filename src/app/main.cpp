@@ -20,6 +20,7 @@ int main(int argc, char *argv[])
         // The PDFs need fonts but no window, nor a display: a teacher may
         // make a class's files over ssh.
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        const PrivateRuntimeFolder runtime;
         QApplication application(argc, argv);
         useProgramFont();
         return commandLine.writeClassFiles();

@@ -3,6 +3,7 @@
 #include "classdialog.h"
 
 #include "classpack.h"
+#include "packfolder.h"
 #include "report.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -167,13 +169,21 @@ void ClassDialog::create()
         return;
     }
     say(QString(), false);
+    const QStringList earlier = PackFolder::earlierFiles(folder->text(), ClassPack::fileNames());
+    if (!earlier.isEmpty() && !replaceAsked(earlier)) {
+        say(tr("Ничего не записано: прежний набор в папке остался."), false);
+        emit filesDone(false);
+        return;
+    }
     setEnabled(false);
     started = QDateTime::currentMSecsSinceEpoch();
     const ClassPack pack(uint(value), drawApart(uint(value), students));
     const FileFault fault =
-            pack.write(folder->text(), &written, [this](int step) { showProgress(step); });
+            pack.write(folder->text(), &written, [this](int step) { showProgress(step); },
+                       !earlier.isEmpty());
     progress->hide();
     setEnabled(true);
+    // A set that came between the question and the writing is refused too.
     if (fault.failed()) {
         say(tr("Файлы не записаны: %1. В папке ничего не изменилось.").arg(fault.reason()), true);
     } else {
@@ -185,6 +195,27 @@ void ClassDialog::create()
             false);
     }
     emit filesDone(!fault.failed());
+}
+
+// Plain text, for a folder's name is the teacher's own; «Отмена» is what
+// Enter gives.
+bool ClassDialog::replaceAsked(const QStringList &earlier)
+{
+    const QString seed = ClassPack::earlierSeed(folder->text());
+    QMessageBox box(QMessageBox::Question, tr("Заменить прежний набор?"),
+                    (seed.isEmpty() ? tr("В папке «%1» уже лежит набор вариантов: %2.")
+                                    : tr("В папке «%1» уже лежит набор вариантов с начальным "
+                                         "числом %3: %2."))
+                            .arg(QDir::toNativeSeparators(folder->text()),
+                                 earlier.join(QLatin1String(", ")), seed),
+                    QMessageBox::NoButton, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(tr("Если листы этого набора уже розданы, без его файлов их не "
+                              "проверить. Заменить его новым?"));
+    QPushButton *replace = box.addButton(tr("Заменить"), QMessageBox::AcceptRole);
+    box.setDefaultButton(box.addButton(QMessageBox::Cancel));
+    box.exec();
+    return box.clickedButton() == replace;
 }
 
 // The window is painted between the files, so that it does not freeze

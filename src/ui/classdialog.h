@@ -38,6 +38,7 @@ private slots:
 
 private:
     bool readStudents(QStringList *students);
+    bool replaceAsked(const QStringList &earlier);
     void showProgress(int step);
     void say(const QString &text, bool fault);
 

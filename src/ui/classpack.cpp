@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "classpack.h"
 
+#include "packfolder.h"
 #include "report.h"
 #include "version.h"
 
@@ -13,13 +14,8 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTextDocument>
-
-#include <cerrno>
-#include <cstdio>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -146,47 +142,6 @@ QByteArray pdfOf(const QStringList &blocks, const QString &title, qreal pointSiz
     return bytes;
 }
 
-// Makes the folder and those above it that are missing, listing each made,
-// deepest last; the system's error number when one cannot be.
-int makeFolder(const QString &folder, QStringList *made)
-{
-    QStringList missing;
-    for (QDir dir(QDir::cleanPath(QDir(folder).absolutePath())); !QFileInfo::exists(dir.path());
-         dir.setPath(QFileInfo(dir.path()).path()))
-        missing.prepend(dir.path());
-    if (!missing.isEmpty() && !QFileInfo(QFileInfo(missing.first()).path()).isDir())
-        return ENOTDIR;
-    if (missing.isEmpty() && !QFileInfo(folder).isDir())
-        return ENOTDIR;
-    for (const QString &path : missing) {
-        if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0)
-            return errno;
-        made->append(path);
-    }
-    return 0;
-}
-
-void removeFolders(const QStringList &made)
-{
-    for (auto path = made.crbegin(); path != made.crend(); ++path)
-        QDir().rmdir(*path);
-}
-
-// Why the file already at path may not be replaced, if it may not.
-FileFault replaceable(const QString &path, const QString &folder)
-{
-    const QFileInfo file(path);
-    if (!file.exists() && !file.isSymLink())
-        return {};
-    if (file.isDir())
-        return { EISDIR, folder, QString() };
-    if (!file.isFile())
-        return { EEXIST, folder, path };
-    if (!file.isWritable())
-        return { EACCES, folder, path };
-    return {};
-}
-
 } // namespace
 
 ClassPack::ClassPack(uint seed, const QVector<ClassVariant> &variants)
@@ -217,34 +172,17 @@ QStringList ClassPack::fileNames()
              QStringLiteral("answers.pdf"), QStringLiteral("moodle.xml") };
 }
 
-FileFault ClassPack::write(const QString &folder, QStringList *paths,
-                           const Progress &progress) const
+FileFault ClassPack::write(const QString &folder, QStringList *paths, const Progress &progress,
+                           bool replace) const
 {
     const auto step = [&](int done) {
         if (progress)
             progress(done);
     };
     step(0);
-    const QString shownFolder = QDir::toNativeSeparators(folder);
-    QStringList made;
-    if (const int error = makeFolder(folder, &made))
-        return { error, shownFolder, QString() };
-
-    const QDir dir(folder);
-    QStringList finals;
-    for (const QString &name : fileNames()) {
-        finals.append(dir.absoluteFilePath(name));
-        const FileFault fault = replaceable(finals.last(), shownFolder);
-        if (fault.failed()) {
-            removeFolders(made);
-            return fault;
-        }
-    }
-
-    const QString mark = QString::number(QRandomGenerator::global()->generate(), 16);
-    QStringList temporary;
-    FileFault fault;
-    for (int i = 0; i < finals.size() && !fault.failed(); ++i) {
+    PackFolder pack(folder, fileNames());
+    FileFault fault = pack.open(replace);
+    for (int i = 0; i < fileNames().size() && !fault.failed(); ++i) {
         QByteArray bytes;
         if (i == 0)
             bytes = variantsCsv(students);
@@ -254,27 +192,27 @@ FileFault ClassPack::write(const QString &folder, QStringList *paths,
             bytes = answersPdf();
         else
             bytes = moodleXml(drawSeed, students);
-        temporary.append(
-                dir.absoluteFilePath(QStringLiteral(".%1.%2.part").arg(fileNames().at(i), mark)));
-        fault = writeWholeFile(temporary.last(), bytes);
+        fault = pack.write(i, bytes);
         step(i + 1);
     }
-    // std::rename replaces a file in one step, so an earlier set of files is
-    // never half replaced by a failed write.
-    for (int i = 0; i < finals.size() && !fault.failed(); ++i) {
-        if (std::rename(QFile::encodeName(temporary.at(i)).constData(),
-                        QFile::encodeName(finals.at(i)).constData())
-            != 0)
-            fault = { errno, shownFolder, QString() };
-    }
-    if (fault.failed()) {
-        for (const QString &path : temporary)
-            QFile::remove(path);
-        removeFolders(made);
+    if (!fault.failed())
+        fault = pack.place();
+    if (fault.failed())
         return fault;
-    }
     if (paths)
-        *paths = finals;
+        *paths = pack.paths();
     step(steps);
     return {};
+}
+
+QString ClassPack::earlierSeed(const QString &folder)
+{
+    QFile xml(QDir(folder).filePath(fileNames().last()));
+    if (!xml.open(QIODevice::ReadOnly))
+        return QString();
+    // The category, which names the seed, comes first.
+    const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral("/seed (\\d{1,10})</text>"))
+                    .match(QString::fromUtf8(xml.read(4096)));
+    return match.captured(1);
 }

@@ -34,12 +34,18 @@ public:
     static const int steps = 5;
     using Progress = std::function<void(int step)>;
 
-    // Writes the four files into folder, made if missing, all or none: each
-    // under a temporary name first, then all renamed. On failure nothing of
-    // them is left, nor a folder made for them, and the fault says why. The
-    // paths written, in the order of fileNames(), go into *paths.
+    // Writes the four files into folder, made if missing, as one unit (see
+    // PackFolder): afterwards the folder holds the whole earlier set or the
+    // whole new one, and on failure nothing else of the run is left, nor a
+    // folder made for it; the fault says why. Unless replace, a folder that
+    // holds any of the four already is refused, the files named in the
+    // fault. The paths written, in the order of fileNames(), go into *paths.
     FileFault write(const QString &folder, QStringList *paths = nullptr,
-                    const Progress &progress = Progress()) const;
+                    const Progress &progress = Progress(), bool replace = false) const;
+
+    // The seed of the set already in folder, as its moodle.xml names it, or
+    // nothing.
+    static QString earlierSeed(const QString &folder);
 
 private:
     uint drawSeed;

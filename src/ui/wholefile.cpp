@@ -121,9 +121,31 @@ FileFault writeWholeFile(const QString &path, const QByteArray &bytes)
         return fault;
     }
 
+    QString temporary;
+    const FileFault written = writeTemporary(fault.folder, bytes,
+                                             replacing ? int(replaced.st_mode & 07777) : -1,
+                                             &temporary);
+    if (written.failed())
+        return written;
+    const QByteArray temporaryName = QFile::encodeName(temporary);
+    if (::rename(temporaryName.constData(), targetName.constData()) != 0) {
+        fault.error = errno;
+        ::unlink(temporaryName.constData());
+        return fault;
+    }
+    syncFolder(folderName);
+    return fault;
+}
+
+FileFault writeTemporary(const QString &folder, const QByteArray &bytes, int mode,
+                         QString *temporary)
+{
+    FileFault fault;
+    fault.folder = folder;
+    const QByteArray folderName = QFile::encodeName(folder);
     const FileSizeSignalIgnored signalIgnored;
-    QByteArray temporary;
-    const int file = createBeside(folderName, &temporary);
+    QByteArray name;
+    const int file = createBeside(folderName, &name);
     if (file < 0) {
         fault.error = errno == EEXIST ? EIO : errno;
         return fault;
@@ -131,18 +153,16 @@ FileFault writeWholeFile(const QString &path, const QByteArray &bytes)
     int error = 0;
     if (!writeAll(file, bytes) || ::fsync(file) != 0)
         error = errno;
-    if (error == 0 && replacing)
-        ::fchmod(file, replaced.st_mode & 07777);
+    if (error == 0 && mode >= 0)
+        ::fchmod(file, mode_t(mode));
     if (::close(file) != 0 && error == 0)
         error = errno;
-    if (error == 0 && ::rename(temporary.constData(), targetName.constData()) != 0)
-        error = errno;
     if (error != 0) {
-        ::unlink(temporary.constData());
+        ::unlink(name.constData());
         fault.error = error;
         return fault;
     }
-    syncFolder(folderName);
+    *temporary = QFile::decodeName(name);
     return fault;
 }
 
@@ -153,6 +173,9 @@ bool FileFault::concernsName() const
 
 QString FileFault::reason() const
 {
+    if (!earlierPack.isEmpty())
+        return tr("в папке «%1» уже лежит набор вариантов (%2)")
+                .arg(folder, earlierPack.join(QLatin1String(", ")));
     if (!existing.isEmpty() && error == EACCES)
         return tr("файл «%1» защищён от записи").arg(existing);
     if (!existing.isEmpty() && error == EEXIST)
@@ -187,7 +210,36 @@ QString FileFault::reason() const
         return tr("под этим именем в папке «%1» уже есть папка").arg(folder);
     case EIO:
         return tr("диск, где папка «%1», сообщил об ошибке записи").arg(folder);
+    case EBUSY:
+    case ETXTBSY:
+        return tr("файл в папке «%1» занят другой программой или системой").arg(folder);
+    case EWOULDBLOCK:
+        return tr("в папку «%1» сейчас пишет другой запуск программы; повторите, когда он "
+                  "закончит")
+                .arg(folder);
+    case EOPNOTSUPP:
+        return tr("файловая система папки «%1» не умеет заменять папку одним шагом, а по "
+                  "файлам новый набор смешался бы с прежним")
+                .arg(folder);
+    case ELOOP:
+        return tr("в пути «%1» символические ссылки ведут по кругу").arg(folder);
+    case EMLINK:
+    case ENOTEMPTY:
+    case EEXIST:
+        return tr("в папке «%1» что-то мешает положить файлы").arg(folder);
+    case EXDEV:
+        return tr("файлы из папки «%1» ведут на другой диск").arg(folder);
+    case EMFILE:
+    case ENFILE:
+    case ENOMEM:
+        return tr("системе не хватило ресурсов (памяти или открытых файлов)");
+    case ESTALE:
+    case ETIMEDOUT:
+    case EHOSTDOWN:
+    case ENOTCONN:
+        return tr("сетевой диск, где папка «%1», не отвечает").arg(folder);
     }
-    return tr("файл в папке «%1» не записан (сообщение системы: %2)")
-            .arg(folder, qt_error_string(error));
+    // Glibc has no Russian texts on many machines: its English would stand
+    // alone in a Russian message, so the number stands instead.
+    return tr("файл в папке «%1» не записан (ошибка системы номер %2)").arg(folder).arg(error);
 }

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Why a file could not be written: the system's error number and the
 // folder the file was to go into, or the file itself when it is the file
@@ -14,6 +15,9 @@ struct FileFault
     int error = 0;
     QString folder;
     QString existing;
+    // The files of an earlier class pack that stop a new one being written
+    // over it unasked.
+    QStringList earlierPack;
 
     bool failed() const { return error != 0; }
     // The name itself is what the file system refused (too long, or a
@@ -34,5 +38,12 @@ struct FileFault
 // keeps its permissions. A file-size limit (ulimit -f) ends the write with
 // its error instead of ending the program.
 FileFault writeWholeFile(const QString &path, const QByteArray &bytes);
+
+// writeWholeFile's first half: the bytes in a new file of a short hidden
+// name in folder, flushed to disk, with the given permissions (none, -1: as
+// the umask has them). Its path goes into *temporary, for the caller to
+// rename; on failure nothing is left.
+FileFault writeTemporary(const QString &folder, const QByteArray &bytes, int mode,
+                         QString *temporary);
 
 #endif // WHOLEFILE_H
