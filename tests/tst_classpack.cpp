@@ -4,8 +4,10 @@
 #include "classpack.h"
 #include "drawseed.h"
 #include "filesizelimit.h"
+#include "packfolder.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -16,6 +18,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
+
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,6 +41,50 @@ QStringList entries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// Every file under folder by its relative path, with its bytes and
+// permissions, and every link with where it leads: what a failure must
+// leave exactly as it was.
+QMap<QString, QByteArray> snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString key = QDir(folder).relativeFilePath(path);
+        const QByteArray mode = QByteArray::number(int(info.permissions()), 16);
+        if (info.isSymLink())
+            files.insert(key, "link to " + QFile::encodeName(info.symLinkTarget()));
+        else if (info.isDir())
+            files.insert(key, "folder " + mode);
+        else
+            files.insert(key, mode + ' ' + contents(path));
+    }
+    return files;
+}
+
+// Fails the step of the given kind the given time it comes, with EIO.
+class InjectedFault
+{
+public:
+    InjectedFault(PackFolder::Step step, int time)
+    {
+        PackFolder::injectFaults([=, count = 0](PackFolder::Step at) mutable {
+            return at == step && ++count == time ? EIO : 0;
+        });
+    }
+    ~InjectedFault() { PackFolder::injectFaults(PackFolder::Fault()); }
+    InjectedFault(const InjectedFault &) = delete;
+    InjectedFault &operator=(const InjectedFault &) = delete;
+};
 
 const QStringList group = { QStringLiteral("Иванов Иван"), QStringLiteral("Петрова Анна"),
                             QStringLiteral("Сидоров Пётр") };
@@ -52,6 +104,10 @@ private slots:
     void refusalsLeaveNothing_data();
     void refusalsLeaveNothing();
     void fullDiskLeavesNothing();
+    void failureAtEachStepLeavesOnePack_data();
+    void failureAtEachStepLeavesOnePack();
+    void linksAreWrittenThrough();
+    void oneRunAtATime();
     void dialogEndToEnd();
 
 private:
@@ -101,9 +157,15 @@ void tst_classpack::writesTheFourFiles()
         QVERIFY(!pages.at(i).contains(QStringLiteral("%1").arg(variant.cipher.c)));
     }
 
-    // Written again, the same bytes replace the old files.
-    QVERIFY(!pack.write(out).failed());
+    // Written again only when asked: the earlier files are named.
+    const FileFault unasked = pack.write(out);
+    QCOMPARE(unasked.earlierPack, ClassPack::fileNames());
+    QVERIFY2(unasked.reason().contains(QStringLiteral("уже лежит набор вариантов")),
+             qPrintable(unasked.reason()));
+    QCOMPARE(ClassPack::earlierSeed(out), QStringLiteral("42"));
+    QVERIFY(!pack.write(out, nullptr, ClassPack::Progress(), true).failed());
     QCOMPARE(entries(out).size(), 4);
+    QCOMPARE(entries(folder.path()), QStringList { QStringLiteral("группа") });
 }
 
 // Several variants a page, and every number of each under its title.
@@ -189,6 +251,129 @@ void tst_classpack::fullDiskLeavesNothing()
     QVERIFY2(fault.reason().contains(QStringLiteral("больше, чем разрешено")),
              qPrintable(fault.reason()));
     QVERIFY(entries(root.path()).isEmpty());
+}
+
+void tst_classpack::failureAtEachStepLeavesOnePack_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("time");
+    QTest::addColumn<bool>("placed");
+    QTest::newRow("making the folder") << int(PackFolder::MakeFolder) << 1 << false;
+    QTest::newRow("locking it") << int(PackFolder::Lock) << 1 << false;
+    QTest::newRow("making the staging folder") << int(PackFolder::Stage) << 1 << false;
+    QTest::newRow("linking the other files") << int(PackFolder::CarryOver) << 1 << false;
+    for (int file = 1; file <= 4; ++file)
+        QTest::addRow("writing file %d", file) << int(PackFolder::WriteFile) << file << false;
+    QTest::newRow("the exchange") << int(PackFolder::Exchange) << 1 << false;
+    QTest::newRow("writing through a link") << int(PackFolder::WriteThrough) << 1 << false;
+    // The new pack is in place; what is left of the earlier one goes with
+    // the next run.
+    QTest::newRow("removing the earlier pack") << int(PackFolder::Clear) << 1 << true;
+}
+
+// A folder with an earlier pack and a teacher's own files beside it, one of
+// the pack's files a link to a file elsewhere: a failure at any step leaves
+// every byte, permission and link as it was, and says why; a success
+// replaces the whole pack and keeps the rest.
+void tst_classpack::failureAtEachStepLeavesOnePack()
+{
+    QFETCH(int, step);
+    QFETCH(int, time);
+    QFETCH(bool, placed);
+    QTemporaryDir root;
+    const QString out = root.filePath(QStringLiteral("class"));
+    QVERIFY(!ClassPack(5, classVariants(5, group)).write(out).failed());
+    QVERIFY(QDir(out).mkpath(QStringLiteral("marked/week 1")));
+    QFile names(QDir(out).filePath(QStringLiteral("names.txt")));
+    QVERIFY(names.open(QIODevice::WriteOnly) && names.write("Иванов Иван\n") > 0);
+    names.close();
+    QVERIFY(QDir(root.path()).mkdir(QStringLiteral("shared")));
+    const QString shared = root.filePath(QStringLiteral("shared/answers.pdf"));
+    QVERIFY(QFile::rename(QDir(out).filePath(QStringLiteral("answers.pdf")), shared));
+    QVERIFY(QFile::link(shared, QDir(out).filePath(QStringLiteral("answers.pdf"))));
+    QVERIFY(::chmod(QFile::encodeName(QDir(out).filePath(QStringLiteral("variants.csv"))), 0600)
+            == 0);
+    QVERIFY(::chmod(QFile::encodeName(out), 0750) == 0);
+    const QMap<QString, QByteArray> before = snapshot(root.path());
+
+    const QVector<ClassVariant> variants = classVariants(6, group);
+    FileFault fault;
+    {
+        const InjectedFault injected(PackFolder::Step(step), time);
+        fault = ClassPack(6, variants).write(out, nullptr, ClassPack::Progress(), true);
+    }
+    if (!placed) {
+        QVERIFY(fault.failed());
+        QVERIFY2(fault.reason().contains(QStringLiteral("сообщил об ошибке записи")),
+                 qPrintable(fault.reason()));
+        QCOMPARE(snapshot(root.path()), before);
+        return;
+    }
+    QVERIFY2(!fault.failed(), qPrintable(fault.reason()));
+    const auto mode = [](const QString &path) {
+        struct stat status = {};
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0
+                ? int(status.st_mode & 07777)
+                : -1;
+    };
+    QCOMPARE(contents(out + QStringLiteral("/variants.csv")), variantsCsv(variants));
+    QCOMPARE(mode(out + QStringLiteral("/variants.csv")), 0600);
+    QCOMPARE(mode(out), 0750);
+    QCOMPARE(contents(out + QStringLiteral("/moodle.xml")), moodleXml(6, variants));
+    const QMap<QString, QByteArray> after = snapshot(root.path());
+    for (const QString &pdf : { QStringLiteral("class/tasks.pdf"), QStringLiteral("shared/answers.pdf") }) {
+        QVERIFY(after.value(pdf) != before.value(pdf));
+        QVERIFY(contents(root.filePath(pdf)).startsWith("%PDF"));
+    }
+    for (const char *kept : { "class/answers.pdf", "class/names.txt", "class/marked/week 1" })
+        QCOMPARE(after.value(QLatin1String(kept)), before.value(QLatin1String(kept)));
+    QCOMPARE(entries(root.path()).size(), 3);
+
+    // The next run clears what was left.
+    QVERIFY(!ClassPack(7, classVariants(7, 1)).write(out, nullptr, ClassPack::Progress(), true)
+                     .failed());
+    QCOMPARE(entries(root.path()),
+             QStringList({ QStringLiteral("class"), QStringLiteral("shared") }));
+}
+
+// The folder of --out a link, a file of the pack a link into the folder:
+// both links stay links, and the files they lead to get the pack.
+void tst_classpack::linksAreWrittenThrough()
+{
+    QTemporaryDir root;
+    const QString real = root.filePath(QStringLiteral("2026"));
+    const QString link = root.filePath(QStringLiteral("current"));
+    QVERIFY(QDir(root.path()).mkdir(QStringLiteral("2026")));
+    QVERIFY(QFile::link(QStringLiteral("2026"), link));
+    QFile kept(QDir(real).filePath(QStringLiteral("variants-autumn.csv")));
+    QVERIFY(kept.open(QIODevice::WriteOnly));
+    kept.close();
+    QVERIFY(QFile::link(QStringLiteral("variants-autumn.csv"),
+                        QDir(real).filePath(QStringLiteral("variants.csv"))));
+
+    const QVector<ClassVariant> variants = classVariants(9, 2);
+    QVERIFY(!ClassPack(9, variants).write(link, nullptr, ClassPack::Progress(), true).failed());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QVERIFY(QFileInfo(QDir(real).filePath(QStringLiteral("variants.csv"))).isSymLink());
+    QCOMPARE(contents(kept.fileName()), variantsCsv(variants));
+    QCOMPARE(entries(root.path()), QStringList({ QStringLiteral("2026"), QStringLiteral("current") }));
+    QCOMPARE(entries(real).size(), 5);
+}
+
+// A second writer into a folder that another holds is refused, and leaves
+// the folder as it was.
+void tst_classpack::oneRunAtATime()
+{
+    QTemporaryDir root;
+    const int held = ::open(QFile::encodeName(root.path()).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(held >= 0);
+    QCOMPARE(::flock(held, LOCK_EX), 0);
+    const FileFault fault = ClassPack(1, classVariants(1, 1)).write(root.path());
+    ::close(held);
+    QCOMPARE(fault.error, EWOULDBLOCK);
+    QVERIFY2(fault.reason().contains(QStringLiteral("другой запуск")), qPrintable(fault.reason()));
+    QVERIFY(entries(root.path()).isEmpty());
+    QVERIFY(!ClassPack(1, classVariants(1, 1)).write(root.path()).failed());
 }
 
 // A teacher types a seed, a count and a folder and presses «Создать»: the
