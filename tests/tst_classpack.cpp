@@ -321,7 +321,8 @@ void tst_classpack::failureAtEachStepLeavesOnePack()
     QCOMPARE(mode(out), 0750);
     QCOMPARE(contents(out + QStringLiteral("/moodle.xml")), moodleXml(6, variants));
     const QMap<QString, QByteArray> after = snapshot(root.path());
-    for (const QString &pdf : { QStringLiteral("class/tasks.pdf"), QStringLiteral("shared/answers.pdf") }) {
+    for (const QString &pdf :
+         { QStringLiteral("class/tasks.pdf"), QStringLiteral("shared/answers.pdf") }) {
         QVERIFY(after.value(pdf) != before.value(pdf));
         QVERIFY(contents(root.filePath(pdf)).startsWith("%PDF"));
     }
@@ -330,7 +331,8 @@ void tst_classpack::failureAtEachStepLeavesOnePack()
     QCOMPARE(entries(root.path()).size(), 3);
 
     // The next run clears what was left.
-    QVERIFY(!ClassPack(7, classVariants(7, 1)).write(out, nullptr, ClassPack::Progress(), true)
+    QVERIFY(!ClassPack(7, classVariants(7, 1))
+                     .write(out, nullptr, ClassPack::Progress(), true)
                      .failed());
     QCOMPARE(entries(root.path()),
              QStringList({ QStringLiteral("class"), QStringLiteral("shared") }));
@@ -356,7 +358,8 @@ void tst_classpack::linksAreWrittenThrough()
     QVERIFY(QFileInfo(link).isSymLink());
     QVERIFY(QFileInfo(QDir(real).filePath(QStringLiteral("variants.csv"))).isSymLink());
     QCOMPARE(contents(kept.fileName()), variantsCsv(variants));
-    QCOMPARE(entries(root.path()), QStringList({ QStringLiteral("2026"), QStringLiteral("current") }));
+    QCOMPARE(entries(root.path()),
+             QStringList({ QStringLiteral("2026"), QStringLiteral("current") }));
     QCOMPARE(entries(real).size(), 5);
 }
 

@@ -6,10 +6,17 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+
+#include <signal.h>
+#include <sys/stat.h>
+
 namespace {
 
 const QString englishUsage = QStringLiteral("Usage: paillier [options]\n");
 const QString russianUsage = QStringLiteral("Использование: paillier [параметры]\n");
+const QString englishSee = QStringLiteral("See --help.\n");
+const QString russianSee = QStringLiteral("См. --help.\n");
 const QString version = QStringLiteral("paillier " PAILLIER_PROJECT_VERSION "\n");
 const char missingValue[] = "Missing value after '%1'.";
 const char unexpectedValue[] = "Unexpected value after '%1'.";
@@ -28,6 +35,17 @@ QString qtEnglish(const char *source, const QString &option)
     return QString::fromLatin1(source).arg(option);
 }
 
+// The built program's end, what it said, and what it left in the folder
+// for temporary files.
+struct Run
+{
+    QProcess::ExitStatus how = QProcess::CrashExit;
+    int status = -1;
+    QString output;
+    QString errors;
+    QStringList temporary;
+};
+
 // The environment of a user without a display, in the given locale.
 QProcessEnvironment withoutDisplay(const QString &locale)
 {
@@ -37,6 +55,46 @@ QProcessEnvironment withoutDisplay(const QString &locale)
         environment.remove(QLatin1String(name));
     environment.insert(QStringLiteral("LC_ALL"), locale);
     return environment;
+}
+
+// As over ssh or from cron: no display and no XDG_RUNTIME_DIR, with a
+// private folder for temporary files that must be empty afterwards. The
+// program is signalled with kill once it writes beside its --out, in the
+// folder watched.
+Run runProgram(const QStringList &arguments, const QString &locale, int kill = 0,
+               const QString &watched = QString())
+{
+    Run run;
+    QTemporaryDir temporary;
+    if (!temporary.isValid())
+        return run;
+    QProcessEnvironment environment = withoutDisplay(locale);
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(PAILLIER_PROGRAM), arguments);
+    if (kill != 0) {
+        const auto staging = [&] {
+            return !QDir(watched)
+                            .entryList({ QStringLiteral(".paillier-staged-*") },
+                                       QDir::AllEntries | QDir::Hidden)
+                            .isEmpty();
+        };
+        while (process.state() != QProcess::NotRunning && !staging())
+            process.waitForFinished(20);
+        if (process.state() != QProcess::NotRunning)
+            ::kill(pid_t(process.processId()), kill);
+    }
+    if (!process.waitForFinished(120000))
+        return run;
+    run.how = process.exitStatus();
+    run.status = process.exitCode();
+    run.output = QString::fromUtf8(process.readAllStandardOutput());
+    run.errors = QString::fromUtf8(process.readAllStandardError());
+    run.temporary = QDir(temporary.path())
+                            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    return run;
 }
 
 bool hasCyrillic(const QString &text)
@@ -70,6 +128,10 @@ private slots:
     void noDisplay();
     void classFiles_data();
     void classFiles();
+    void earlierPack_data();
+    void earlierPack();
+    void signalLeavesNothing_data();
+    void signalLeavesNothing();
 };
 
 // The expectations below read Qt's Russian wording from its translations;
@@ -136,99 +198,124 @@ void tst_commandline::refuses_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QLocale::Language>("language");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("usage");
+    QTest::addColumn<QString>("see");
 
     QTest::newRow("long option") << QStringList { QStringLiteral("--colour") } << QLocale::English
-                                 << QStringLiteral("paillier: unknown option '--colour'.\n\n")
-                                 << englishUsage;
+                                 << QStringLiteral("paillier: unknown option '--colour'.\n")
+                                 << englishSee;
     QTest::newRow("one letter") << QStringList { QStringLiteral("-x") } << QLocale::English
-                                << QStringLiteral("paillier: unknown option '-x'.\n\n")
-                                << englishUsage;
+                                << QStringLiteral("paillier: unknown option '-x'.\n") << englishSee;
     QTest::newRow("word after one dash")
             << QStringList { QStringLiteral("-platform"), QStringLiteral("offscreen") }
-            << QLocale::English << QStringLiteral("paillier: unknown option '--platform'.\n\n")
-            << englishUsage;
+            << QLocale::English << QStringLiteral("paillier: unknown option '--platform'.\n")
+            << englishSee;
     QTest::newRow("unknown beside help")
             << QStringList { QStringLiteral("--help"), QStringLiteral("--verbose") }
-            << QLocale::English << QStringLiteral("paillier: unknown option '--verbose'.\n\n")
-            << englishUsage;
+            << QLocale::English << QStringLiteral("paillier: unknown option '--verbose'.\n")
+            << englishSee;
     QTest::newRow("value on a flag")
             << QStringList { QStringLiteral("--version=2") } << QLocale::English
-            << QStringLiteral("paillier: %1\n\n").arg(qtRussian(unexpectedValue, "--version"))
-            << englishUsage;
+            << QStringLiteral("paillier: %1\n").arg(qtRussian(unexpectedValue, "--version"))
+            << englishSee;
     QTest::newRow("argument") << QStringList { QStringLiteral("7") } << QLocale::English
                               << QStringLiteral("paillier: unexpected argument '7'; the program "
-                                                "takes none.\n\n")
-                              << englishUsage;
+                                                "takes none.\n")
+                              << englishSee;
     QTest::newRow("after --")
             << QStringList { QStringLiteral("--"), QStringLiteral("--help") } << QLocale::English
-            << QStringLiteral("paillier: unexpected argument '--help'; the program takes none.\n\n")
-            << englishUsage;
+            << QStringLiteral("paillier: unexpected argument '--help'; the program takes none.\n")
+            << englishSee;
     QTest::newRow("option in Russian")
             << QStringList { QStringLiteral("--colour") } << QLocale::Russian
-            << QStringLiteral("paillier: неизвестный параметр «--colour».\n\n") << russianUsage;
+            << QStringLiteral("paillier: неизвестный параметр «--colour».\n") << russianSee;
     QTest::newRow("argument in Russian")
             << QStringList { QStringLiteral("11") } << QLocale::Russian
-            << QStringLiteral("paillier: лишний аргумент «11»: программа их не принимает.\n\n")
-            << russianUsage;
+            << QStringLiteral("paillier: лишний аргумент «11»: программа их не принимает.\n")
+            << russianSee;
 
     QTest::newRow("seed without a value")
             << QStringList { QStringLiteral("--seed") } << QLocale::English
-            << QStringLiteral("paillier: %1\n\n").arg(qtRussian(missingValue, "--seed"))
-            << englishUsage;
+            << QStringLiteral("paillier: %1\n").arg(qtRussian(missingValue, "--seed"))
+            << englishSee;
     QTest::newRow("seed without a value in Russian")
             << QStringList { QStringLiteral("--seed") } << QLocale::Russian
-            << QStringLiteral("paillier: %1\n\n").arg(qtRussian(missingValue, "--seed"))
-            << russianUsage;
+            << QStringLiteral("paillier: %1\n").arg(qtRussian(missingValue, "--seed"))
+            << russianSee;
     // Qt's parser would take the "--" for the seed.
     const QString end = QStringLiteral("--");
     QTest::newRow("seed without a value before --")
             << QStringList { QStringLiteral("--seed"), end, QStringLiteral("5") }
             << QLocale::English
-            << QStringLiteral("paillier: %1\n\n").arg(qtRussian(missingValue, "--seed"))
-            << englishUsage;
+            << QStringLiteral("paillier: %1\n").arg(qtRussian(missingValue, "--seed"))
+            << englishSee;
     QTest::newRow("seed without a value at --")
             << QStringList { QStringLiteral("--seed"), end } << QLocale::English
-            << QStringLiteral("paillier: %1\n\n").arg(qtRussian(missingValue, "--seed"))
-            << englishUsage;
+            << QStringLiteral("paillier: %1\n").arg(qtRussian(missingValue, "--seed"))
+            << englishSee;
     QTest::newRow("-seed without a value before --")
             << QStringList { QStringLiteral("-seed"), end, QStringLiteral("5") } << QLocale::Russian
-            << QStringLiteral("paillier: %1\n\n").arg(qtRussian(missingValue, "-seed"))
-            << russianUsage;
+            << QStringLiteral("paillier: %1\n").arg(qtRussian(missingValue, "-seed")) << russianSee;
     QTest::newRow("second seed without a value before --")
             << QStringList { QStringLiteral("--seed=5"), QStringLiteral("--seed"), end }
             << QLocale::English
-            << QStringLiteral("paillier: %1\n\n").arg(qtRussian(missingValue, "--seed"))
-            << englishUsage;
+            << QStringLiteral("paillier: %1\n").arg(qtRussian(missingValue, "--seed"))
+            << englishSee;
     QTest::newRow("a seed, then --")
             << QStringList { QStringLiteral("--seed=5"), end, QStringLiteral("--seed") }
             << QLocale::English
             << QStringLiteral("paillier: unexpected argument '--seed'; "
-                              "the program takes none.\n\n")
-            << englishUsage;
+                              "the program takes none.\n")
+            << englishSee;
+    // Nor the next option, as in --variants --out x.
+    QTest::newRow("count without a value before an option")
+            << QStringList { QStringLiteral("--variants"), QStringLiteral("--out"),
+                             QStringLiteral("x") }
+            << QLocale::English
+            << QStringLiteral("paillier: %1\n").arg(qtRussian(missingValue, "--variants"))
+            << englishSee;
+    QTest::newRow("names without a value before an option with its value")
+            << QStringList { QStringLiteral("--names"), QStringLiteral("--out=x") }
+            << QLocale::Russian
+            << QStringLiteral("paillier: %1\n").arg(qtRussian(missingValue, "--names"))
+            << russianSee;
+    QTest::newRow("folder without a value before a flag")
+            << QStringList { QStringLiteral("--variants=2"), QStringLiteral("--out"),
+                             QStringLiteral("--replace") }
+            << QLocale::English
+            << QStringLiteral("paillier: %1\n").arg(qtRussian(missingValue, "--out")) << englishSee;
+    QTest::newRow("replace alone")
+            << QStringList { QStringLiteral("--replace") } << QLocale::Russian
+            << QStringLiteral("paillier: к «--replace» нужен «--variants» или «--names».\n")
+            << russianSee;
+    // Control characters and those that turn text around, as escapes.
+    QTest::newRow("control characters in an argument")
+            << QStringList { QStringLiteral("a\nb\x1b[31m\u202Ec\x7f") } << QLocale::English
+            << QStringLiteral("paillier: unexpected argument 'a\\x0ab\\x1b[31m\\u202ec\\x7f'; "
+                              "the program takes none.\n")
+            << englishSee;
     const auto badSeed = [](const char *value) {
         return QStringLiteral("paillier: the seed must be a whole number from 0 to 4294967295, "
-                              "not '%1'.\n\n")
+                              "not '%1'.\n")
                 .arg(QString::fromUtf8(value));
     };
     for (const char *value : { "", "-1", "4294967296", "99999999999999999999", "seven", "0x10",
                                "+5", " 5", "5 ", "1e3", "\u0665" }) {
         QTest::addRow("seed '%s'", value)
                 << QStringList { QStringLiteral("--seed"), QString::fromUtf8(value) }
-                << QLocale::English << badSeed(value) << englishUsage;
+                << QLocale::English << badSeed(value) << englishSee;
     }
     QTest::newRow("seed given as --seed=") << QStringList { QStringLiteral("--seed=") }
-                                           << QLocale::English << badSeed("") << englishUsage;
+                                           << QLocale::English << badSeed("") << englishSee;
     QTest::newRow("seed given as --seed=--") << QStringList { QStringLiteral("--seed=--") }
-                                             << QLocale::English << badSeed("--") << englishUsage;
+                                             << QLocale::English << badSeed("--") << englishSee;
     QTest::newRow("bad seed beside help")
             << QStringList { QStringLiteral("--help"), QStringLiteral("--seed=x") }
-            << QLocale::English << badSeed("x") << englishUsage;
+            << QLocale::English << badSeed("x") << englishSee;
     QTest::newRow("seed in Russian")
             << QStringList { QStringLiteral("--seed"), QStringLiteral("-3") } << QLocale::Russian
             << QStringLiteral("paillier: начальное число должно быть целым от 0 до 4294967295, "
-                              "а не «-3».\n\n")
-            << russianUsage;
+                              "а не «-3».\n")
+            << russianSee;
 
     // An argument quoted back is cut to its first 40 characters; a
     // character beyond the Basic Multilingual Plane is never split.
@@ -237,56 +324,54 @@ void tst_commandline::refuses_data()
     QTest::newRow("long seed") << QStringList { QStringLiteral("--seed"), digits }
                                << QLocale::English
                                << QStringLiteral("paillier: the seed must be a whole number from 0 "
-                                                 "to 4294967295, not '%1…'.\n\n")
+                                                 "to 4294967295, not '%1…'.\n")
                                           .arg(forty)
-                               << englishUsage;
+                               << englishSee;
     QTest::newRow("long seed in Russian")
             << QStringList { QStringLiteral("--seed=") + digits } << QLocale::Russian
             << QStringLiteral("paillier: начальное число должно быть целым от 0 до 4294967295, "
-                              "а не «%1…».\n\n")
+                              "а не «%1…».\n")
                        .arg(forty)
-            << russianUsage;
+            << russianSee;
     QTest::newRow("seed of exactly 40 characters")
             << QStringList { QStringLiteral("--seed"), forty } << QLocale::English
-            << badSeed(forty.toLatin1().constData()) << englishUsage;
+            << badSeed(forty.toLatin1().constData()) << englishSee;
     const QString clef = QStringLiteral("\U0001D11E");
     QTest::newRow("long seed cut before a pair of surrogates")
             << QStringList { QStringLiteral("--seed"), QString(39, QLatin1Char('x')) + clef + clef }
             << QLocale::English
             << QStringLiteral("paillier: the seed must be a whole number from 0 to 4294967295, "
-                              "not '%1…'.\n\n")
+                              "not '%1…'.\n")
                        .arg(QString(39, QLatin1Char('x')))
-            << englishUsage;
+            << englishSee;
     QTest::newRow("long option") << QStringList { QStringLiteral("--")
                                                   + QString(500, QLatin1Char('o')) }
                                  << QLocale::English
-                                 << QStringLiteral("paillier: unknown option '--%1…'.\n\n")
+                                 << QStringLiteral("paillier: unknown option '--%1…'.\n")
                                             .arg(QString(38, QLatin1Char('o')))
-                                 << englishUsage;
+                                 << englishSee;
     QTest::newRow("long argument")
             << QStringList { QStringLiteral("слово ").repeated(100) } << QLocale::Russian
-            << QStringLiteral("paillier: лишний аргумент «%1…»: программа их не принимает.\n\n")
+            << QStringLiteral("paillier: лишний аргумент «%1…»: программа их не принимает.\n")
                        .arg(QStringLiteral("слово ").repeated(7).left(40))
-            << russianUsage;
+            << russianSee;
 }
 
-// Standard error holds the message, a blank line and the whole help.
+// Standard error holds the message and a line that points to the help,
+// never the whole help.
 void tst_commandline::refuses()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QLocale::Language, language);
     QFETCH(QString, message);
-    QFETCH(QString, usage);
+    QFETCH(QString, see);
 
     const CommandLine line(QStringList { QStringLiteral("paillier") } + arguments,
-                           QLocale(language));
-    const CommandLine help(QStringList { QStringLiteral("paillier"), QStringLiteral("--help") },
                            QLocale(language));
     QVERIFY(!line.opensWindow());
     QCOMPARE(line.exitStatus(), 2);
     QCOMPARE(line.output(), QString());
-    QVERIFY(help.output().startsWith(usage));
-    QCOMPARE(line.errors(), message + help.output());
+    QCOMPARE(line.errors(), message + see);
 }
 
 void tst_commandline::withoutQtTranslations_data()
@@ -315,7 +400,7 @@ void tst_commandline::withoutQtTranslations()
     const CommandLine line(QStringList { QStringLiteral("paillier") } + arguments,
                            QLocale(QLocale::Russian), empty.path());
     QCOMPARE(line.exitStatus(), 2);
-    const QString expected = QStringLiteral("paillier: %1\n\n%2").arg(message, russianUsage);
+    const QString expected = QStringLiteral("paillier: %1\n%2").arg(message, russianSee);
     QVERIFY2(line.errors().startsWith(expected), qPrintable(line.errors()));
 }
 
@@ -336,7 +421,10 @@ void tst_commandline::helpListsEveryOption()
                     "  --names <FILE>  The same, a variant for each name of FILE\n"
                     "                  (UTF-8, one name a line).\n"
                     "  --out <DIR>     The folder for variants.csv, tasks.pdf, answers.pdf\n"
-                    "                  and moodle.xml; made if missing.\n")),
+                    "                  and moodle.xml; made if missing.\n"
+                    "  --replace       Replace the files of an earlier class pack in that "
+                    "folder;\n"
+                    "                  without it such a folder is refused.\n")),
             qPrintable(english.output()));
 
     const CommandLine russian(QStringList { QStringLiteral("paillier"), QStringLiteral("-h") },
@@ -353,7 +441,10 @@ void tst_commandline::helpListsEveryOption()
                      "  --names <FILE>  То же, по варианту на каждое имя из файла FILE\n"
                      "                  (UTF-8, по имени в строке).\n"
                      "  --out <DIR>     Папка для variants.csv, tasks.pdf, answers.pdf\n"
-                     "                  и moodle.xml; создаётся, если её нет.\n")),
+                     "                  и moodle.xml; создаётся, если её нет.\n"
+                     "  --replace       Заменить прежний набор вариантов в этой папке; без "
+                     "этого\n"
+                     "                  папка с прежним набором не трогается.\n")),
              qPrintable(russian.output()));
 }
 
@@ -409,35 +500,36 @@ void tst_commandline::program_data()
             << russianUsage << QString();
     QTest::newRow("wrong option") << QStringList { QStringLiteral("--bogus") }
                                   << QStringLiteral("C.UTF-8") << 2 << QString()
-                                  << QStringLiteral("paillier: unknown option '--bogus'.\n\n")
-                    + englishUsage;
+                                  << QStringLiteral("paillier: unknown option '--bogus'.\n")
+                    + englishSee;
     QTest::newRow("wrong option in Russian")
             << QStringList { QStringLiteral("--bogus") } << QStringLiteral("ru_RU.UTF-8") << 2
             << QString()
-            << QStringLiteral("paillier: неизвестный параметр «--bogus».\n\n") + russianUsage;
-    // Qt's own errors are Russian in every locale; the help keeps the locale.
+            << QStringLiteral("paillier: неизвестный параметр «--bogus».\n") + russianSee;
+    // Qt's own errors are Russian in every locale; the pointer to the help
+    // keeps the locale.
     const QString missingSeed =
-            QStringLiteral("paillier: %1\n\n").arg(qtRussian(missingValue, "--seed"));
+            QStringLiteral("paillier: %1\n").arg(qtRussian(missingValue, "--seed"));
     for (const char *locale : { "C", "C.UTF-8", "en_GB.UTF-8" }) {
         QTest::addRow("seed without a value in %s", locale)
                 << QStringList { QStringLiteral("--seed") } << QString::fromLatin1(locale) << 2
-                << QString() << missingSeed + englishUsage;
+                << QString() << missingSeed + englishSee;
     }
     QTest::newRow("seed without a value in Russian")
             << QStringList { QStringLiteral("--seed") } << QStringLiteral("ru_RU.UTF-8") << 2
-            << QString() << missingSeed + russianUsage;
+            << QString() << missingSeed + russianSee;
     QTest::newRow("malformed seed")
             << QStringList { QStringLiteral("--seed"), QStringLiteral("4294967296") }
             << QStringLiteral("C.UTF-8") << 2 << QString()
             << QStringLiteral("paillier: the seed must be a whole number from 0 to 4294967295, "
-                              "not '4294967296'.\n\n")
-                    + englishUsage;
+                              "not '4294967296'.\n")
+                    + englishSee;
     QTest::newRow("malformed seed in Russian")
             << QStringList { QStringLiteral("--seed=-1") } << QStringLiteral("ru_RU.UTF-8") << 2
             << QString()
             << QStringLiteral("paillier: начальное число должно быть целым от 0 до 4294967295, "
-                              "а не «-1».\n\n")
-                    + russianUsage;
+                              "а не «-1».\n")
+                    + russianSee;
 }
 
 // The built program, with no display at all: it answers on the right stream
@@ -605,10 +697,18 @@ void tst_commandline::classFiles_data()
     QTest::newRow("no seed") << QStringList { "--variants", "1", "--out", out } << c << 0
                              << QStringLiteral("Seed: ") << QString();
 
+    // What was typed wrong, with a pointer to the help; what could not be
+    // written, with what the folder holds now.
     const auto refusal = [&](const char *name, const QStringList &arguments, const QString &locale,
                              const QString &message) {
         QTest::newRow(name) << arguments << locale << 2 << QString()
-                            << QStringLiteral("paillier: ") + message + QStringLiteral("\n\n");
+                            << QStringLiteral("paillier: ") + message + QStringLiteral("\n")
+                        + (locale == ru ? russianSee : englishSee);
+    };
+    const auto unwritten = [&](const char *name, const QStringList &arguments,
+                               const QString &locale, const QString &message) {
+        QTest::newRow(name) << arguments << locale << 2 << QString()
+                            << QStringLiteral("paillier: ") + message + QStringLiteral("\n");
     };
     for (const char *count : { "0", "501", "x", "+5", "05000", "" }) {
         refusal(qPrintable(QStringLiteral("count '%1'").arg(QLatin1String(count))),
@@ -633,14 +733,19 @@ void tst_commandline::classFiles_data()
             QStringLiteral("в файле имён нет ни одного имени: «%1/empty.txt»."));
     refusal("names in another encoding", { "--names", "%1/cp1251.txt", "--out", out }, c,
             QStringLiteral("the names file is not UTF-8: '%1/cp1251.txt'."));
-    refusal("a file for the folder", { "--variants", "2", "--out", "%1/names.txt/out" }, c,
-            QStringLiteral("the files were not written into '%1/names.txt/out': Not a "
-                           "directory."));
-    refusal("a file for the folder in Russian", { "--variants", "2", "--out", "%1/names.txt/out" },
-            ru,
-            QStringLiteral(
-                    "файлы в папку «%1/names.txt/out» не записаны: в пути «%1/names.txt/out» "
-                    "вместо папки стоит файл."));
+    unwritten("a file for the folder", { "--variants", "2", "--out", "%1/names.txt/out" }, c,
+              QStringLiteral("the files were not written into '%1/names.txt/out': Not a "
+                             "directory; the folder is as it was."));
+    unwritten("a file for the folder in Russian",
+              { "--variants", "2", "--out", "%1/names.txt/out" }, ru,
+              QStringLiteral("файлы в папку «%1/names.txt/out» не записаны: в пути "
+                             "«%1/names.txt/out» вместо папки стоит файл; папка осталась как "
+                             "была."));
+    // The folders made for it go with a refusal too.
+    const QString tooLong = QStringLiteral("%1/x1/x2/") + QString(256, QLatin1Char('y'));
+    unwritten("a name too long", { "--variants", "2", "--out", tooLong }, c,
+              QStringLiteral("the files were not written into '") + tooLong
+                      + QStringLiteral("': File name too long; the folder is as it was."));
 }
 
 // The built program writes a class's files without a display, or refuses
@@ -667,23 +772,15 @@ void tst_commandline::classFiles()
     for (QString &argument : arguments)
         argument.replace(QLatin1String("%1"), folder.path());
 
-    // As a desktop session has it, so that Qt does not warn of its absence.
-    QTemporaryDir runtime;
-    QProcessEnvironment environment = withoutDisplay(locale);
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(PAILLIER_PROGRAM), arguments);
-    QVERIFY(process.waitForFinished(60000));
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    const QString standardOutput = QString::fromUtf8(process.readAllStandardOutput());
-    const QString standardError = QString::fromUtf8(process.readAllStandardError());
-    QCOMPARE(process.exitCode(), status);
+    const Run run = runProgram(arguments, locale);
+    QCOMPARE(run.how, QProcess::NormalExit);
+    QCOMPARE(run.status, status);
     output.replace(QLatin1String("%1"), folder.path());
     errors.replace(QLatin1String("%1"), folder.path());
-    QVERIFY2(standardOutput.startsWith(output), qPrintable(standardOutput));
-    QVERIFY2(standardError.startsWith(errors), qPrintable(standardError));
-    QCOMPARE(standardError.isEmpty(), errors.isEmpty());
+    QVERIFY2(run.output.startsWith(output), qPrintable(run.output));
+    QCOMPARE(run.errors, errors);
+    QCOMPARE(run.temporary, QStringList());
+    const QString standardOutput = run.output;
     const QStringList after = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
     if (status != 0) {
         QCOMPARE(after, before);
@@ -694,6 +791,111 @@ void tst_commandline::classFiles()
     QCOMPARE(paths.size(), 4);
     for (const QString &path : paths)
         QVERIFY2(QFileInfo(path).size() > 0, qPrintable(path));
+}
+
+void tst_commandline::earlierPack_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<QString>("errors");
+    QTest::newRow("refused") << QStringLiteral("C.UTF-8") << false
+                             << QStringLiteral("paillier: the folder '%1' already holds a class "
+                                               "pack (variants.csv, tasks.pdf, answers.pdf, "
+                                               "moodle.xml), seed 5; nothing was written. To "
+                                               "replace it, add --replace.\n");
+    QTest::newRow("refused in Russian")
+            << QStringLiteral("ru_RU.UTF-8") << false
+            << QStringLiteral("paillier: в папке «%1» уже лежит набор вариантов (variants.csv, "
+                              "tasks.pdf, answers.pdf, moodle.xml), начальное число 5; ничего не "
+                              "записано. Чтобы заменить его, добавьте --replace.\n");
+    QTest::newRow("replaced") << QStringLiteral("C.UTF-8") << true << QString();
+}
+
+// A folder that holds an earlier pack, its answer key readable by the
+// teacher alone, in a folder of the teacher's group, with a newline in its
+// name: refused unless --replace, which keeps both permissions. Printed
+// paths show the newline as an escape.
+void tst_commandline::earlierPack()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, replace);
+    QFETCH(QString, errors);
+
+    QTemporaryDir root(QStringLiteral("/tmp/ep-XXXXXX"));
+    QVERIFY(root.isValid());
+    const QString out = root.filePath(QStringLiteral("a\nb"));
+    const QString shown = root.filePath(QStringLiteral("a\\x0ab"));
+    const Run first = runProgram({ "--variants", "2", "--seed", "5", "--out", out }, locale);
+    QCOMPARE(first.status, 0);
+    QCOMPARE(first.errors, QString());
+    QVERIFY2(first.output.contains(shown + QStringLiteral("/variants.csv\n")),
+             qPrintable(first.output));
+    const QString csv = QDir(out).filePath(QStringLiteral("variants.csv"));
+    QVERIFY(::chmod(QFile::encodeName(csv).constData(), 0600) == 0);
+    QVERIFY(::chmod(QFile::encodeName(out).constData(), 0750) == 0);
+    QFile earlier(csv);
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    const QByteArray earlierBytes = earlier.readAll();
+    earlier.close();
+
+    QStringList arguments { "--variants", "2", "--seed", "6", "--out", out };
+    if (replace)
+        arguments.append(QStringLiteral("--replace"));
+    const Run second = runProgram(arguments, locale);
+    QCOMPARE(second.errors, QString(errors).replace(QLatin1String("%1"), shown));
+    QCOMPARE(second.status, replace ? 0 : 2);
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll() != earlierBytes, replace);
+    QFile xml(QDir(out).filePath(QStringLiteral("moodle.xml")));
+    QVERIFY(xml.open(QIODevice::ReadOnly));
+    QVERIFY(xml.readAll().contains(replace ? "/seed 6<" : "/seed 5<"));
+    struct stat status = {};
+    QCOMPARE(::stat(QFile::encodeName(csv).constData(), &status), 0);
+    QCOMPARE(int(status.st_mode & 07777), 0600);
+    QCOMPARE(::stat(QFile::encodeName(out).constData(), &status), 0);
+    QCOMPARE(int(status.st_mode & 07777), 0750);
+    QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 4);
+    QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList { QStringLiteral("a\nb") });
+}
+
+void tst_commandline::signalLeavesNothing_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+    // No program can clean up after this one: the next run does.
+    QTest::newRow("SIGKILL") << int(SIGKILL);
+}
+
+// A signal in the middle of a run of five hundred variants, once it has
+// begun writing beside its folder: the run ends as the signal ends a
+// program, and nothing of it is left, nor the folder made for it.
+void tst_commandline::signalLeavesNothing()
+{
+    QFETCH(int, signal);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString out = root.filePath(QStringLiteral("class"));
+    const Run killed = runProgram({ "--variants", "500", "--out", out }, QStringLiteral("C.UTF-8"),
+                                  signal, root.path());
+    QCOMPARE(killed.how, QProcess::CrashExit);
+    QCOMPARE(killed.status, signal);
+    QCOMPARE(killed.output, QString());
+    QCOMPARE(killed.errors, QString());
+    const QStringList left =
+            QDir(root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    if (signal != SIGKILL) {
+        QCOMPARE(left, QStringList());
+        QCOMPARE(killed.temporary, QStringList());
+        return;
+    }
+    QVERIFY2(left.size() == 2, qPrintable(left.join(QLatin1Char(' '))));
+    const Run next = runProgram({ "--variants", "1", "--out", out }, QStringLiteral("C.UTF-8"));
+    QCOMPARE(next.status, 0);
+    QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList { QStringLiteral("class") });
 }
 
 QTEST_APPLESS_MAIN(tst_commandline)

@@ -285,7 +285,8 @@ bool CommandLine::readClass()
     }
     if (!count && !names) {
         fail(text(QStringLiteral("%1 needs --variants or --names."),
-                  QStringLiteral("к «%1» нужен «--variants» или «--names».")).arg(out ? QStringLiteral("--out") : QStringLiteral("--replace")));
+                  QStringLiteral("к «%1» нужен «--variants» или «--names»."))
+                     .arg(out ? QStringLiteral("--out") : QStringLiteral("--replace")));
         return false;
     }
     const QString folder = parser.value(QLatin1String(outOption));
@@ -381,7 +382,8 @@ int CommandLine::writeClassFiles()
                                    "it was."),
                     QStringLiteral("файлы в папку «%1» не записаны: %2; папка осталась как "
                                    "была."))
-                       .arg(escaped(classFolder), inRussian ? fault.reason() : englishReason(fault)));
+                       .arg(escaped(classFolder),
+                            inRussian ? fault.reason() : englishReason(fault)));
     } else {
         QStringList shown;
         for (const QString &path : paths)
@@ -456,7 +458,8 @@ QString CommandLine::qtError(const char *source, const QString &argument) const
 // help would bury the line that matters.
 void CommandLine::fail(const QString &message)
 {
-    refuse(message + QLatin1Char('\n') + text(QStringLiteral("See --help."), QStringLiteral("См. --help.")));
+    refuse(message + QLatin1Char('\n')
+           + text(QStringLiteral("See --help."), QStringLiteral("См. --help.")));
 }
 
 void CommandLine::refuse(const QString &message)

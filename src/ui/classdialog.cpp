@@ -178,9 +178,8 @@ void ClassDialog::create()
     setEnabled(false);
     started = QDateTime::currentMSecsSinceEpoch();
     const ClassPack pack(uint(value), drawApart(uint(value), students));
-    const FileFault fault =
-            pack.write(folder->text(), &written, [this](int step) { showProgress(step); },
-                       !earlier.isEmpty());
+    const FileFault fault = pack.write(
+            folder->text(), &written, [this](int step) { showProgress(step); }, !earlier.isEmpty());
     progress->hide();
     setEnabled(true);
     // A set that came between the question and the writing is refused too.

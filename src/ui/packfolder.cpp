@@ -48,6 +48,9 @@ struct SignalCleanup
     int madeCount = 0;
     const char *through[16] = {};
     volatile std::sig_atomic_t throughCount = 0;
+    // Set once the staging folder is the run's own, not one a killed run
+    // left.
+    volatile std::sig_atomic_t staged = 0;
 };
 
 SignalCleanup cleanup;
@@ -93,8 +96,9 @@ void removeRegistered()
         ::rmdir(runFolder);
     if (!cleanupActive)
         return;
-    const int stage = ::openat(cleanup.parentFd, cleanup.stageName,
-                               O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int stage = !cleanup.staged ? -1
+                                      : ::openat(cleanup.parentFd, cleanup.stageName,
+                                                 O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (stage >= 0) {
         clearFolder(stage);
         ::close(stage);
@@ -272,6 +276,18 @@ FileFault PackFolder::open(bool replace)
     parentFd = ::open(parentPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (parentFd < 0)
         return fault(errno);
+    // From here a signal removes the folders made, and later what is staged.
+    cleanup.parentFd = parentFd;
+    std::snprintf(cleanup.stageName, sizeof cleanup.stageName, "%s", stageName.constData());
+    cleanup.madeCount = 0;
+    for (const QString &path : made) {
+        if (cleanup.madeCount < int(sizeof cleanup.made / sizeof *cleanup.made))
+            cleanup.made[cleanup.madeCount++] = ::strdup(QFile::encodeName(path).constData());
+    }
+    cleanup.throughCount = 0;
+    cleanup.staged = 0;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    cleanupActive = 1;
 
     FileFault result = lock();
     if (!result.failed())
@@ -404,17 +420,7 @@ FileFault PackFolder::stage()
         }
         ::fchmod(stageFd, folder.st_mode & 07777);
     }
-
-    cleanup.parentFd = parentFd;
-    std::snprintf(cleanup.stageName, sizeof cleanup.stageName, "%s", stageName.constData());
-    cleanup.madeCount = 0;
-    for (const QString &path : made) {
-        if (cleanup.madeCount < int(sizeof cleanup.made / sizeof *cleanup.made))
-            cleanup.made[cleanup.madeCount++] = ::strdup(QFile::encodeName(path).constData());
-    }
-    cleanup.throughCount = 0;
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    cleanupActive = 1;
+    cleanup.staged = 1;
     return {};
 }
 
@@ -619,6 +625,7 @@ void PackFolder::unregister()
         std::free(const_cast<char *>(cleanup.through[i]));
     cleanup.madeCount = 0;
     cleanup.throughCount = 0;
+    cleanup.staged = 0;
 }
 
 void PackFolder::removeStagedOnSignals()

@@ -122,9 +122,8 @@ FileFault writeWholeFile(const QString &path, const QByteArray &bytes)
     }
 
     QString temporary;
-    const FileFault written = writeTemporary(fault.folder, bytes,
-                                             replacing ? int(replaced.st_mode & 07777) : -1,
-                                             &temporary);
+    const FileFault written = writeTemporary(
+            fault.folder, bytes, replacing ? int(replaced.st_mode & 07777) : -1, &temporary);
     if (written.failed())
         return written;
     const QByteArray temporaryName = QFile::encodeName(temporary);
