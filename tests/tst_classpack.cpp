@@ -6,10 +6,13 @@
 #include "filesizelimit.h"
 #include "packfolder.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -17,6 +20,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <cerrno>
@@ -106,9 +110,13 @@ private slots:
     void fullDiskLeavesNothing();
     void failureAtEachStepLeavesOnePack_data();
     void failureAtEachStepLeavesOnePack();
+    void withoutExchange_data();
+    void withoutExchange();
     void linksAreWrittenThrough();
     void oneRunAtATime();
     void dialogEndToEnd();
+    void dialogAsksBeforeReplacing_data();
+    void dialogAsksBeforeReplacing();
 
 private:
     QTemporaryDir folder;
@@ -338,6 +346,72 @@ void tst_classpack::failureAtEachStepLeavesOnePack()
              QStringList({ QStringLiteral("class"), QStringLiteral("shared") }));
 }
 
+void tst_classpack::withoutExchange_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("earlier");
+    QTest::addColumn<bool>("lastFails");
+    QTest::addColumn<QString>("reason");
+    const int exchange = PackFolder::Exchange;
+    const int stage = PackFolder::Stage;
+    QTest::newRow("no exchange, into an empty folder")
+            << exchange << int(EINVAL) << false << false << QString();
+    QTest::newRow("no exchange, the last file fails") << exchange << int(EINVAL) << false << true
+                                                      << QStringLiteral("сообщил об ошибке записи");
+    QTest::newRow("no exchange, over an earlier pack")
+            << exchange << int(EINVAL) << true << false
+            << QStringLiteral("не умеет заменять папку одним шагом");
+    QTest::newRow("no room beside, into an empty folder")
+            << stage << int(EACCES) << false << false << QString();
+    QTest::newRow("no room beside, the last file fails")
+            << stage << int(EACCES) << false << true << QStringLiteral("сообщил об ошибке записи");
+    QTest::newRow("no room beside, over an earlier pack")
+            << stage << int(EACCES) << true << false << QStringLiteral("нет права записывать");
+}
+
+// Where folders cannot be exchanged, or nothing made beside the folder, a
+// folder with no earlier pack takes the files one by one, and a failure at
+// the last takes the others out again; over an earlier pack, nothing is
+// written.
+void tst_classpack::withoutExchange()
+{
+    QFETCH(int, step);
+    QFETCH(int, error);
+    QFETCH(bool, earlier);
+    QFETCH(bool, lastFails);
+    QFETCH(QString, reason);
+    QTemporaryDir root;
+    const QString out = root.filePath(QStringLiteral("class"));
+    QVERIFY(QDir(root.path()).mkdir(QStringLiteral("class")));
+    QFile names(QDir(out).filePath(QStringLiteral("names.txt")));
+    QVERIFY(names.open(QIODevice::WriteOnly) && names.write("Иванов Иван\n") > 0);
+    names.close();
+    if (earlier)
+        QVERIFY(!ClassPack(5, classVariants(5, 1)).write(out).failed());
+    const QMap<QString, QByteArray> before = snapshot(root.path());
+
+    // The fourth file's rename fails, after three are in.
+    PackFolder::injectFaults([=, renames = 0](PackFolder::Step at) mutable {
+        if (at == PackFolder::Step(step))
+            return error;
+        return at == PackFolder::WriteThrough && ++renames == 4 && lastFails ? EIO : 0;
+    });
+    const FileFault fault =
+            ClassPack(6, classVariants(6, 1)).write(out, nullptr, ClassPack::Progress(), true);
+    PackFolder::injectFaults(PackFolder::Fault());
+    if (!reason.isEmpty()) {
+        QVERIFY2(fault.reason().contains(reason), qPrintable(fault.reason()));
+        QCOMPARE(snapshot(root.path()), before);
+        return;
+    }
+    QVERIFY2(!fault.failed(), qPrintable(fault.reason()));
+    QCOMPARE(entries(out).size(), 5);
+    QCOMPARE(contents(QDir(out).filePath(QStringLiteral("variants.csv"))),
+             variantsCsv(classVariants(6, 1)));
+    QCOMPARE(entries(root.path()), QStringList { QStringLiteral("class") });
+}
+
 // The folder of --out a link, a file of the pack a link into the folder:
 // both links stay links, and the files they lead to get the pack.
 void tst_classpack::linksAreWrittenThrough()
@@ -426,6 +500,64 @@ void tst_classpack::dialogEndToEnd()
     QCOMPARE(csv.readAll(), expectedCsv);
     QVERIFY2(outcome->text().contains(path), qPrintable(outcome->text()));
     QCOMPARE(nextDraw(), expectedDraw);
+}
+
+void tst_classpack::dialogAsksBeforeReplacing_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("kept") << false;
+    QTest::newRow("replaced") << true;
+}
+
+// «Создать» over a folder that holds an earlier pack asks first, in plain
+// text, naming the folder and the earlier seed; only «Заменить» replaces it.
+void tst_classpack::dialogAsksBeforeReplacing()
+{
+    QFETCH(bool, replace);
+    QTemporaryDir root;
+    const QString path = root.filePath(QStringLiteral("<b>class</b>"));
+    QVERIFY(!ClassPack(5, classVariants(5, 2)).write(path).failed());
+    const QByteArray earlier = contents(QDir(path).filePath(QStringLiteral("variants.csv")));
+
+    ClassDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *seed = dialog.findChild<QLineEdit *>(QStringLiteral("seedLineEdit"));
+    auto *out = dialog.findChild<QLineEdit *>(QStringLiteral("folderLineEdit"));
+    auto *create = dialog.findChild<QPushButton *>(QStringLiteral("createPushButton"));
+    auto *outcome = dialog.findChild<QLabel *>(QStringLiteral("outcomeLabel"));
+    QVERIFY(seed && out && create && outcome);
+    seed->selectAll();
+    QTest::keyClicks(seed, QStringLiteral("6"));
+    out->selectAll();
+    QTest::keyClicks(out, path);
+
+    QString asked;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, &dialog, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        asked = box->text();
+        format = box->textFormat();
+        for (QAbstractButton *button : box->buttons()) {
+            if ((box->buttonRole(button) == QMessageBox::AcceptRole) == replace)
+                QTest::mouseClick(button, Qt::LeftButton);
+        }
+    });
+    QSignalSpy done(&dialog, &ClassDialog::filesDone);
+    QTest::mouseClick(create, Qt::LeftButton);
+    QCOMPARE(done.count(), 1);
+    QVERIFY2(asked.contains(QStringLiteral("«%1»").arg(path)), qPrintable(asked));
+    QVERIFY2(asked.contains(QStringLiteral("начальным числом 5")), qPrintable(asked));
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(done.first().first().toBool(), replace);
+    const QByteArray now = contents(QDir(path).filePath(QStringLiteral("variants.csv")));
+    QCOMPARE(now == earlier, !replace);
+    QCOMPARE(ClassPack::earlierSeed(path), replace ? QStringLiteral("6") : QStringLiteral("5"));
+    QVERIFY2(outcome->text().contains(replace ? QStringLiteral("Готово")
+                                              : QStringLiteral("прежний набор в папке остался")),
+             qPrintable(outcome->text()));
 }
 
 QTEST_MAIN(tst_classpack)

@@ -294,8 +294,16 @@ FileFault PackFolder::open(bool replace)
         result = removeStale();
     if (!result.failed())
         result = checkEarlier(replace);
-    if (!result.failed())
+    if (!result.failed()) {
         result = stage();
+        // Where nothing can be made beside the folder, a folder with no
+        // earlier set still takes the files one by one: at worst a failure
+        // leaves it as empty of them as it was.
+        if ((result.error == EACCES || result.error == EPERM) && !earlierFound) {
+            direct = true;
+            return {};
+        }
+    }
     if (!result.failed())
         result = carryOver();
     return result;
@@ -383,6 +391,7 @@ FileFault PackFolder::checkEarlier(bool replace)
             return fault(EACCES, path);
         earlierModes.last() = int(file.st_mode & 07777);
     }
+    earlierFound = !earlier.isEmpty();
     if (!replace && !earlier.isEmpty()) {
         FileFault result = fault(EEXIST);
         result.earlierPack = earlier;
@@ -456,6 +465,14 @@ FileFault PackFolder::write(int index, const QByteArray &bytes)
 {
     if (const int error = injectedAt(WriteFile))
         return fault(error);
+    if (direct) {
+        QString temporary;
+        const FileFault written = writeTemporary(target, bytes, -1, &temporary);
+        if (written.failed())
+            return fault(written.error);
+        addThrough(temporary, QDir(target).filePath(names.at(index)));
+        return {};
+    }
     const QString stagePath = QFile::decodeName(parentPath + '/' + stageName);
     const QString path = stagePath + QLatin1Char('/') + names.at(index);
     const QFileInfo file(path);
@@ -476,7 +493,8 @@ FileFault PackFolder::write(int index, const QByteArray &bytes)
     QString temporary;
     FileFault written = writeTemporary(folder, bytes, mode, &temporary);
     if (written.failed()) {
-        written.folder = shown;
+        // The staging folder's hidden name would mean nothing to the user.
+        written.folder = folder == stagePath ? shown : QDir::toNativeSeparators(folder);
         return written;
     }
     if (folder == stagePath) {
@@ -490,20 +508,32 @@ FileFault PackFolder::write(int index, const QByteArray &bytes)
         return {};
     }
     // Outside the folder: put in place right after the exchange.
+    addThrough(temporary, destination);
+    return {};
+}
+
+void PackFolder::addThrough(const QString &temporary, const QString &destination)
+{
     throughs.append({ temporary, destination, QString() });
     if (cleanup.throughCount < int(sizeof cleanup.through / sizeof *cleanup.through)) {
         cleanup.through[cleanup.throughCount] = ::strdup(QFile::encodeName(temporary).constData());
         std::atomic_signal_fence(std::memory_order_seq_cst);
         cleanup.throughCount = cleanup.throughCount + 1;
     }
-    return {};
 }
 
 FileFault PackFolder::place()
 {
     setPlacing(true);
-    FileFault result = exchange();
-    if (!result.failed()) {
+    FileFault result = direct ? writeThrough() : exchange();
+    if (result.error == EOPNOTSUPP && !earlierFound) {
+        // No earlier set to mix with: the staged files move in one by one.
+        const QString stagePath = QFile::decodeName(parentPath + '/' + stageName);
+        for (const QString &name : names)
+            throughs.append({ stagePath + QLatin1Char('/') + name, QDir(target).filePath(name),
+                              QString() });
+        result = writeThrough();
+    } else if (!direct && !result.failed()) {
         result = writeThrough();
         if (result.failed()) {
             // Back as it was: the earlier set under the folder's name.
@@ -517,9 +547,10 @@ FileFault PackFolder::place()
     }
     if (!result.failed()) {
         syncFolder(parentFd);
+        syncFolder(targetFd);
         // The earlier set, under the staging name now; should it stay, the
         // next run into the folder removes it.
-        if (injectedAt(Clear) == 0) {
+        if (exchanged && injectedAt(Clear) == 0) {
             clearFolder(targetFd);
             ::unlinkat(parentFd, stageName.constData(), AT_REMOVEDIR);
         }
@@ -573,9 +604,11 @@ bool PackFolder::moveBack()
 // back.
 FileFault PackFolder::writeThrough()
 {
-    int error = injectedAt(WriteThrough);
+    int error = 0;
     int done = 0;
-    for (; error == 0 && done < throughs.size(); ++done) {
+    for (; done < throughs.size(); ++done) {
+        if ((error = injectedAt(WriteThrough)) != 0)
+            break;
         Through &through = throughs[done];
         const QByteArray targetName = QFile::encodeName(through.target);
         if (QFileInfo::exists(through.target)) {

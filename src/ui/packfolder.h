@@ -18,7 +18,10 @@
 // every other file the target holds (a names file, say), and the two
 // folders change names in one step (renameat2's RENAME_EXCHANGE); then the
 // earlier content, now under the hidden name, is removed. The target's
-// subfolders move across just before the exchange. One run at a time writes
+// subfolders move across just before the exchange. Where the exchange or the
+// staging folder cannot be had, a folder that holds no earlier set takes the
+// files one by one, each taken out again on a failure; one that does is
+// refused. One run at a time writes
 // into a folder: the folder itself is locked, and a second run is refused.
 //
 // Open, write each file, place; whatever is not placed when the object goes
@@ -58,7 +61,8 @@ public:
     static void removeOnSignals(const QByteArray &folder);
 
     // A test's seam: the error a step fails with (0: none), asked once at
-    // each step and once for each file written.
+    // each step, and for each file written and each file renamed on its
+    // own.
     using Fault = std::function<int(Step step)>;
     static void injectFaults(const Fault &fault);
 
@@ -79,6 +83,7 @@ private:
     FileFault exchange();
     bool moveBack();
     FileFault writeThrough();
+    void addThrough(const QString &temporary, const QString &destination);
     void unregister();
 
     QString given;
@@ -97,6 +102,9 @@ private:
     QVector<Through> throughs;
     bool staged = false;
     bool exchanged = false;
+    bool earlierFound = false;
+    // Nothing could be made beside the folder: the files go straight in.
+    bool direct = false;
 };
 
 #endif // PACKFOLDER_H
