@@ -114,6 +114,7 @@ private slots:
     void withoutExchange();
     void linksAreWrittenThrough();
     void oneRunAtATime();
+    void writeProtectedFileIsKept();
     void dialogEndToEnd();
     void dialogAsksBeforeReplacing_data();
     void dialogAsksBeforeReplacing();
@@ -451,6 +452,38 @@ void tst_classpack::oneRunAtATime()
     QVERIFY2(fault.reason().contains(QStringLiteral("другой запуск")), qPrintable(fault.reason()));
     QVERIFY(entries(root.path()).isEmpty());
     QVERIFY(!ClassPack(1, classVariants(1, 1)).write(root.path()).failed());
+}
+
+// A write-protected file of an earlier pack is never replaced, --replace
+// or not: for root, whom no permission stops, the write is made as the
+// user nobody in a folder anyone may write to.
+void tst_classpack::writeProtectedFileIsKept()
+{
+    QTemporaryDir root;
+    const QString out = root.filePath(QStringLiteral("class"));
+    QVERIFY(!ClassPack(5, classVariants(5, 1)).write(out).failed());
+    // The others anyone may write to, nobody too.
+    for (const QString &name : ClassPack::fileNames())
+        QVERIFY(::chmod(QFile::encodeName(QDir(out).filePath(name)).constData(), 0666) == 0);
+    const QString key = QDir(out).filePath(QStringLiteral("answers.pdf"));
+    QVERIFY(::chmod(QFile::encodeName(key).constData(), 0444) == 0);
+    for (const QString &folder : { root.path(), out })
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0777) == 0);
+    const QMap<QString, QByteArray> before = snapshot(root.path());
+
+    FileFault fault;
+    if (::geteuid() == 0) {
+        QVERIFY(::setegid(65534) == 0 && ::seteuid(65534) == 0);
+        fault = ClassPack(6, classVariants(6, 1)).write(out, nullptr, ClassPack::Progress(), true);
+        QVERIFY(::seteuid(0) == 0 && ::setegid(0) == 0);
+    } else {
+        fault = ClassPack(6, classVariants(6, 1)).write(out, nullptr, ClassPack::Progress(), true);
+    }
+    QCOMPARE(fault.error, EACCES);
+    QCOMPARE(fault.existing, key);
+    QVERIFY2(fault.reason().contains(QStringLiteral("защищён от записи")),
+             qPrintable(fault.reason()));
+    QCOMPARE(snapshot(root.path()), before);
 }
 
 // A teacher types a seed, a count and a folder and presses «Создать»: the

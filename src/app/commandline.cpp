@@ -359,7 +359,6 @@ bool CommandLine::readNames()
 
 int CommandLine::writeClassFiles()
 {
-    PackFolder::removeStagedOnSignals();
     const ClassPack pack(*drawSeed, classVariants(*drawSeed, students));
     QStringList paths;
     const bool replace = parser.isSet(QLatin1String(replaceOption));
@@ -416,6 +415,9 @@ QString CommandLine::englishReason(const FileFault &fault) const
 
 PrivateRuntimeFolder::PrivateRuntimeFolder()
 {
+    // From the start, so that no signal ends the run before its handler
+    // can remove this folder.
+    PackFolder::removeStagedOnSignals();
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         return;
     QByteArray pattern = QFile::encodeName(QDir::tempPath()) + "/paillier-XXXXXX";

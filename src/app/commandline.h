@@ -90,7 +90,8 @@ private:
 
 // Where no XDG_RUNTIME_DIR is set (ssh, cron), Qt warns and makes a folder
 // of its own in /tmp: a run that writes the class's files gets a private one
-// instead, removed when the run ends, by a signal too.
+// instead, removed when the run ends, by a signal too. Made first, it also
+// sets up the handling of SIGINT, SIGTERM and SIGHUP for the run.
 class PrivateRuntimeFolder
 {
 public:
