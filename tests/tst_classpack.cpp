@@ -360,9 +360,11 @@ void tst_classpack::withoutExchange_data()
             << exchange << int(EINVAL) << false << false << QString();
     QTest::newRow("no exchange, the last file fails") << exchange << int(EINVAL) << false << true
                                                       << QStringLiteral("сообщил об ошибке записи");
+    QTest::newRow("a mount point, into an empty folder")
+            << exchange << int(EBUSY) << false << false << QString();
     QTest::newRow("no exchange, over an earlier pack")
             << exchange << int(EINVAL) << true << false
-            << QStringLiteral("не умеет заменять папку одним шагом");
+            << QStringLiteral("нельзя заменить другой одним шагом");
     QTest::newRow("no room beside, into an empty folder")
             << stage << int(EACCES) << false << false << QString();
     QTest::newRow("no room beside, the last file fails")

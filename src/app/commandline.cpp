@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "commandline.h"
 #include "classpack.h"
-#include "version.h"
-
 #include "packfolder.h"
+#include "version.h"
 
 #include <QDir>
 #include <QFile>
@@ -406,8 +405,9 @@ QString CommandLine::englishReason(const FileFault &fault) const
         return QStringLiteral("another run is writing into the folder; try again when it is "
                               "done");
     if (fault.error == EOPNOTSUPP)
-        return QStringLiteral("the folder's file system cannot exchange folders in one step, "
-                              "and file by file the new pack would mix with the earlier one");
+        return QStringLiteral("the folder cannot be exchanged for another in one step (on "
+                              "some network file systems, or a mount point), and file by file "
+                              "the new pack would mix with the earlier one");
     if (!fault.folder.isEmpty() && fault.folder != escaped(classFolder))
         return QStringLiteral("%1 (in '%2')").arg(qt_error_string(fault.error), fault.folder);
     return qt_error_string(fault.error);

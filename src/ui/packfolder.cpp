@@ -299,7 +299,8 @@ FileFault PackFolder::open(bool replace)
         // Where nothing can be made beside the folder, a folder with no
         // earlier set still takes the files one by one: at worst a failure
         // leaves it as empty of them as it was.
-        if ((result.error == EACCES || result.error == EPERM) && !earlierFound) {
+        if ((result.error == EACCES || result.error == EPERM || result.error == EROFS)
+            && !earlierFound) {
             direct = true;
             return {};
         }
@@ -580,7 +581,8 @@ FileFault PackFolder::exchange()
         moveBack();
         // Where folders cannot change names in one step, file by file would
         // mix the sets at the first failure.
-        return fault(error == EINVAL || error == ENOSYS ? EOPNOTSUPP : error);
+        // A mount point cannot change its name either.
+        return fault(error == EINVAL || error == ENOSYS || error == EBUSY ? EOPNOTSUPP : error);
     }
     exchanged = true;
     return {};
