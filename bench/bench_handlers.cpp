@@ -750,7 +750,8 @@ private:
 } // namespace
 
 // A teacher's class of the largest size, from the draw to the four files on
-// disk, as «Создать» and paillier --variants 500 write them.
+// disk, as «Создать» and paillier --variants 500 --replace write them: each
+// run after the first replaces the pack before it.
 void addClassCases(std::vector<Case> &cases)
 {
     static QTemporaryDir folder;
@@ -759,7 +760,9 @@ void addClassCases(std::vector<Case> &cases)
                       [] {},
                       [] {
                           const ClassPack pack(20261216, classVariants(20261216, mostStudents));
-                          if (pack.write(folder.filePath(QStringLiteral("class"))).failed())
+                          if (pack.write(folder.filePath(QStringLiteral("class")), nullptr,
+                                         ClassPack::Progress(), true)
+                                      .failed())
                               std::abort();
                       },
                       {},
