@@ -323,8 +323,13 @@ FileFault PackFolder::lock()
                             O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (targetFd < 0)
             return fault(errno);
-        if (::flock(targetFd, LOCK_EX | LOCK_NB) != 0)
-            return fault(errno == EWOULDBLOCK ? EWOULDBLOCK : errno);
+        if (::flock(targetFd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            // A folder both runs made is the other's now.
+            made.clear();
+            unregister();
+            return fault(error);
+        }
         struct stat held = {};
         struct stat named = {};
         if (::fstat(targetFd, &held) == 0
