@@ -303,6 +303,9 @@ void tst_classpack::failureAtEachStepLeavesOnePack()
     QVERIFY(::chmod(QFile::encodeName(QDir(out).filePath(QStringLiteral("variants.csv"))), 0600)
             == 0);
     QVERIFY(::chmod(QFile::encodeName(out), 0750) == 0);
+    // Root writes a teacher's folder: it stays the teacher's.
+    const uid_t owner = ::geteuid() == 0 ? 65534 : ::geteuid();
+    QVERIFY(::chown(QFile::encodeName(out), owner, gid_t(-1)) == 0);
     const QMap<QString, QByteArray> before = snapshot(root.path());
 
     const QVector<ClassVariant> variants = classVariants(6, group);
@@ -328,6 +331,9 @@ void tst_classpack::failureAtEachStepLeavesOnePack()
     QCOMPARE(contents(out + QStringLiteral("/variants.csv")), variantsCsv(variants));
     QCOMPARE(mode(out + QStringLiteral("/variants.csv")), 0600);
     QCOMPARE(mode(out), 0750);
+    struct stat folderStatus = {};
+    QCOMPARE(::stat(QFile::encodeName(out).constData(), &folderStatus), 0);
+    QCOMPARE(folderStatus.st_uid, owner);
     QCOMPARE(contents(out + QStringLiteral("/moodle.xml")), moodleXml(6, variants));
     const QMap<QString, QByteArray> after = snapshot(root.path());
     for (const QString &pdf :

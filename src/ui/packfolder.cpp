@@ -426,11 +426,12 @@ FileFault PackFolder::stage()
     // Held until the end, so that a run that finds this folder under the
     // target's name after the exchange waits its turn.
     ::flock(stageFd, LOCK_EX | LOCK_NB);
-    // The folder keeps its permissions and group; its owner can only be
-    // the user's.
+    // The folder keeps its permissions, its group and, where root writes
+    // it, its owner.
     struct stat folder = {};
     if (::fstat(targetFd, &folder) == 0) {
-        if (::fchown(stageFd, uid_t(-1), folder.st_gid) != 0) {
+        if (::fchown(stageFd, folder.st_uid, folder.st_gid) != 0
+            && ::fchown(stageFd, uid_t(-1), folder.st_gid) != 0) {
             // Not a member of the group: the user's own group stands.
         }
         ::fchmod(stageFd, folder.st_mode & 07777);
