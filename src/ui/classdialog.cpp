@@ -142,7 +142,7 @@ bool ClassDialog::readStudents(QStringList *students)
         say(tr("Файл имён «%1» не читается.").arg(namesFile->text()), true);
         return false;
     }
-    const ClassNames read = readClassNames(file.readAll());
+    const ClassNames read = readClassNames(file);
     if (read.problem != ClassNames::None) {
         say(tr("Файл имён не подходит: %1.").arg(read.reason()), true);
         return false;
