@@ -4,6 +4,7 @@
 #include "classpack.h"
 #include "drawseed.h"
 #include "filesizelimit.h"
+#include "programfont.h"
 
 #include <QDir>
 #include <QLabel>
@@ -61,6 +62,9 @@ private:
 void tst_classpack::initTestCase()
 {
     QVERIFY(folder.isValid());
+    // As the program sets its faces before it writes a pack, with or without
+    // a window.
+    useProgramFont();
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils, installed by scripts/setup-deps --tests) is missing; "
               "the PDF cannot be read back");
@@ -93,9 +97,12 @@ void tst_classpack::writesTheFourFiles()
         QVERIFY(pages.at(i).contains(group.at(i)));
         const ClassVariant &variant = pack.variants().at(i);
         QVERIFY(pages.at(i).contains(QStringLiteral("C = %1").arg(variant.hidden.c)));
-        // PT Sans draws μ and the micro sign with one glyph, which the PDF
-        // names by the latter.
-        QVERIFY(pages.at(i).contains(QRegularExpression(QStringLiteral("\n[μµ] ?="))));
+        // Greek copies as Greek: μ, not the micro sign µ that PT Sans
+        // draws with the same glyph.
+        QVERIFY2(pages.at(i).contains(QStringLiteral("\nμ =")), qPrintable(pages.at(i)));
+        QVERIFY(pages.at(i).contains(QStringLiteral("\nλ =")));
+        QVERIFY(!pages.at(i).contains(QChar(0xB5)));
+        QVERIFY(pages.at(i).contains(QStringLiteral("C — шифртекст, полученный от отправителя")));
         QVERIFY(pages.at(i).contains(QStringLiteral("(r · M) mod n =")));
         // The answers are not on the student's sheet.
         QVERIFY(!pages.at(i).contains(QStringLiteral("%1").arg(variant.cipher.c)));
@@ -117,6 +124,9 @@ void tst_classpack::answerKeyHoldsEveryNumber()
     file.write(pack.answersPdf());
     file.close();
     const QString text = pdfText(path);
+    QCOMPARE(text.count(QStringLiteral("μ = ")), count);
+    QCOMPARE(text.count(QStringLiteral("λ = ")), count);
+    QVERIFY(!text.contains(QChar(0xB5)));
     const int pages = text.count(QLatin1Char('\f'));
     QVERIFY2(pages >= 1 && pages <= count / 3, qPrintable(QString::number(pages)));
     for (int i = 0; i < count; ++i) {
