@@ -54,6 +54,8 @@ private slots:
     void refusalsLeaveNothing();
     void fullDiskLeavesNothing();
     void dialogEndToEnd();
+    void dialogRefusesANamesFile_data();
+    void dialogRefusesANamesFile();
 
 private:
     QTemporaryDir folder;
@@ -248,6 +250,52 @@ void tst_classpack::dialogEndToEnd()
     QCOMPARE(csv.readAll(), expectedCsv);
     QVERIFY2(outcome->text().contains(path), qPrintable(outcome->text()));
     QCOMPARE(nextDraw(), expectedDraw);
+}
+
+void tst_classpack::dialogRefusesANamesFile_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("reason");
+    const char nul[] = "Иванов Иван\r\n\0\r\n";
+    QTest::newRow("a NUL byte") << QByteArray(nul, sizeof nul - 1)
+                                << QStringLiteral("в файле имён нулевой байт (строка 2)");
+    QTest::newRow("a long name") << QByteArray(
+            101, 'x') << QStringLiteral("в файле имён имя длиннее 100 знаков (строка 1)");
+    // Read no further than shows it too large.
+    if (QFileInfo::exists(QStringLiteral("/dev/zero")))
+        QTest::newRow("endless") << QByteArray() << QStringLiteral("файл имён больше 1 МиБ");
+}
+
+// The teacher picks a names file that will not do: the dialog says why and
+// where, and writes nothing.
+void tst_classpack::dialogRefusesANamesFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, reason);
+    QString names = QStringLiteral("/dev/zero");
+    if (!file.isEmpty()) {
+        names = folder.filePath(QStringLiteral("names.txt"));
+        QFile list(names);
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        QCOMPARE(list.write(file), qint64(file.size()));
+    }
+    const QString path = folder.filePath(QStringLiteral("refused"));
+
+    ClassDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *namesEntry = dialog.findChild<QLineEdit *>(QStringLiteral("namesLineEdit"));
+    auto *out = dialog.findChild<QLineEdit *>(QStringLiteral("folderLineEdit"));
+    auto *create = dialog.findChild<QPushButton *>(QStringLiteral("createPushButton"));
+    auto *outcome = dialog.findChild<QLabel *>(QStringLiteral("outcomeLabel"));
+    QVERIFY(namesEntry && out && create && outcome);
+    QTest::keyClicks(namesEntry, names);
+    out->selectAll();
+    QTest::keyClicks(out, path);
+    QTest::mouseClick(create, Qt::LeftButton);
+    QTRY_VERIFY(!outcome->text().isEmpty());
+    QCOMPARE(outcome->text(), QStringLiteral("Файл имён не подходит: %1.").arg(reason));
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 QTEST_MAIN(tst_classpack)
