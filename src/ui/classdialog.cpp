@@ -21,7 +21,6 @@
 #include <QRandomGenerator>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
-#include <QThread>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -41,16 +40,11 @@ QWidget *row(std::initializer_list<QWidget *> widgets)
     return box;
 }
 
-// Drawn in a thread of its own, whose generator it seeds: the window's
-// draws of g and k, which a teacher's --seed may fix, go on undisturbed.
+// Drawn from the class's own generator: the window's draws of g and k,
+// which a teacher's --seed may fix, go on undisturbed.
 QVector<ClassVariant> drawApart(uint seed, const QStringList &students)
 {
-    QVector<ClassVariant> variants;
-    QThread *thread = QThread::create([&] { variants = classVariants(seed, students); });
-    thread->start();
-    thread->wait();
-    delete thread;
-    return variants;
+    return classVariants(seed, students);
 }
 
 } // namespace
