@@ -5,6 +5,7 @@
 #include "drawseed.h"
 #include "filesizelimit.h"
 #include "packfolder.h"
+#include "programfont.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -118,6 +119,8 @@ private slots:
     void dialogEndToEnd();
     void dialogAsksBeforeReplacing_data();
     void dialogAsksBeforeReplacing();
+    void dialogRefusesANamesFile_data();
+    void dialogRefusesANamesFile();
 
 private:
     QTemporaryDir folder;
@@ -126,6 +129,9 @@ private:
 void tst_classpack::initTestCase()
 {
     QVERIFY(folder.isValid());
+    // As the program sets its faces before it writes a pack, with or without
+    // a window.
+    useProgramFont();
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils, installed by scripts/setup-deps --tests) is missing; "
               "the PDF cannot be read back");
@@ -158,9 +164,12 @@ void tst_classpack::writesTheFourFiles()
         QVERIFY(pages.at(i).contains(group.at(i)));
         const ClassVariant &variant = pack.variants().at(i);
         QVERIFY(pages.at(i).contains(QStringLiteral("C = %1").arg(variant.hidden.c)));
-        // PT Sans draws μ and the micro sign with one glyph, which the PDF
-        // names by the latter.
-        QVERIFY(pages.at(i).contains(QRegularExpression(QStringLiteral("\n[μµ] ?="))));
+        // Greek copies as Greek: μ, not the micro sign µ that PT Sans
+        // draws with the same glyph.
+        QVERIFY2(pages.at(i).contains(QStringLiteral("\nμ =")), qPrintable(pages.at(i)));
+        QVERIFY(pages.at(i).contains(QStringLiteral("\nλ =")));
+        QVERIFY(!pages.at(i).contains(QChar(0xB5)));
+        QVERIFY(pages.at(i).contains(QStringLiteral("C — шифртекст, полученный от отправителя")));
         QVERIFY(pages.at(i).contains(QStringLiteral("(r · M) mod n =")));
         // The answers are not on the student's sheet.
         QVERIFY(!pages.at(i).contains(QStringLiteral("%1").arg(variant.cipher.c)));
@@ -188,6 +197,9 @@ void tst_classpack::answerKeyHoldsEveryNumber()
     file.write(pack.answersPdf());
     file.close();
     const QString text = pdfText(path);
+    QCOMPARE(text.count(QStringLiteral("μ = ")), count);
+    QCOMPARE(text.count(QStringLiteral("λ = ")), count);
+    QVERIFY(!text.contains(QChar(0xB5)));
     const int pages = text.count(QLatin1Char('\f'));
     QVERIFY2(pages >= 1 && pages <= count / 3, qPrintable(QString::number(pages)));
     for (int i = 0; i < count; ++i) {
@@ -599,6 +611,52 @@ void tst_classpack::dialogAsksBeforeReplacing()
     QVERIFY2(outcome->text().contains(replace ? QStringLiteral("Готово")
                                               : QStringLiteral("прежний набор в папке остался")),
              qPrintable(outcome->text()));
+}
+
+void tst_classpack::dialogRefusesANamesFile_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("reason");
+    const char nul[] = "Иванов Иван\r\n\0\r\n";
+    QTest::newRow("a NUL byte") << QByteArray(nul, sizeof nul - 1)
+                                << QStringLiteral("в файле имён нулевой байт (строка 2)");
+    QTest::newRow("a long name") << QByteArray(
+            101, 'x') << QStringLiteral("в файле имён имя длиннее 100 знаков (строка 1)");
+    // Read no further than shows it too large.
+    if (QFileInfo::exists(QStringLiteral("/dev/zero")))
+        QTest::newRow("endless") << QByteArray() << QStringLiteral("файл имён больше 1 МиБ");
+}
+
+// The teacher picks a names file that will not do: the dialog says why and
+// where, and writes nothing.
+void tst_classpack::dialogRefusesANamesFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, reason);
+    QString names = QStringLiteral("/dev/zero");
+    if (!file.isEmpty()) {
+        names = folder.filePath(QStringLiteral("names.txt"));
+        QFile list(names);
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        QCOMPARE(list.write(file), qint64(file.size()));
+    }
+    const QString path = folder.filePath(QStringLiteral("refused"));
+
+    ClassDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *namesEntry = dialog.findChild<QLineEdit *>(QStringLiteral("namesLineEdit"));
+    auto *out = dialog.findChild<QLineEdit *>(QStringLiteral("folderLineEdit"));
+    auto *create = dialog.findChild<QPushButton *>(QStringLiteral("createPushButton"));
+    auto *outcome = dialog.findChild<QLabel *>(QStringLiteral("outcomeLabel"));
+    QVERIFY(namesEntry && out && create && outcome);
+    QTest::keyClicks(namesEntry, names);
+    out->selectAll();
+    QTest::keyClicks(out, path);
+    QTest::mouseClick(create, Qt::LeftButton);
+    QTRY_VERIFY(!outcome->text().isEmpty());
+    QCOMPARE(outcome->text(), QStringLiteral("Файл имён не подходит: %1.").arg(reason));
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 QTEST_MAIN(tst_classpack)

@@ -3,8 +3,10 @@
 #include "classvariants.h"
 #include "literal.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryFile>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -12,16 +14,55 @@ namespace {
 
 using Row = QMap<QString, qint64>;
 
+// The cells of a CSV as RFC 4180 has them: fields split at commas and line
+// ends outside double quotes, "" inside them a quote. The byte-order mark
+// must come first; a spreadsheet drops it.
+QVector<QStringList> csvCells(const QByteArray &csv)
+{
+    if (!csv.startsWith("\xEF\xBB\xBF"))
+        return {};
+    const QString text = QString::fromUtf8(csv.mid(3));
+    QVector<QStringList> rows;
+    QStringList row;
+    QString cell;
+    bool quoted = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == QLatin1Char('"') && text.mid(i + 1, 1) == QLatin1String("\""))
+                cell += text.at(++i);
+            else if (c == QLatin1Char('"'))
+                quoted = false;
+            else
+                cell += c;
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == QLatin1Char(',')) {
+            row.append(cell);
+            cell.clear();
+        } else if (c == QLatin1Char('\n')) {
+            row.append(cell);
+            rows.append(row);
+            row.clear();
+            cell.clear();
+        } else {
+            cell += c;
+        }
+    }
+    if (!row.isEmpty() || !cell.isEmpty())
+        rows.append(row << cell);
+    return rows;
+}
+
 // A CSV without names, as a spreadsheet reads it.
 QVector<Row> unnamedRows(const QByteArray &csv)
 {
-    QStringList lines = QString::fromUtf8(csv).split(QLatin1Char('\n'));
-    const QStringList header = lines.takeFirst().split(QLatin1Char(','));
-    if (lines.last().isEmpty())
-        lines.removeLast();
+    QVector<QStringList> lines = csvCells(csv);
+    if (lines.isEmpty())
+        return {};
+    const QStringList header = lines.takeFirst();
     QVector<Row> rows;
-    for (const QString &line : lines) {
-        const QStringList fields = line.split(QLatin1Char(','));
+    for (const QStringList &fields : lines) {
         Row row;
         for (int i = 0; i < header.size(); ++i)
             row[header.at(i)] =
@@ -81,21 +122,86 @@ class tst_classvariants : public QObject
 
 private slots:
     void header();
+    void drawsArePublishedSplitmix64();
+    void packOfAKnownSeed();
+    void everySeedItsOwnPack_data();
+    void everySeedItsOwnPack();
     void rulesOverManySeeds_data();
     void rulesOverManySeeds();
     void sameSeedSameBytes();
+    void namesInTheCsv_data();
     void namesInTheCsv();
     void names_data();
     void names();
+    void namesFromAFile_data();
+    void namesFromAFile();
     void quizAgreesWithTheCsv();
+    void quizNamesFitMoodle_data();
+    void quizNamesFitMoodle();
 };
 
 void tst_classvariants::header()
 {
     const QByteArray csv = variantsCsv(classVariants(1, 1));
     QCOMPARE(csv.left(csv.indexOf('\n')),
-             QByteArray("variant,name,p,q,g,k,M,C,r,n,n2,lambda,u,L,mu,gM,kn,PM,Clambda,LC,DC,"
+             QByteArray("\xEF\xBB\xBF"
+                        "variant,name,p,q,g,k,M,C,r,n,n2,lambda,u,L,mu,gM,kn,PM,Clambda,LC,DC,"
                         "PMr,DPMr,rM,PMC,DPMC,MDC"));
+}
+
+// The published first outputs of splitmix64 from the state 0, each taken
+// to its top 31 bits: the generator is that one, under either Qt.
+void tst_classvariants::drawsArePublishedSplitmix64()
+{
+    ClassDraws draws(0);
+    for (const uint64_t published :
+         { 0xe220a8397b1dcdafu, 0x6e789e6aa1b965f4u, 0x06c45d188009454fu })
+        QCOMPARE(draws(), int(published >> 33));
+}
+
+// The pack of the README's pictures, the same under Qt 5 and Qt 6 and on
+// every machine: a change here changes every pack a teacher has handed out.
+void tst_classvariants::packOfAKnownSeed()
+{
+    const QVector<Row> rows = unnamedRows(variantsCsv(classVariants(20894, 3)));
+    QCOMPARE(rows.size(), 3);
+    const QVector<QVector<qint64>> given = { { 29, 23, 220, 342, 320, 405454, 8 },
+                                             { 17, 89, 348, 1098, 1164, 1709750, 4 },
+                                             { 13, 37, 224, 270, 67, 31702, 7 } };
+    for (int i = 0; i < rows.size(); ++i) {
+        const Row &row = rows.at(i);
+        QCOMPARE(QVector<qint64>(
+                         { row["p"], row["q"], row["g"], row["k"], row["M"], row["C"], row["r"] }),
+                 given.at(i));
+    }
+}
+
+void tst_classvariants::everySeedItsOwnPack_data()
+{
+    QTest::addColumn<uint>("seed");
+    QTest::addColumn<uint>("other");
+    // These gave one pack when the draws folded the seed modulo 2^31 − 1
+    // and took 0 for 1.
+    QTest::newRow("0 and 1") << 0u << 1u;
+    QTest::newRow("2^31 and 1") << 2147483648u << 1u;
+    QTest::newRow("3000000000 and 852516353") << 3000000000u << 852516353u;
+    QTest::newRow("2^31 − 1 and 0") << 2147483647u << 0u;
+    QTest::newRow("largest and 2^31") << 4294967295u << 2147483648u;
+}
+
+void tst_classvariants::everySeedItsOwnPack()
+{
+    QFETCH(uint, seed);
+    QFETCH(uint, other);
+    const QVector<Row> rows = unnamedRows(variantsCsv(classVariants(seed, 30)));
+    const QVector<Row> others = unnamedRows(variantsCsv(classVariants(other, 30)));
+    QCOMPARE(rows.size(), 30);
+    QCOMPARE(others.size(), 30);
+    int same = 0;
+    for (int i = 0; i < rows.size(); ++i)
+        same += rows.at(i) == others.at(i) ? 1 : 0;
+    // Two packs may share a variant by chance, not a class.
+    QVERIFY2(same < 3, qPrintable(QString::number(same)));
 }
 
 void tst_classvariants::rulesOverManySeeds_data()
@@ -165,14 +271,45 @@ void tst_classvariants::sameSeedSameBytes()
     QVERIFY(variantsCsv(classVariants(78, names)) != csv);
 }
 
+void tst_classvariants::namesInTheCsv_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("cell");
+    const auto same = [](const char *row, const QString &name) {
+        QTest::newRow(row) << name << name;
+    };
+    same("comma", QStringLiteral("Сидоров, Пётр"));
+    same("quote", QStringLiteral("О\"Нил"));
+    same("hyphen inside", QStringLiteral("Анна-Мария"));
+    same("formula sign inside", QStringLiteral("a=b+c"));
+    // What a spreadsheet would run as a formula is text after an apostrophe.
+    const auto text = [](const char *row, const QString &name) {
+        QTest::newRow(row) << name << QLatin1Char('\'') + name;
+    };
+    text("equals", QStringLiteral("=SUM(A1)"));
+    text("plus", QStringLiteral("+7 999 123-45-67"));
+    text("minus", QStringLiteral("-2+3"));
+    text("at", QStringLiteral("@cmd"));
+    text("tab", QStringLiteral("\t=1+1"));
+    text("return", QStringLiteral("\r=1+1"));
+    text("line feed inside", QStringLiteral("=1\n+1"));
+}
+
+// Read back by an RFC 4180 reader: every row the same width, the name in its
+// own cell, and a name never a formula.
 void tst_classvariants::namesInTheCsv()
 {
-    const QStringList names = { QStringLiteral("Сидоров, Пётр"), QStringLiteral("О\"Нил") };
-    const QString csv = QString::fromUtf8(variantsCsv(classVariants(5, names)));
-    const QStringList lines = csv.split(QLatin1Char('\n'));
-    QVERIFY(lines.at(1).startsWith(QStringLiteral("1,\"Сидоров, Пётр\",")));
-    QVERIFY(lines.at(2).startsWith(QStringLiteral("2,\"О\"\"Нил\",")));
-    QVERIFY(lines.at(1).count(QLatin1Char(',')) == 27);
+    QFETCH(QString, name);
+    QFETCH(QString, cell);
+    const QStringList names = { QStringLiteral("Иванов Иван"), name, QStringLiteral("Ли") };
+    const QVector<QStringList> rows = csvCells(variantsCsv(classVariants(5, names)));
+    QCOMPARE(rows.size(), 4);
+    for (const QStringList &row : rows)
+        QCOMPARE(row.size(), 2 + variantColumns().size());
+    QCOMPARE(rows.at(1).at(1), QStringLiteral("Иванов Иван"));
+    QCOMPARE(rows.at(2).at(0), QStringLiteral("2"));
+    QCOMPARE(rows.at(2).at(1), cell);
+    QCOMPARE(rows.at(3).at(1), QStringLiteral("Ли"));
 }
 
 void tst_classvariants::names_data()
@@ -189,7 +326,39 @@ void tst_classvariants::names_data()
     QTest::newRow("empty") << QByteArray() << QStringList()
                            << QStringLiteral("в файле имён нет ни одного имени");
     QTest::newRow("Windows-1251") << QByteArray("\xC8\xE2\xE0\xED\n") << QStringList()
-                                  << QStringLiteral("файл имён не в кодировке UTF-8");
+                                  << QStringLiteral("файл имён не в кодировке UTF-8 (строка 1)");
+    // An old Mac's files end their lines with CR alone.
+    QTest::newRow("CR") << QByteArray(u8"Иван\rАнна\rПётр")
+                        << QStringList { "Иван", "Анна", "Пётр" } << QString();
+    QTest::newRow("every line end")
+            << QByteArray("a\r\nb\rc\nd\n\r") << QStringList { "a", "b", "c", "d" } << QString();
+    QTest::newRow("invisible lines")
+            << QByteArray(u8"\u200B\n\uFEFF\uFEFF\n\u200D\u2060\n\x1B\x7F\n\u202E\n\u00A0\nИван\n")
+            << QStringList { "Иван" } << QString();
+    QTest::newRow("controls taken out")
+            << QByteArray(u8"Ив\x1Bан\x7F\n\u202EПетрова\u202C Анна\nЛи\tМин\u0085Цзы\n"
+                          u8"\U0001D11E\u200BМузыкант\n")
+            << QStringList { "Иван", "Петрова Анна", "Ли Мин Цзы", u8"\U0001D11EМузыкант" }
+            << QString();
+    const char nul[] = "Иван\n\nАн\0на\n";
+    QTest::newRow("NUL") << QByteArray(nul, sizeof nul - 1) << QStringList()
+                         << QStringLiteral("в файле имён нулевой байт (строка 3)");
+    QTest::newRow("not UTF-8 after CRLF")
+            << QByteArray("a\r\n\r\nb\xFF\n") << QStringList()
+            << QStringLiteral("файл имён не в кодировке UTF-8 (строка 3)");
+    QTest::newRow("not UTF-8 after CR")
+            << QByteArray("a\rb\r\rc\xC3") << QStringList()
+            << QStringLiteral("файл имён не в кодировке UTF-8 (строка 4)");
+    const QString longest(longestName, QChar(0x44F));
+    QTest::newRow("longest name") << QByteArray("  ") + longest.toUtf8() + QByteArray(" \t\n")
+                                  << QStringList { longest } << QString();
+    QTest::newRow("too long") << QByteArray("a\n") + longest.toUtf8() + QByteArray("b\n")
+                              << QStringList()
+                              << QStringLiteral("в файле имён имя длиннее 100 знаков (строка 2)");
+    const QByteArray mebibyte = QByteArray("a\n") + QByteArray(mostNamesBytes - 2, '\n');
+    QTest::newRow("1 MiB") << mebibyte << QStringList { "a" } << QString();
+    QTest::newRow("a byte more") << mebibyte + QByteArray("\n") << QStringList()
+                                 << QStringLiteral("файл имён больше 1 МиБ");
     QTest::newRow("too many") << QByteArray("a\n").repeated(mostStudents + 1) << QStringList()
                               << QStringLiteral("в файле имён больше 500 имён");
     QStringList most;
@@ -207,6 +376,47 @@ void tst_classvariants::names()
     const ClassNames read = readClassNames(file);
     QCOMPARE(read.names, names);
     QCOMPARE(read.reason(), problem);
+}
+
+void tst_classvariants::namesFromAFile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("a list") << QString() << qint64(0) << QString();
+    // Sparse: the size tells, and not a byte of it need be read.
+    QTest::newRow("4 GiB") << QString() << (qint64(4) << 30)
+                           << QStringLiteral("файл имён больше 1 МиБ");
+    QTest::newRow("1 MiB and a byte")
+            << QString() << qint64(mostNamesBytes + 1) << QStringLiteral("файл имён больше 1 МиБ");
+    // Endless, and of no size: read only as far as shows it too large.
+    if (QFileInfo::exists(QStringLiteral("/dev/zero")))
+        QTest::newRow("/dev/zero") << QStringLiteral("/dev/zero") << qint64(0)
+                                   << QStringLiteral("файл имён больше 1 МиБ");
+}
+
+void tst_classvariants::namesFromAFile()
+{
+    QFETCH(QString, path);
+    QFETCH(qint64, size);
+    QFETCH(QString, problem);
+    QTemporaryFile list;
+    if (path.isEmpty()) {
+        QVERIFY(list.open());
+        QVERIFY(list.write(u8"Иванов Иван\n") > 0);
+        if (size > 0 && !list.resize(size))
+            QSKIP("this file system cannot make the file that large");
+        list.close();
+        path = list.fileName();
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const ClassNames read = readClassNames(file);
+    QCOMPARE(read.reason(), problem);
+    QCOMPARE(read.names.isEmpty(), !problem.isEmpty());
+    QVERIFY(file.pos() <= mostNamesBytes + 1);
+    if (!file.isSequential() && !problem.isEmpty())
+        QCOMPARE(file.pos(), qint64(0));
 }
 
 // Read back as Moodle's importer reads it: the category, then one cloze
@@ -242,8 +452,9 @@ void tst_classvariants::quizAgreesWithTheCsv()
         }
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    QCOMPARE(categories,
-             QStringList { QStringLiteral("$course$/top/Криптосистема Пэйе/seed 2026") });
+    // Relative to the bank the teacher imports into: no $course$ or other
+    // context, which Moodle 5 would take for the course's shared bank.
+    QCOMPARE(categories, QStringList { QStringLiteral("Криптосистема Пэйе/seed 2026") });
     QCOMPARE(titles,
              QStringList({ QStringLiteral("Вариант 1 — Иванов Иван"),
                            QStringLiteral("Вариант 2 — {1:NUMERICAL:=1}"),
@@ -267,7 +478,51 @@ void tst_classvariants::quizAgreesWithTheCsv()
                 QStringLiteral("C = %1").arg(rows.at(i)[QStringLiteral("C")])));
         QVERIFY(!texts.at(i).first().contains(QStringLiteral("<b>Ли")));
         QVERIFY(texts.at(i).first().contains(QStringLiteral("<br>μ = {1:NUMERICAL:=")));
+        // What the task sheet says of C and λ, as the sheet says it.
+        QVERIFY2(texts.at(i).first().contains(
+                         QStringLiteral("<p>C — шифртекст, полученный от отправителя с тем же "
+                                        "открытым ключом (n, g). λ = НОК(p − 1, q − 1).</p>")),
+                 qPrintable(texts.at(i).first()));
     }
+}
+
+void tst_classvariants::quizNamesFitMoodle_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("questionName");
+    const QString title = QStringLiteral("Вариант 2 — ");
+    const int room = longestQuestionName - title.size();
+    const QString fits(room, QLatin1Char('x'));
+    QTest::newRow("fits") << fits << title + fits;
+    const QString over = fits + QStringLiteral("yz");
+    QTest::newRow("cut") << over << title + fits.left(room - 1) + QStringLiteral("…");
+    // The cut would fall between the halves of 𝄞: it goes before it.
+    const QString clef = QStringLiteral("\U0001D11E");
+    const QString pair = QString(room - 2, QLatin1Char('x')) + clef + QStringLiteral("yz");
+    QTest::newRow("before a surrogate pair")
+            << pair << title + QString(room - 2, QLatin1Char('x')) + QStringLiteral("…");
+}
+
+// Moodle keeps 255 characters of a question's name: the name is cut, never
+// the variant's number before it.
+void tst_classvariants::quizNamesFitMoodle()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, questionName);
+    const QVector<ClassVariant> variants =
+            classVariants(9, QStringList { QStringLiteral("Ли"), name });
+    QXmlStreamReader xml(moodleXml(9, variants));
+    QStringList names;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement
+            && xml.name() == QLatin1String("name")) {
+            xml.readNextStartElement();
+            names.append(xml.readElementText());
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(names, QStringList({ QStringLiteral("Вариант 1 — Ли"), questionName }));
+    QVERIFY(names.last().size() <= longestQuestionName);
 }
 
 QTEST_APPLESS_MAIN(tst_classvariants)

@@ -732,7 +732,20 @@ void tst_commandline::classFiles_data()
     refusal("empty names file", { "--names", "%1/empty.txt", "--out", out }, ru,
             QStringLiteral("в файле имён нет ни одного имени: «%1/empty.txt»."));
     refusal("names in another encoding", { "--names", "%1/cp1251.txt", "--out", out }, c,
-            QStringLiteral("the names file is not UTF-8: '%1/cp1251.txt'."));
+            QStringLiteral("the names file is not UTF-8 (line 1): '%1/cp1251.txt'."));
+    refusal("a NUL byte", { "--names", "%1/nul.txt", "--out", out }, c,
+            QStringLiteral("the names file holds a NUL byte (line 3): '%1/nul.txt'."));
+    refusal("a NUL byte in Russian", { "--names", "%1/nul.txt", "--out", out }, ru,
+            QStringLiteral("в файле имён нулевой байт (строка 3): «%1/nul.txt»."));
+    refusal("a long name", { "--names", "%1/long.txt", "--out", out }, c,
+            QStringLiteral("the names file holds a name longer than 100 characters (line 2): "
+                           "'%1/long.txt'."));
+    if (QFileInfo::exists(QStringLiteral("/dev/zero"))) {
+        refusal("an endless names file", { "--names", "/dev/zero", "--out", out }, c,
+                QStringLiteral("the names file is larger than 1 MiB: '/dev/zero'."));
+        refusal("an endless names file in Russian", { "--names", "/dev/zero", "--out", out }, ru,
+                QStringLiteral("файл имён больше 1 МиБ: «/dev/zero»."));
+    }
     unwritten("a file for the folder", { "--variants", "2", "--out", "%1/names.txt/out" }, c,
               QStringLiteral("the files were not written into '%1/names.txt/out': Not a "
                              "directory; the folder is as it was."));
@@ -768,6 +781,8 @@ void tst_commandline::classFiles()
     QVERIFY(write("names.txt", "Иванов Иван\nПетрова Анна\n"));
     QVERIFY(write("empty.txt", "\n \n"));
     QVERIFY(write("cp1251.txt", "\xC8\xE2\xE0\xED\n"));
+    QVERIFY(write("nul.txt", QByteArray("a\rb\r\0c\r", 7)));
+    QVERIFY(write("long.txt", "a\n" + QByteArray(101, 'b') + "\n"));
     const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
     for (QString &argument : arguments)
         argument.replace(QLatin1String("%1"), folder.path());

@@ -555,6 +555,24 @@ void tst_report::carriesItsFonts()
     const QString text = pdfText(path);
     for (const char *greek : { "λ = НОК(p − 1, q − 1) = НОК(6, 10) = 30", "μ" })
         QVERIFY2(text.contains(QString::fromUtf8(greek)), greek);
+    // Copied and searched as Greek: μ, never the micro sign µ, which PT Sans
+    // draws with the same glyph.
+    QVERIFY(!text.contains(QChar(0xB5)));
+
+    // φ too, with λ taken as φ(n) from the menu.
+    QAction *totient = nullptr;
+    for (QAction *action : window->findChildren<QAction *>()) {
+        if (action->text().startsWith(QStringLiteral("λ = φ(n)")))
+            totient = action;
+    }
+    QVERIFY(totient);
+    totient->trigger();
+    const QString phiPath = folder.filePath(QStringLiteral("phi.pdf"));
+    QVERIFY(Report(window->exercise()).save(phiPath));
+    const QString phiText = pdfText(phiPath);
+    QVERIFY2(phiText.contains(QStringLiteral("λ = φ(n)")), qPrintable(phiText));
+    QVERIFY(phiText.contains(QStringLiteral("μ")));
+    QVERIFY(!phiText.contains(QChar(0xB5)));
 }
 
 void tst_report::header_data()

@@ -335,14 +335,28 @@ bool CommandLine::readNames()
                      .arg(quoted(path), file.errorString()));
         return false;
     }
-    const ClassNames read = readClassNames(file.readAll());
+    const ClassNames read = readClassNames(file);
     QString english;
     switch (read.problem) {
     case ClassNames::None:
         students = read.names;
         return true;
+    case ClassNames::Unreadable:
+        english = QStringLiteral("the names file cannot be read");
+        break;
+    case ClassNames::TooLarge:
+        english = QStringLiteral("the names file is larger than 1 MiB");
+        break;
+    case ClassNames::NulByte:
+        english = QStringLiteral("the names file holds a NUL byte (line %1)").arg(read.line);
+        break;
     case ClassNames::NotUtf8:
-        english = QStringLiteral("the names file is not UTF-8");
+        english = QStringLiteral("the names file is not UTF-8 (line %1)").arg(read.line);
+        break;
+    case ClassNames::TooLong:
+        english = QStringLiteral("the names file holds a name longer than %1 characters (line %2)")
+                          .arg(longestName)
+                          .arg(read.line);
         break;
     case ClassNames::NoNames:
         english = QStringLiteral("the names file holds no name");

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "classvariants.h"
 
-#include "drawseed.h"
-
 #include <QXmlStreamWriter>
 
 namespace {
@@ -13,42 +11,38 @@ const int32_t largestPrime = 97;
 const int32_t smallestR = 2;
 const int32_t largestR = 9;
 
-int drawn()
-{
-    return nextDraw();
-}
-
 // 2 … n − 1: 0 and 1 make the powers of the task trivial.
-int32_t drawFromTwo(int32_t n)
+int32_t drawFromTwo(int32_t n, ClassDraws &draws)
 {
-    return 2 + drawn() % (n - 2);
+    return 2 + draws() % (n - 2);
 }
 
 // drawK's k, but never 1, whose n-th power is 1.
-int32_t drawKFromTwo(int32_t n)
+int32_t drawKFromTwo(int32_t n, const Draw &draw)
 {
     int32_t k = 0;
     while (k < 2)
-        k = drawK(n, drawn);
+        k = drawK(n, draw);
     return k;
 }
 
-ClassVariant drawVariant(QVector<QPair<int32_t, int32_t>> &unused)
+ClassVariant drawVariant(QVector<QPair<int32_t, int32_t>> &unused, ClassDraws &draws)
 {
+    const Draw draw = [&draws] { return draws(); };
     if (unused.isEmpty())
         unused = classPairs();
     ClassVariant variant;
-    const auto pair = unused.takeAt(drawn() % unused.size());
-    const bool smallerFirst = drawn() % 2 == 0;
+    const auto pair = unused.takeAt(draws() % unused.size());
+    const bool smallerFirst = draws() % 2 == 0;
     variant.p = smallerFirst ? pair.first : pair.second;
     variant.q = smallerFirst ? pair.second : pair.first;
-    variant.key = generateKey(variant.p, variant.q, drawn).working;
+    variant.key = generateKey(variant.p, variant.q, draw).working;
     const PaillierKey key = variant.paillierKey();
-    variant.k = drawKFromTwo(key.n);
-    variant.m = drawFromTwo(key.n);
-    variant.hiddenK = drawKFromTwo(key.n);
-    variant.hiddenM = drawFromTwo(key.n);
-    variant.r = smallestR + drawn() % (largestR - smallestR + 1);
+    variant.k = drawKFromTwo(key.n, draw);
+    variant.m = drawFromTwo(key.n, draws);
+    variant.hiddenK = drawKFromTwo(key.n, draw);
+    variant.hiddenM = drawFromTwo(key.n, draws);
+    variant.r = smallestR + draws() % (largestR - smallestR + 1);
 
     variant.cipher = cipherWorking(key, variant.k, variant.m);
     variant.hidden = cipherWorking(key, variant.hiddenK, variant.hiddenM);
@@ -58,8 +52,65 @@ ClassVariant drawVariant(QVector<QPair<int32_t, int32_t>> &unused)
     return variant;
 }
 
-QString csvField(const QString &text)
+// Marks that only steer how text runs: written into a name they would turn
+// it round in the CSV and on the sheet, or hide characters in it.
+bool isBidiControl(uint c)
 {
+    return c == 0x061c || c == 0x200e || c == 0x200f || (c >= 0x202a && c <= 0x202e)
+            || (c >= 0x2066 && c <= 0x2069);
+}
+
+// A line of the names file as a name: white space of any kind made one
+// space, controls, bidi controls and the zero-width spaces taken out, and
+// nothing at all where what is left would print as nothing (a line of
+// U+200B, of byte-order marks or of joiners).
+QString visibleName(const QString &line)
+{
+    QString kept;
+    bool visible = false;
+    for (int i = 0; i < line.size();) {
+        uint c = line.at(i).unicode();
+        int length = 1;
+        if (line.at(i).isHighSurrogate() && i + 1 < line.size()
+            && line.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(line.at(i), line.at(i + 1));
+            length = 2;
+        }
+        if (QChar::isSpace(c)) {
+            kept += QLatin1Char(' ');
+        } else if (QChar::category(c) != QChar::Other_Control && !isBidiControl(c) && c != 0x200b
+                   && c != 0x2060 && c != 0xfeff) {
+            kept += line.mid(i, length);
+            visible = visible || QChar::category(c) != QChar::Other_Format;
+        }
+        i += length;
+    }
+    return visible ? kept.simplified() : QString();
+}
+
+// A spreadsheet takes a cell that begins with one of these for a formula
+// (a tab or a return is dropped first, and what follows read as one): the
+// apostrophe, which it hides, keeps the text as text.
+QString textCell(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    switch (text.at(0).unicode()) {
+    case '=':
+    case '+':
+    case '-':
+    case '@':
+    case '\t':
+    case '\r':
+        return QLatin1Char('\'') + text;
+    default:
+        return text;
+    }
+}
+
+QString csvField(const QString &cell)
+{
+    const QString text = textCell(cell);
     if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"'))
         && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
         return text;
@@ -88,6 +139,7 @@ QString quizQuestion(const ClassVariant &variant)
                                                        QString::number(column.value(variant))));
     }
     html += QStringLiteral("<p>Даны: %1.</p>").arg(given.join(QLatin1String(", ")));
+    html += QStringLiteral("<p>%1</p>").arg(variantGivenFacts().toHtmlEscaped());
     for (int task = 1; task <= 5; ++task) {
         QStringList answers;
         for (const VariantColumn &column : variantColumns()) {
@@ -101,6 +153,21 @@ QString quizQuestion(const ClassVariant &variant)
                         .arg(variantTaskTitle(task), answers.join(QLatin1String("<br>")));
     }
     return html;
+}
+
+// Moodle cuts a question's name after longestQuestionName characters:
+// the name is cut here, never the number before it, and never between the
+// halves of a surrogate pair.
+QString questionName(const ClassVariant &variant)
+{
+    const QString title = variantTitle(variant);
+    if (title.size() <= longestQuestionName)
+        return title;
+    const QString ellipsis = QStringLiteral("…");
+    int kept = longestQuestionName - ellipsis.size();
+    if (title.at(kept - 1).isHighSurrogate())
+        --kept;
+    return title.left(kept) + ellipsis;
 }
 
 void writeText(QXmlStreamWriter &xml, const QString &element, const QString &text,
@@ -202,12 +269,12 @@ QVector<ClassVariant> classVariants(uint seed, int count)
 
 QVector<ClassVariant> classVariants(uint seed, const QStringList &names)
 {
-    seedDraws(seed);
+    ClassDraws draws(seed);
     QVector<QPair<int32_t, int32_t>> unused = classPairs();
     QVector<ClassVariant> variants;
     variants.reserve(names.size());
     for (const QString &name : names) {
-        ClassVariant variant = drawVariant(unused);
+        ClassVariant variant = drawVariant(unused, draws);
         variant.number = variants.size() + 1;
         variant.name = name;
         variants.append(variant);
@@ -217,36 +284,88 @@ QVector<ClassVariant> classVariants(uint seed, const QStringList &names)
 
 ClassNames readClassNames(const QByteArray &bytes)
 {
-    QByteArray text = bytes;
-    if (text.startsWith("\xEF\xBB\xBF"))
-        text.remove(0, 3);
-    const QString decoded = QString::fromUtf8(text);
     ClassNames read;
-    // A file in another encoding turns into replacement characters rather
-    // than failing: it would put nonsense on thirty sheets.
-    if (decoded.toUtf8() != text) {
-        read.problem = ClassNames::NotUtf8;
+    const auto refuse = [&read](ClassNames::Problem problem, int line) {
+        read.names.clear();
+        read.problem = problem;
+        read.line = line;
         return read;
-    }
-    for (const QString &line : decoded.split(QLatin1Char('\n'))) {
-        const QString name = line.trimmed();
-        if (!name.isEmpty())
-            read.names.append(name);
+    };
+    if (bytes.size() > mostNamesBytes)
+        return refuse(ClassNames::TooLarge, 0);
+    int start = 0;
+    for (int number = 1; start <= bytes.size(); ++number) {
+        int end = start;
+        while (end < bytes.size() && bytes.at(end) != '\n' && bytes.at(end) != '\r')
+            ++end;
+        QByteArray line = bytes.mid(start, end - start);
+        start = end + (bytes.mid(end, 2) == "\r\n" ? 2 : 1);
+        // Qt's decoder drops a byte-order mark at the start, which would
+        // read as a change below; a name drops it anyway.
+        while (line.startsWith("\xEF\xBB\xBF"))
+            line.remove(0, 3);
+        // UTF-8 allows NUL, which no text editor writes: a binary file.
+        if (line.contains('\0'))
+            return refuse(ClassNames::NulByte, number);
+        // A file in another encoding turns into replacement characters
+        // rather than failing: it would put nonsense on thirty sheets.
+        const QString decoded = QString::fromUtf8(line);
+        if (decoded.toUtf8() != line)
+            return refuse(ClassNames::NotUtf8, number);
+        const QString name = visibleName(decoded);
+        if (name.isEmpty())
+            continue;
+        if (name.size() > longestName)
+            return refuse(ClassNames::TooLong, number);
+        read.names.append(name);
     }
     if (read.names.isEmpty())
-        read.problem = ClassNames::NoNames;
-    else if (read.names.size() > mostStudents)
-        read.problem = ClassNames::TooMany;
-    if (read.problem != ClassNames::None)
-        read.names.clear();
+        return refuse(ClassNames::NoNames, 0);
+    if (read.names.size() > mostStudents)
+        return refuse(ClassNames::TooMany, 0);
     return read;
+}
+
+ClassNames readClassNames(QIODevice &file)
+{
+    ClassNames read;
+    // A regular file tells its size; a device or a pipe (/dev/zero) is read
+    // only as far as shows it too large.
+    if (!file.isSequential() && file.size() > mostNamesBytes) {
+        read.problem = ClassNames::TooLarge;
+        return read;
+    }
+    QByteArray bytes(mostNamesBytes + 1, Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < bytes.size()) {
+        const qint64 chunk = file.read(bytes.data() + got, bytes.size() - got);
+        if (chunk < 0) {
+            read.problem = ClassNames::Unreadable;
+            return read;
+        }
+        if (chunk == 0)
+            break;
+        got += chunk;
+    }
+    bytes.truncate(int(got));
+    return readClassNames(bytes);
 }
 
 QString ClassNames::reason() const
 {
     switch (problem) {
+    case Unreadable:
+        return QStringLiteral("файл имён не читается");
+    case TooLarge:
+        return QStringLiteral("файл имён больше 1 МиБ");
+    case NulByte:
+        return QStringLiteral("в файле имён нулевой байт (строка %1)").arg(line);
     case NotUtf8:
-        return QStringLiteral("файл имён не в кодировке UTF-8");
+        return QStringLiteral("файл имён не в кодировке UTF-8 (строка %1)").arg(line);
+    case TooLong:
+        return QStringLiteral("в файле имён имя длиннее %1 знаков (строка %2)")
+                .arg(longestName)
+                .arg(line);
     case NoNames:
         return QStringLiteral("в файле имён нет ни одного имени");
     case TooMany:
@@ -269,7 +388,9 @@ QByteArray variantsCsv(const QVector<ClassVariant> &variants)
             row.append(QString::number(column.value(variant)));
         csv += row.join(QLatin1Char(',')) + QLatin1Char('\n');
     }
-    return csv.toUtf8();
+    // Without the mark, a spreadsheet on Windows reads the names as its
+    // own code page.
+    return "\xEF\xBB\xBF" + csv.toUtf8();
 }
 
 QByteArray moodleXml(uint seed, const QVector<ClassVariant> &variants)
@@ -281,17 +402,19 @@ QByteArray moodleXml(uint seed, const QVector<ClassVariant> &variants)
     xml.writeStartElement(QStringLiteral("quiz"));
 
     // Moodle reads the slash as a subcategory: one category for the lab,
-    // one below it for each seed.
+    // one below it for each seed. No $course$ or other context before them:
+    // Moodle 5 would file the questions in the course's shared bank, not in
+    // the one the teacher imports into.
     xml.writeStartElement(QStringLiteral("question"));
     xml.writeAttribute(QStringLiteral("type"), QStringLiteral("category"));
     writeText(xml, QStringLiteral("category"),
-              QStringLiteral("$course$/top/Криптосистема Пэйе/seed %1").arg(seed));
+              QStringLiteral("Криптосистема Пэйе/seed %1").arg(seed));
     xml.writeEndElement();
 
     for (const ClassVariant &variant : variants) {
         xml.writeStartElement(QStringLiteral("question"));
         xml.writeAttribute(QStringLiteral("type"), QStringLiteral("cloze"));
-        writeText(xml, QStringLiteral("name"), variantTitle(variant));
+        writeText(xml, QStringLiteral("name"), questionName(variant));
         writeText(xml, QStringLiteral("questiontext"), quizQuestion(variant), true);
         writeText(xml, QStringLiteral("generalfeedback"), QString(), true);
         xml.writeTextElement(QStringLiteral("penalty"), QStringLiteral("0.3333333"));
@@ -301,6 +424,12 @@ QByteArray moodleXml(uint seed, const QVector<ClassVariant> &variants)
     xml.writeEndElement();
     xml.writeEndDocument();
     return bytes;
+}
+
+QString variantGivenFacts()
+{
+    return QStringLiteral("C — шифртекст, полученный от отправителя с тем же открытым ключом "
+                          "(n, g). λ = НОК(p − 1, q − 1).");
 }
 
 QString variantTitle(const ClassVariant &variant)

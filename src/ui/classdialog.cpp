@@ -23,7 +23,6 @@
 #include <QRandomGenerator>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
-#include <QThread>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -43,16 +42,11 @@ QWidget *row(std::initializer_list<QWidget *> widgets)
     return box;
 }
 
-// Drawn in a thread of its own, whose generator it seeds: the window's
-// draws of g and k, which a teacher's --seed may fix, go on undisturbed.
+// Drawn from the class's own generator: the window's draws of g and k,
+// which a teacher's --seed may fix, go on undisturbed.
 QVector<ClassVariant> drawApart(uint seed, const QStringList &students)
 {
-    QVector<ClassVariant> variants;
-    QThread *thread = QThread::create([&] { variants = classVariants(seed, students); });
-    thread->start();
-    thread->wait();
-    delete thread;
-    return variants;
+    return classVariants(seed, students);
 }
 
 } // namespace
@@ -144,7 +138,7 @@ bool ClassDialog::readStudents(QStringList *students)
         say(tr("Файл имён «%1» не читается.").arg(namesFile->text()), true);
         return false;
     }
-    const ClassNames read = readClassNames(file.readAll());
+    const ClassNames read = readClassNames(file);
     if (read.problem != ClassNames::None) {
         say(tr("Файл имён не подходит: %1.").arg(read.reason()), true);
         return false;

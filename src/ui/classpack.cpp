@@ -3,6 +3,7 @@
 #include "classpack.h"
 
 #include "packfolder.h"
+#include "programfont.h"
 #include "report.h"
 #include "version.h"
 
@@ -58,8 +59,7 @@ QString taskPage(const ClassVariant &variant)
             ? tr("<p>Фамилия, имя: %1</p>").arg(QString(40, QLatin1Char('_')))
             : QStringLiteral("<p><b>%1</b></p>").arg(variant.name.toHtmlEscaped());
     html += tr("<p>Даны: %1.</p>").arg(givenLine(variant));
-    html += tr("<p>C — шифртекст, полученный от отправителя с тем же открытым ключом (n, g). "
-               "λ = НОК(p − 1, q − 1).</p>");
+    html += QStringLiteral("<p>%1</p>").arg(variantGivenFacts().toHtmlEscaped());
     for (int task = 1; task <= 5; ++task)
         html += taskWithRoom(task);
     html += tr("<p style=\"margin-top: 14px\"><i>Проверить себя: в программе «Криптосистема "
@@ -126,7 +126,7 @@ QByteArray pdfOf(const QStringList &blocks, const QString &title, qreal pointSiz
         document.setDocumentMargin(0);
         document.setTextWidth(width);
         for (int i = 0; i < blocks.size(); ++i) {
-            document.setHtml(blocks.at(i));
+            document.setHtml(onPaper(blocks.at(i)));
             const qreal blockHeight = document.size().height();
             if (i > 0 && (pagePerBlock || top + blockHeight > height)) {
                 writer.newPage();

@@ -5,6 +5,7 @@
 #include "drawseed.h"
 #include "exercise.h"
 #include "exerciseworking.h"
+#include "programfont.h"
 #include "programtexts.h"
 #include "version.h"
 
@@ -273,15 +274,6 @@ QString selfCheck(const QVector<CheckResult> &checks)
             + ProgramTexts::table({ escaped(tr("Число")), escaped(tr("Первый ответ")),
                                     escaped(tr("Итог")), escaped(tr("Верное значение")) },
                                   rows);
-}
-
-// PT Sans draws μ with the glyph of the micro sign µ, and a PDF names each
-// glyph by one character: the reader would find and copy µ, so μ is drawn
-// from Lato, which has a glyph of its own for it, as it has for λ.
-QString onPaper(QString html)
-{
-    html.replace(QChar(0x03bc), QStringLiteral("<span style=\"font-family:'Lato'\">μ</span>"));
-    return html;
 }
 
 // Why a folder will not take a report, or nothing when it will.
