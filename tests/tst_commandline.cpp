@@ -729,6 +729,10 @@ void tst_commandline::classFiles_data()
     refusal("no names file", { "--names", "%1/none.txt", "--out", out }, c,
             QStringLiteral("the names file '%1/none.txt' cannot be read: No such file or "
                            "directory."));
+    refusal("no names file in Russian", { "--names", "%1/none.txt", "--out", out }, ru,
+            QStringLiteral("файл имён «%1/none.txt» не читается: такого файла нет."));
+    refusal("a folder for names", { "--names", "%1", "--out", out }, ru,
+            QStringLiteral("файл имён «%1» не читается: это папка, а не файл."));
     refusal("empty names file", { "--names", "%1/empty.txt", "--out", out }, ru,
             QStringLiteral("в файле имён нет ни одного имени: «%1/empty.txt»."));
     refusal("names in another encoding", { "--names", "%1/cp1251.txt", "--out", out }, c,

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -330,9 +331,25 @@ bool CommandLine::readNames()
     const QString path = parser.value(QLatin1String(namesOption));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
+        // Qt's own reason is English whatever the locale, and says "file to
+        // open is a directory" for a folder: the usual causes in words of
+        // our own, Qt's only for the rare rest.
+        const QFileInfo info(path);
+        QString english = file.errorString();
+        QString russian = english;
+        if (!info.exists()) {
+            english = QStringLiteral("No such file or directory");
+            russian = QStringLiteral("такого файла нет");
+        } else if (info.isDir()) {
+            english = QStringLiteral("it is a folder");
+            russian = QStringLiteral("это папка, а не файл");
+        } else if (!info.isReadable()) {
+            english = QStringLiteral("Permission denied");
+            russian = QStringLiteral("нет права его читать");
+        }
         fail(text(QStringLiteral("the names file '%1' cannot be read: %2."),
                   QStringLiteral("файл имён «%1» не читается: %2."))
-                     .arg(quoted(path), file.errorString()));
+                     .arg(quoted(path), text(english, russian)));
         return false;
     }
     const ClassNames read = readClassNames(file);
