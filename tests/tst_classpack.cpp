@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QLabel>
@@ -115,6 +116,7 @@ private slots:
     void withoutExchange();
     void linksAreWrittenThrough();
     void oneRunAtATime();
+    void leftoverThatStays();
     void writeProtectedFileIsKept();
     void dialogEndToEnd();
     void dialogAsksBeforeReplacing_data();
@@ -472,6 +474,37 @@ void tst_classpack::oneRunAtATime()
     QVERIFY2(fault.reason().contains(QStringLiteral("другой запуск")), qPrintable(fault.reason()));
     QVERIFY(entries(root.path()).isEmpty());
     QVERIFY(!ClassPack(1, classVariants(1, 1)).write(root.path()).failed());
+}
+
+// What an interrupted run left beside the folder and cannot be taken away
+// (here a subfolder the folder holds too, which is never merged) stops the
+// next run with a reason that names it, and the earlier pack stays.
+void tst_classpack::leftoverThatStays()
+{
+    QTemporaryDir root;
+    const QString out = root.filePath(QStringLiteral("class"));
+    QVERIFY(!ClassPack(5, classVariants(5, 1)).write(out).failed());
+    QVERIFY(QDir(out).mkpath(QStringLiteral("notes")));
+    const QString leftover = root.filePath(
+            QStringLiteral(".paillier-staged-")
+            + QString::fromLatin1(QCryptographicHash::hash("class", QCryptographicHash::Sha256)
+                                          .toHex()
+                                          .left(16)));
+    QVERIFY(QDir(leftover).mkpath(QStringLiteral("notes/kept")));
+    const QMap<QString, QByteArray> before = snapshot(out);
+
+    const FileFault fault =
+            ClassPack(6, classVariants(6, 1)).write(out, nullptr, ClassPack::Progress(), true);
+    QVERIFY(fault.failed());
+    QCOMPARE(fault.leftover, leftover);
+    QVERIFY2(fault.reason().contains(QStringLiteral("«%1»").arg(leftover)),
+             qPrintable(fault.reason()));
+    QCOMPARE(snapshot(out), before);
+
+    QVERIFY(QDir(leftover).removeRecursively());
+    QVERIFY(!ClassPack(6, classVariants(6, 1))
+                     .write(out, nullptr, ClassPack::Progress(), true)
+                     .failed());
 }
 
 // A write-protected file of an earlier pack is never replaced, --replace

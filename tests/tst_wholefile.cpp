@@ -405,13 +405,13 @@ void tst_wholefile::reasons()
     QFETCH(int, error);
     QFETCH(QString, reason);
     QFETCH(bool, concernsName);
-    const FileFault fault { error, QString::fromUtf8("/media/флешка"), QString(), {} };
+    const FileFault fault { error, QString::fromUtf8("/media/флешка"), QString(), {}, QString() };
     QVERIFY(fault.failed());
     QCOMPARE(fault.reason(), reason);
     QCOMPARE(fault.concernsName(), concernsName);
     QVERIFY(!fault.reason().contains(QString::fromLocal8Bit(std::strerror(error))));
 
-    const FileFault unknown { ENOEXEC, QStringLiteral("/tmp"), QString(), {} };
+    const FileFault unknown { ENOEXEC, QStringLiteral("/tmp"), QString(), {}, QString() };
     QCOMPARE(unknown.reason(),
              QString::fromUtf8("файл в папке «/tmp» не записан (ошибка системы номер %1)")
                      .arg(ENOEXEC));

@@ -395,6 +395,7 @@ int CommandLine::writeClassFiles()
     FileFault fault = pack.write(classFolder, &paths, ClassPack::Progress(), replace);
     fault.folder = escaped(fault.folder);
     fault.existing = escaped(fault.existing);
+    fault.leftover = escaped(fault.leftover);
     if (!fault.earlierPack.isEmpty()) {
         const QString seed = ClassPack::earlierSeed(classFolder);
         refuse(text(QStringLiteral("the folder '%1' already holds a class pack (%2)%3; nothing "
@@ -428,6 +429,10 @@ int CommandLine::writeClassFiles()
 // stops the write, or what the folder's lock and exchange mean.
 QString CommandLine::englishReason(const FileFault &fault) const
 {
+    if (!fault.leftover.isEmpty())
+        return QStringLiteral("the folder '%1' left by an interrupted run cannot be removed; "
+                              "remove it and try again")
+                .arg(fault.leftover);
     if (!fault.existing.isEmpty() && fault.error == EACCES)
         return QStringLiteral("'%1' is write-protected").arg(fault.existing);
     if (!fault.existing.isEmpty() && fault.error == EEXIST)

@@ -368,8 +368,13 @@ FileFault PackFolder::removeStale()
             ::unlinkat(stale, name.constData(), 0);
     }
     ::close(stale);
-    if (::unlinkat(parentFd, stageName.constData(), AT_REMOVEDIR) != 0)
-        return fault(errno == ENOTEMPTY ? EEXIST : errno);
+    if (::unlinkat(parentFd, stageName.constData(), AT_REMOVEDIR) != 0) {
+        // Something the run cannot take out (a mount, a file it may not
+        // remove): said as what it is, not as the folder's own fault.
+        FileFault result = fault(errno == ENOTEMPTY ? EEXIST : errno);
+        result.leftover = QFile::decodeName(parentPath + '/' + stageName);
+        return result;
+    }
     return {};
 }
 

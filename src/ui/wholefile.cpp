@@ -175,6 +175,10 @@ QString FileFault::reason() const
     if (!earlierPack.isEmpty())
         return tr("в папке «%1» уже лежит набор вариантов (%2)")
                 .arg(folder, earlierPack.join(QLatin1String(", ")));
+    if (!leftover.isEmpty())
+        return tr("папку «%1», оставшуюся от прерванного запуска, не удалось убрать; уберите её "
+                  "и повторите")
+                .arg(leftover);
     if (!existing.isEmpty() && error == EACCES)
         return tr("файл «%1» защищён от записи").arg(existing);
     if (!existing.isEmpty() && error == EEXIST)

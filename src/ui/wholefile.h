@@ -18,6 +18,9 @@ struct FileFault
     // The files of an earlier class pack that stop a new one being written
     // over it unasked.
     QStringList earlierPack;
+    // The hidden folder an interrupted run left beside the pack's folder,
+    // when it cannot be taken away: nothing new is written while it stays.
+    QString leftover;
 
     bool failed() const { return error != 0; }
     // The name itself is what the file system refused (too long, or a
