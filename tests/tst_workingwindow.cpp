@@ -6,6 +6,7 @@
 #include "paillier.h"
 #include "report.h"
 #include "windowdriver.h"
+#include "windowplacement.h"
 #include "working.h"
 #include "workingtext.h"
 #include "workingwindow.h"
@@ -44,6 +45,10 @@ private slots:
     void escapeAndCtrlWClose_data();
     void escapeAndCtrlWClose();
     void opensWithinTheScreen();
+    void frameStandsWithinTheFreeArea_data();
+    void frameStandsWithinTheFreeArea();
+    void opensBesideWhereverBothFit_data();
+    void opensBesideWhereverBothFit();
     void longLinesWrapAfterOperators();
     void powersOfZeroAreWorked();
     void menusOpenOnTheLatinLayout_data();
@@ -537,6 +542,103 @@ void tst_workingwindow::opensWithinTheScreen()
     working()->move(area.topLeft() + QPoint(30, 20));
     QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier);
     QCOMPARE(working()->pos(), area.topLeft() + QPoint(30, 20));
+}
+
+// Openbox's frame: a title bar 24 pixels high and borders of one.
+static const QMargins openboxFrame(1, 24, 1, 1);
+
+// A window framed by the window manager stands within the free area, title
+// bar and status bar included, moved no further than it must be; a window
+// already within it keeps its place.
+void tst_workingwindow::frameStandsWithinTheFreeArea_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<bool>("framed");
+    QTest::addColumn<QSize>("wanted");
+    QTest::addColumn<QRect>("placed");
+
+    // The main window on 1280×800 at scale 1.5 (853×533), as large as its
+    // form: the frame over the screen's foot, shrunk into it.
+    QTest::newRow("too tall") << QRect(0, 0, 853, 533) << QRect(0, 0, 855, 558) << true
+                              << QSize(969, 560) << QRect(0, 0, 853, 533);
+    QTest::newRow("fits where it is") << QRect(0, 0, 1920, 1080) << QRect(475, 253, 971, 605)
+                                      << true << QSize(969, 580) << QRect(475, 253, 971, 605);
+    QTest::newRow("over the right edge") << QRect(0, 0, 1366, 768) << QRect(900, 500, 722, 665)
+                                         << true << QSize(720, 640) << QRect(644, 103, 722, 665);
+    // A second screen to the right, its panel at the top.
+    QTest::newRow("second screen") << QRect(1920, 30, 1280, 770) << QRect(1800, 0, 722, 665) << true
+                                   << QSize(720, 640) << QRect(1920, 30, 722, 665);
+    QTest::newRow("no window manager") << QRect(0, 0, 800, 600) << QRect(10, 10, 969, 560) << false
+                                       << QSize(969, 560) << QRect(0, 10, 800, 560);
+}
+
+void tst_workingwindow::frameStandsWithinTheFreeArea()
+{
+    QFETCH(QRect, area);
+    QFETCH(QRect, frame);
+    QFETCH(bool, framed);
+    QFETCH(QSize, wanted);
+    QFETCH(QRect, placed);
+    QCOMPARE(WindowPlacement::within(area, frame, framed ? openboxFrame : QMargins(), wanted),
+             placed);
+}
+
+// The two windows' frames on the free area: side by side at full width
+// wherever both fit, the main window moved aside only as far as it must;
+// else the working window at the left, as wide as the room beside the main
+// window or a readable width, and over the main window's captions only,
+// never its entries. keepFrom is where those begin in the main window;
+// the working window wants 720×640 and reads down to 390 pixels.
+void tst_workingwindow::opensBesideWhereverBothFit_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<int>("keepFrom");
+    QTest::addColumn<QRect>("mainPlaced");
+    QTest::addColumn<QRect>("workingPlaced");
+
+    const QRect fullHd(0, 0, 1920, 1080);
+    QTest::newRow("room at the right") << fullHd << QRect(0, 0, 971, 605) << 600
+                                       << QRect(0, 0, 971, 605) << QRect(971, 0, 722, 665);
+    QTest::newRow("room at the left") << fullHd << QRect(949, 100, 971, 605) << 600
+                                      << QRect(949, 100, 971, 605) << QRect(227, 100, 722, 665);
+    // The window manager's place in the middle leaves neither side room.
+    QTest::newRow("centred") << fullHd << QRect(475, 253, 971, 605) << 600
+                             << QRect(722, 253, 971, 605) << QRect(0, 253, 722, 665);
+    QTest::newRow("centred, more room right")
+            << fullHd << QRect(400, 253, 971, 605) << 600 << QRect(227, 253, 971, 605)
+            << QRect(1198, 253, 722, 665);
+    // Tall: the working window's foot on the screen.
+    QTest::newRow("low") << fullHd << QRect(0, 900, 971, 180) << 600 << QRect(0, 900, 971, 180)
+                         << QRect(971, 415, 722, 665);
+    // Not both whole: the working window in the width left, side by side.
+    QTest::newRow("1600×1200") << QRect(0, 0, 1600, 1200) << QRect(300, 300, 971, 605) << 600
+                               << QRect(629, 300, 971, 605) << QRect(0, 300, 629, 665);
+    // Less than a readable width left: over the captions.
+    QTest::newRow("1280×800") << QRect(0, 0, 1280, 800) << QRect(0, 0, 971, 605) << 600
+                              << QRect(309, 0, 971, 605) << QRect(0, 0, 392, 665);
+    QTest::newRow("1366×768 at 1.5") << QRect(0, 0, 910, 512) << QRect(0, 0, 910, 512) << 600
+                                     << QRect(0, 0, 910, 512) << QRect(0, 0, 392, 512);
+    // The entries begin within a readable width: they stay uncovered.
+    QTest::newRow("entries near the left") << QRect(0, 0, 910, 512) << QRect(0, 0, 910, 512) << 250
+                                           << QRect(0, 0, 910, 512) << QRect(0, 0, 250, 512);
+    QTest::newRow("second screen") << QRect(1920, 30, 1280, 770) << QRect(1920, 30, 971, 605) << 600
+                                   << QRect(2229, 30, 971, 605) << QRect(1920, 30, 392, 665);
+}
+
+void tst_workingwindow::opensBesideWhereverBothFit()
+{
+    QFETCH(QRect, area);
+    QFETCH(QRect, main);
+    QFETCH(int, keepFrom);
+    QFETCH(QRect, mainPlaced);
+    QFETCH(QRect, workingPlaced);
+    const WindowPlacement::Beside placed =
+            WindowPlacement::beside(area, main, keepFrom, openboxFrame, QSize(720, 640), 390);
+    QCOMPARE(placed.main, mainPlaced);
+    QCOMPARE(placed.working, workingPlaced);
+    QVERIFY(area.contains(placed.main) && area.contains(placed.working));
 }
 
 // On the largest key, with every result on screen and a nine-digit r, a
