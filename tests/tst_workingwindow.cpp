@@ -50,6 +50,8 @@ private slots:
     void opensBesideWhereverBothFit_data();
     void opensBesideWhereverBothFit();
     void longLinesWrapAfterOperators();
+    void checkNeverScrollsSideways_data();
+    void checkNeverScrollsSideways();
     void powersOfZeroAreWorked();
     void menusOpenOnTheLatinLayout_data();
     void menusOpenOnTheLatinLayout();
@@ -691,6 +693,54 @@ void tst_workingwindow::longLinesWrapAfterOperators()
         }
     }
     QVERIFY(wrapped > 0);
+}
+
+// The check on the largest key, at the width the working window opens with
+// and at its readable width: its lines wrap, a row of Euclid's table goes
+// on in the next line, and nothing scrolls sideways.
+void tst_workingwindow::checkNeverScrollsSideways_data()
+{
+    QTest::addColumn<bool>("narrowest");
+    QTest::newRow("first width") << false;
+    QTest::newRow("readable width") << true;
+}
+
+void tst_workingwindow::checkNeverScrollsSideways()
+{
+    QFETCH(bool, narrowest);
+    type("pLineEdit", "97");
+    type("qLineEdit", "89");
+    generateKey(8633, { 2 });
+    window->showWorking();
+    if (narrowest)
+        working()->resize(working()->readableWidth(), 600);
+    working()->setChecking(true);
+    auto *check = working()->findChild<QScrollArea *>();
+    QVERIFY(check && check->isVisible());
+    QTRY_VERIFY(check->widget() && check->widget()->isVisible());
+    QTRY_COMPARE(check->horizontalScrollBar()->maximum(), 0);
+    const QWidget *page = check->widget();
+    QVERIFY2(page->width() <= check->viewport()->width(),
+             qPrintable(
+                     QStringLiteral("%1 > %2").arg(page->width()).arg(check->viewport()->width())));
+    // Every line, entry and button within the page's width; the rows of
+    // Euclid's table, three entries each, take more than one line.
+    int wrappedRows = 0;
+    for (const QLineEdit *entry : page->findChildren<QLineEdit *>()) {
+        const QWidget *piece = entry->parentWidget();
+        const QRect box(piece->mapTo(page, QPoint()), piece->size());
+        QVERIFY2(page->rect().contains(box), qPrintable(entry->objectName()));
+        const QString name = entry->objectName();
+        if (name.endsWith(QLatin1String("/quotient"))
+            && name.startsWith(QLatin1String("check:euclid/"))) {
+            const QString row = name.section(QLatin1Char('/'), 0, 1);
+            const auto *x = page->findChild<QLineEdit *>(row + QStringLiteral("/coefficient"));
+            if (x && x->mapTo(page, QPoint()).y() > entry->mapTo(page, QPoint()).y())
+                ++wrappedRows;
+        }
+    }
+    if (narrowest)
+        QVERIFY(wrappedRows > 0);
 }
 
 // r = 0 and M = 0 raise to the power 0: one line says why the result is 1,

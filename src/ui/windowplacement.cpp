@@ -32,8 +32,8 @@ Beside beside(const QRect &area, const QRect &main, int keepFrom, const QMargins
               const QSize &wanted, int least)
 {
     const int frameWidth = margins.left() + margins.right();
-    const int outerHeight = std::min(wanted.height() + margins.top() + margins.bottom(),
-                                     area.height());
+    const int outerHeight =
+            std::min(wanted.height() + margins.top() + margins.bottom(), area.height());
     const int outerWidth = std::min(wanted.width() + frameWidth, area.width());
     const int y = std::clamp(main.top(), area.top(), area.bottom() + 1 - outerHeight);
     Beside placed { main, QRect() };
@@ -42,7 +42,8 @@ Beside beside(const QRect &area, const QRect &main, int keepFrom, const QMargins
     if (main.width() + outerWidth <= area.width()) {
         // On the side that needs the main window moved least, or not at all.
         if (rightRoom >= outerWidth || (leftRoom < outerWidth && rightRoom >= leftRoom)) {
-            placed.main.moveLeft(std::min(main.left(), area.right() + 1 - outerWidth - main.width()));
+            placed.main.moveLeft(
+                    std::min(main.left(), area.right() + 1 - outerWidth - main.width()));
             placed.working = QRect(placed.main.right() + 1, y, outerWidth, outerHeight);
         } else {
             placed.main.moveLeft(std::max(main.left(), area.left() + outerWidth));
@@ -65,7 +66,18 @@ Beside beside(const QRect &area, const QRect &main, int keepFrom, const QMargins
 QMargins frameOf(const QWidget *window)
 {
     const QWindow *handle = window->windowHandle();
-    return handle && window->isVisible() ? handle->frameMargins() : QMargins();
+    if (!handle || !window->isVisible())
+        return QMargins();
+    const QMargins margins = handle->frameMargins();
+    // At a scale of 1.5 a frame's pixels and the window's round each their
+    // own way, and the frame may come out a pixel larger than its margins
+    // say: a pixel more on each framed side keeps it on the screen.
+    const qreal scale = handle->devicePixelRatio();
+    if (margins.isNull() || scale == qRound(scale))
+        return margins;
+    auto more = [](int side) { return side > 0 ? side + 1 : 0; };
+    return QMargins(more(margins.left()), more(margins.top()), more(margins.right()),
+                    more(margins.bottom()));
 }
 
 namespace {
