@@ -289,7 +289,7 @@ void MainWindow::letFormScroll(const QSize &formMinimum)
 // moved no further than it takes to stand within the area.
 void MainWindow::fitScreen()
 {
-    const QRect area = screen()->availableGeometry();
+    const QRect area = WindowPlacement::freeArea(this);
     const QMargins frame = WindowPlacement::frameOf(this);
     setMinimumSize(leastSize.boundedTo(area.size().shrunkBy(frame)));
     const QRect placed = WindowPlacement::within(area, frameGeometry(), frame, wantedSize);

@@ -63,6 +63,22 @@ Beside beside(const QRect &area, const QRect &main, int keepFrom, const QMargins
     return placed;
 }
 
+namespace {
+
+bool fractional(qreal scale)
+{
+    return scale != qRound(scale);
+}
+
+} // namespace
+
+QRect freeArea(const QWidget *window)
+{
+    const QRect area = window->screen()->availableGeometry();
+    return fractional(window->devicePixelRatioF()) ? area.marginsRemoved(QMargins(1, 1, 1, 1))
+                                                   : area;
+}
+
 QMargins frameOf(const QWidget *window)
 {
     const QWindow *handle = window->windowHandle();
@@ -72,8 +88,7 @@ QMargins frameOf(const QWidget *window)
     // At a scale of 1.5 a frame's pixels and the window's round each their
     // own way, and the frame may come out a pixel larger than its margins
     // say: a pixel more on each framed side keeps it on the screen.
-    const qreal scale = handle->devicePixelRatio();
-    if (margins.isNull() || scale == qRound(scale))
+    if (margins.isNull() || !fractional(handle->devicePixelRatio()))
         return margins;
     auto more = [](int side) { return side > 0 ? side + 1 : 0; };
     return QMargins(more(margins.left()), more(margins.top()), more(margins.right()),

@@ -53,6 +53,10 @@ struct Beside
 Beside beside(const QRect &area, const QRect &main, int keepFrom, const QMargins &margins,
               const QSize &wanted, int least);
 
+// The free area of the window's screen for its frame: at a scale of 1.5,
+// where positions round each their own way, a pixel less on every side.
+QRect freeArea(const QWidget *window);
+
 // A window's frame as the window system has it: its margins around the
 // contents, none where no window manager draws one.
 QMargins frameOf(const QWidget *window);

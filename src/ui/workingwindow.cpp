@@ -82,8 +82,8 @@ WorkingWindow::WorkingWindow(Exercise *model, QWidget *parent)
     // puts it.
     WindowPlacement::whenFramed(this, [this] {
         const QMargins frame = WindowPlacement::frameOf(this);
-        const QRect placed = WindowPlacement::within(screen()->availableGeometry(), frameGeometry(),
-                                                     frame, size());
+        const QRect placed = WindowPlacement::within(WindowPlacement::freeArea(this),
+                                                     frameGeometry(), frame, size());
         resize(placed.size().shrunkBy(frame));
         move(placed.topLeft());
     });
@@ -100,7 +100,7 @@ void WorkingWindow::placeBeside(QWidget *window, int keepFrom)
     // frame is set right once it is known.
     const QMargins frame = WindowPlacement::frameOf(window);
     const WindowPlacement::Beside placed =
-            WindowPlacement::beside(window->screen()->availableGeometry(), window->frameGeometry(),
+            WindowPlacement::beside(WindowPlacement::freeArea(window), window->frameGeometry(),
                                     keepFrom, frame, size(), readableWidth());
     window->move(placed.main.topLeft());
     resize(placed.working.size().shrunkBy(frame));
