@@ -14,11 +14,6 @@
 
 namespace WindowPlacement {
 
-QMargins typicalFrame()
-{
-    return QMargins(1, 24, 1, 1);
-}
-
 QRect within(const QRect &area, const QRect &frame, const QMargins &margins, const QSize &wanted)
 {
     const QSize room = area.size().shrunkBy(margins).expandedTo(QSize(0, 0));

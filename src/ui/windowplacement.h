@@ -22,11 +22,6 @@ QT_END_NAMESPACE
 // screen's logical pixels.
 namespace WindowPlacement {
 
-// The frame a desktop's window manager typically draws, reserved before a
-// window is shown, when its own frame is not known yet: a title bar and
-// thin borders.
-QMargins typicalFrame();
-
 // The frame of a window within the free area: as large as its contents
 // want (wanted, without the frame) and no larger than the area less the
 // frame, moved no further than it takes to stand inside the area.
