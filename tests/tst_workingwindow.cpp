@@ -45,6 +45,8 @@ private slots:
     void escapeAndCtrlWClose_data();
     void escapeAndCtrlWClose();
     void opensWithinTheScreen();
+    void neverCoversTheTabsEntries_data();
+    void neverCoversTheTabsEntries();
     void frameStandsWithinTheFreeArea_data();
     void frameStandsWithinTheFreeArea();
     void opensBesideWhereverBothFit_data();
@@ -544,6 +546,55 @@ void tst_workingwindow::opensWithinTheScreen()
     working()->move(area.topLeft() + QPoint(30, 20));
     QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier);
     QCOMPARE(working()->pos(), area.topLeft() + QPoint(30, 20));
+}
+
+// On the test screen, narrower than both windows, the working window opened
+// from each tab covers none of that tab's entries, buttons and results in
+// view, however near the window's left they begin (the homomorphic tab's
+// r and its result stand in its left half).
+void tst_workingwindow::neverCoversTheTabsEntries_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("receiver") << 0;
+    QTest::newRow("sender") << 1;
+    QTest::newRow("homomorphic") << 2;
+}
+
+void tst_workingwindow::neverCoversTheTabsEntries()
+{
+    QFETCH(int, tab);
+    walkGuideRoad();
+    showTab(2);
+    type("rLineEdit", "3");
+    type("pMlineEdit", "167");
+    QVERIFY(!text("first2resultLabel").isEmpty());
+    showTab(tab);
+    // The offscreen platform frames its windows too: the main window's
+    // frame comes within the screen once it is known.
+    const QRect area = window->screen()->availableGeometry();
+    QTRY_VERIFY(area.contains(window->frameGeometry()));
+    QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(working() && working()->isVisible());
+    const QRect covered = working()->frameGeometry();
+    QVERIFY(area.contains(covered) && area.contains(window->frameGeometry()));
+    // Too narrow a screen for both: over the main window's captions.
+    QVERIFY(covered.intersects(window->frameGeometry()));
+    auto *scroll = window->findChild<QScrollArea *>(QStringLiteral("formScrollArea"));
+    const QRect view(scroll->viewport()->mapToGlobal(QPoint()), scroll->viewport()->size());
+    int seen = 0;
+    for (QWidget *widget : scroll->widget()->findChildren<QWidget *>()) {
+        if (!qobject_cast<QLineEdit *>(widget) && !qobject_cast<QAbstractButton *>(widget)
+            && widget->objectName() != QLatin1String("first2resultLabel"))
+            continue;
+        if (!widget->isVisible())
+            continue;
+        const QRect box = QRect(widget->mapToGlobal(QPoint()), widget->size()).intersected(view);
+        if (box.isEmpty())
+            continue;
+        ++seen;
+        QVERIFY2(!covered.intersects(box), qPrintable(widget->objectName()));
+    }
+    QVERIFY(seen > 0);
 }
 
 // Openbox's frame: a title bar 24 pixels high and borders of one.

@@ -50,7 +50,7 @@ Beside beside(const QRect &area, const QRect &main, int keepFrom, const QMargins
     // entries are, and the working window in what is left of the width,
     // widened over the main window's captions to a readable width, but
     // never over its entries.
-    placed.main.moveLeft(area.right() + 1 - main.width());
+    placed.main.moveLeft(std::max(area.left(), area.right() + 1 - main.width()));
     const int free = placed.main.left() - area.left();
     const int uncovered = placed.main.left() + std::max(keepFrom, 0) - area.left();
     const int width = std::min({ std::max(free, least + frameWidth), uncovered, outerWidth });
