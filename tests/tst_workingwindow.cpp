@@ -763,8 +763,9 @@ void tst_workingwindow::checkNeverScrollsSideways()
     type("qLineEdit", "89");
     generateKey(8633, { 2 });
     window->showWorking();
-    if (narrowest)
-        working()->resize(working()->readableWidth(), 600);
+    // 720 pixels wide, as it opens beside the main window on a wide screen,
+    // or as narrow as it opens where it covers the main window's captions.
+    working()->resize(narrowest ? working()->readableWidth() : 720, 600);
     working()->setChecking(true);
     auto *check = working()->findChild<QScrollArea *>();
     QVERIFY(check && check->isVisible());

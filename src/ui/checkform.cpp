@@ -162,6 +162,7 @@ void CheckForm::rebuild()
     auto *column = new QVBoxLayout(page);
     score = new QLabel;
     score->setObjectName(QStringLiteral("check:score"));
+    score->setWordWrap(true);
     column->addWidget(score);
     auto *intro = new QLabel(
             steps.isEmpty() ? tr("Проверять пока нечего: сначала получите ключи (шаги 1–3 на "

@@ -294,7 +294,7 @@ void MainWindow::fitScreen()
     setMinimumSize(leastSize.boundedTo(area.size().shrunkBy(frame)));
     const QRect placed = WindowPlacement::within(area, frameGeometry(), frame, wantedSize);
     resize(placed.size().shrunkBy(frame));
-    if (isVisible())
+    if (isVisible() && placed.topLeft() != frameGeometry().topLeft())
         move(placed.topLeft());
 }
 

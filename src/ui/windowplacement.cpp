@@ -3,7 +3,6 @@
 #include "windowplacement.h"
 
 #include <QEvent>
-#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
