@@ -6,6 +6,7 @@
 #include "paillier.h"
 #include "report.h"
 #include "windowdriver.h"
+#include "windowplacement.h"
 #include "working.h"
 #include "workingtext.h"
 #include "workingwindow.h"
@@ -44,7 +45,15 @@ private slots:
     void escapeAndCtrlWClose_data();
     void escapeAndCtrlWClose();
     void opensWithinTheScreen();
+    void neverCoversTheTabsEntries_data();
+    void neverCoversTheTabsEntries();
+    void frameStandsWithinTheFreeArea_data();
+    void frameStandsWithinTheFreeArea();
+    void opensBesideWhereverBothFit_data();
+    void opensBesideWhereverBothFit();
     void longLinesWrapAfterOperators();
+    void checkNeverScrollsSideways_data();
+    void checkNeverScrollsSideways();
     void powersOfZeroAreWorked();
     void menusOpenOnTheLatinLayout_data();
     void menusOpenOnTheLatinLayout();
@@ -539,6 +548,152 @@ void tst_workingwindow::opensWithinTheScreen()
     QCOMPARE(working()->pos(), area.topLeft() + QPoint(30, 20));
 }
 
+// On the test screen, narrower than both windows, the working window opened
+// from each tab covers none of that tab's entries, buttons and results in
+// view, however near the window's left they begin (the homomorphic tab's
+// r and its result stand in its left half).
+void tst_workingwindow::neverCoversTheTabsEntries_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("receiver") << 0;
+    QTest::newRow("sender") << 1;
+    QTest::newRow("homomorphic") << 2;
+}
+
+void tst_workingwindow::neverCoversTheTabsEntries()
+{
+    QFETCH(int, tab);
+    walkGuideRoad();
+    showTab(2);
+    type("rLineEdit", "3");
+    type("pMlineEdit", "167");
+    QVERIFY(!text("first2resultLabel").isEmpty());
+    showTab(tab);
+    // The offscreen platform frames its windows too: the main window's
+    // frame comes within the screen once it is known.
+    const QRect area = window->screen()->availableGeometry();
+    QTRY_VERIFY(area.contains(window->frameGeometry()));
+    QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(working() && working()->isVisible());
+    const QRect covered = working()->frameGeometry();
+    QVERIFY(area.contains(covered) && area.contains(window->frameGeometry()));
+    // Too narrow a screen for both: over the main window's captions.
+    QVERIFY(covered.intersects(window->frameGeometry()));
+    auto *scroll = window->findChild<QScrollArea *>(QStringLiteral("formScrollArea"));
+    const QRect view(scroll->viewport()->mapToGlobal(QPoint()), scroll->viewport()->size());
+    int seen = 0;
+    for (QWidget *widget : scroll->widget()->findChildren<QWidget *>()) {
+        if (!qobject_cast<QLineEdit *>(widget) && !qobject_cast<QAbstractButton *>(widget)
+            && widget->objectName() != QLatin1String("first2resultLabel"))
+            continue;
+        if (!widget->isVisible())
+            continue;
+        const QRect box = QRect(widget->mapToGlobal(QPoint()), widget->size()).intersected(view);
+        if (box.isEmpty())
+            continue;
+        ++seen;
+        QVERIFY2(!covered.intersects(box), qPrintable(widget->objectName()));
+    }
+    QVERIFY(seen > 0);
+}
+
+// Openbox's frame: a title bar 24 pixels high and borders of one.
+static const QMargins openboxFrame(1, 24, 1, 1);
+
+// A window framed by the window manager stands within the free area, title
+// bar and status bar included, moved no further than it must be; a window
+// already within it keeps its place.
+void tst_workingwindow::frameStandsWithinTheFreeArea_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<bool>("framed");
+    QTest::addColumn<QSize>("wanted");
+    QTest::addColumn<QRect>("placed");
+
+    // The main window on 1280×800 at scale 1.5 (853×533), as large as its
+    // form: the frame over the screen's foot, shrunk into it.
+    QTest::newRow("too tall") << QRect(0, 0, 853, 533) << QRect(0, 0, 855, 558) << true
+                              << QSize(969, 560) << QRect(0, 0, 853, 533);
+    QTest::newRow("fits where it is") << QRect(0, 0, 1920, 1080) << QRect(475, 253, 971, 605)
+                                      << true << QSize(969, 580) << QRect(475, 253, 971, 605);
+    QTest::newRow("over the right edge") << QRect(0, 0, 1366, 768) << QRect(900, 500, 722, 665)
+                                         << true << QSize(720, 640) << QRect(644, 103, 722, 665);
+    // A second screen to the right, its panel at the top.
+    QTest::newRow("second screen") << QRect(1920, 30, 1280, 770) << QRect(1800, 0, 722, 665) << true
+                                   << QSize(720, 640) << QRect(1920, 30, 722, 665);
+    QTest::newRow("no window manager") << QRect(0, 0, 800, 600) << QRect(10, 10, 969, 560) << false
+                                       << QSize(969, 560) << QRect(0, 10, 800, 560);
+}
+
+void tst_workingwindow::frameStandsWithinTheFreeArea()
+{
+    QFETCH(QRect, area);
+    QFETCH(QRect, frame);
+    QFETCH(bool, framed);
+    QFETCH(QSize, wanted);
+    QFETCH(QRect, placed);
+    QCOMPARE(WindowPlacement::within(area, frame, framed ? openboxFrame : QMargins(), wanted),
+             placed);
+}
+
+// The two windows' frames on the free area: side by side at full width
+// wherever both fit, the main window moved aside only as far as it must;
+// else the working window at the left, as wide as the room beside the main
+// window or a readable width, and over the main window's captions only,
+// never its entries. keepFrom is where those begin in the main window;
+// the working window wants 720×640 and reads down to 390 pixels.
+void tst_workingwindow::opensBesideWhereverBothFit_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<int>("keepFrom");
+    QTest::addColumn<QRect>("mainPlaced");
+    QTest::addColumn<QRect>("workingPlaced");
+
+    const QRect fullHd(0, 0, 1920, 1080);
+    QTest::newRow("room at the right") << fullHd << QRect(0, 0, 971, 605) << 600
+                                       << QRect(0, 0, 971, 605) << QRect(971, 0, 722, 665);
+    QTest::newRow("room at the left") << fullHd << QRect(949, 100, 971, 605) << 600
+                                      << QRect(949, 100, 971, 605) << QRect(227, 100, 722, 665);
+    // The window manager's place in the middle leaves neither side room.
+    QTest::newRow("centred") << fullHd << QRect(475, 253, 971, 605) << 600
+                             << QRect(722, 253, 971, 605) << QRect(0, 253, 722, 665);
+    QTest::newRow("centred, more room right")
+            << fullHd << QRect(400, 253, 971, 605) << 600 << QRect(227, 253, 971, 605)
+            << QRect(1198, 253, 722, 665);
+    // Tall: the working window's foot on the screen.
+    QTest::newRow("low") << fullHd << QRect(0, 900, 971, 180) << 600 << QRect(0, 900, 971, 180)
+                         << QRect(971, 415, 722, 665);
+    // Not both whole: the working window in the width left, side by side.
+    QTest::newRow("1600×1200") << QRect(0, 0, 1600, 1200) << QRect(300, 300, 971, 605) << 600
+                               << QRect(629, 300, 971, 605) << QRect(0, 300, 629, 665);
+    // Less than a readable width left: over the captions.
+    QTest::newRow("1280×800") << QRect(0, 0, 1280, 800) << QRect(0, 0, 971, 605) << 600
+                              << QRect(309, 0, 971, 605) << QRect(0, 0, 392, 665);
+    QTest::newRow("1366×768 at 1.5") << QRect(0, 0, 910, 512) << QRect(0, 0, 910, 512) << 600
+                                     << QRect(0, 0, 910, 512) << QRect(0, 0, 392, 512);
+    // The entries begin within a readable width: they stay uncovered.
+    QTest::newRow("entries near the left") << QRect(0, 0, 910, 512) << QRect(0, 0, 910, 512) << 250
+                                           << QRect(0, 0, 910, 512) << QRect(0, 0, 250, 512);
+    QTest::newRow("second screen") << QRect(1920, 30, 1280, 770) << QRect(1920, 30, 971, 605) << 600
+                                   << QRect(2229, 30, 971, 605) << QRect(1920, 30, 392, 665);
+}
+
+void tst_workingwindow::opensBesideWhereverBothFit()
+{
+    QFETCH(QRect, area);
+    QFETCH(QRect, main);
+    QFETCH(int, keepFrom);
+    QFETCH(QRect, mainPlaced);
+    QFETCH(QRect, workingPlaced);
+    const WindowPlacement::Beside placed =
+            WindowPlacement::beside(area, main, keepFrom, openboxFrame, QSize(720, 640), 390);
+    QCOMPARE(placed.main, mainPlaced);
+    QCOMPARE(placed.working, workingPlaced);
+    QVERIFY(area.contains(placed.main) && area.contains(placed.working));
+}
+
 // On the largest key, with every result on screen and a nine-digit r, a
 // narrow window needs no horizontal scrolling: lines wrap after an
 // operator, never before one, and the folded powers' links stay in view.
@@ -589,6 +744,55 @@ void tst_workingwindow::longLinesWrapAfterOperators()
         }
     }
     QVERIFY(wrapped > 0);
+}
+
+// The check on the largest key, at the width the working window opens with
+// and at its readable width: its lines wrap, a row of Euclid's table goes
+// on in the next line, and nothing scrolls sideways.
+void tst_workingwindow::checkNeverScrollsSideways_data()
+{
+    QTest::addColumn<bool>("narrowest");
+    QTest::newRow("first width") << false;
+    QTest::newRow("readable width") << true;
+}
+
+void tst_workingwindow::checkNeverScrollsSideways()
+{
+    QFETCH(bool, narrowest);
+    type("pLineEdit", "97");
+    type("qLineEdit", "89");
+    generateKey(8633, { 2 });
+    window->showWorking();
+    // 720 pixels wide, as it opens beside the main window on a wide screen,
+    // or as narrow as it opens where it covers the main window's captions.
+    working()->resize(narrowest ? working()->readableWidth() : 720, 600);
+    working()->setChecking(true);
+    auto *check = working()->findChild<QScrollArea *>();
+    QVERIFY(check && check->isVisible());
+    QTRY_VERIFY(check->widget() && check->widget()->isVisible());
+    QTRY_COMPARE(check->horizontalScrollBar()->maximum(), 0);
+    const QWidget *page = check->widget();
+    QVERIFY2(page->width() <= check->viewport()->width(),
+             qPrintable(
+                     QStringLiteral("%1 > %2").arg(page->width()).arg(check->viewport()->width())));
+    // Every line, entry and button within the page's width; the rows of
+    // Euclid's table, three entries each, take more than one line.
+    int wrappedRows = 0;
+    for (const QLineEdit *entry : page->findChildren<QLineEdit *>()) {
+        const QWidget *piece = entry->parentWidget();
+        const QRect box(piece->mapTo(page, QPoint()), piece->size());
+        QVERIFY2(page->rect().contains(box), qPrintable(entry->objectName()));
+        const QString name = entry->objectName();
+        if (name.endsWith(QLatin1String("/quotient"))
+            && name.startsWith(QLatin1String("check:euclid/"))) {
+            const QString row = name.section(QLatin1Char('/'), 0, 1);
+            const auto *x = page->findChild<QLineEdit *>(row + QStringLiteral("/coefficient"));
+            if (x && x->mapTo(page, QPoint()).y() > entry->mapTo(page, QPoint()).y())
+                ++wrappedRows;
+        }
+    }
+    if (narrowest)
+        QVERIFY(wrappedRows > 0);
 }
 
 // r = 0 and M = 0 raise to the power 0: one line says why the result is 1,

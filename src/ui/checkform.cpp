@@ -6,6 +6,7 @@
 #include "programtexts.h"
 
 #include "workingtext.h"
+#include "wrappingline.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -161,6 +162,7 @@ void CheckForm::rebuild()
     auto *column = new QVBoxLayout(page);
     score = new QLabel;
     score->setObjectName(QStringLiteral("check:score"));
+    score->setWordWrap(true);
     column->addWidget(score);
     auto *intro = new QLabel(
             steps.isEmpty() ? tr("Проверять пока нечего: сначала получите ключи (шаги 1–3 на "
@@ -207,13 +209,11 @@ void CheckForm::rebuild()
 
 QLabel *CheckForm::blankLine(const QString &text)
 {
-    auto *label = new QLabel;
+    // As wide as its text where the window has room, wrapped after an
+    // operator where it has not: the check never scrolls sideways.
+    auto *label = new LineLabel;
     label->setTextFormat(Qt::RichText);
-    // Only a line longer than a window is wide wraps: a short one wrapped
-    // beside its entry would break after every other word.
-    QString plain = text;
-    plain.remove(QRegularExpression(QStringLiteral("<[^>]*>|\\[\\[[^|\\]]*\\||\\]\\]")));
-    label->setWordWrap(plain.size() > 90);
+    label->setWordWrap(true);
     static const QRegularExpression used(QStringLiteral("\\[\\[([^|\\]]*)\\|"));
     QRegularExpressionMatchIterator found = used.globalMatch(text);
     while (found.hasNext())
@@ -257,17 +257,20 @@ void CheckForm::addRow(QWidget *page, int index)
             [this, entry](const QString &text) { edited(rowOf(entry), text); });
     connect(row.reveal, &QPushButton::clicked, this, [this, entry] { reveal(rowOf(entry)); });
 
-    // A row of Euclid's table is one line of entries.
+    // A row of Euclid's table is one line of entries where the window is
+    // wide enough, and goes on in the next line where it is not; each line
+    // up to its entry wraps after an operator where it must.
     if (!step.continues || !line) {
-        line = new QHBoxLayout;
+        line = new WrappingLine;
         column->addLayout(line);
     }
-    line->addWidget(row.label);
-    line->addWidget(row.entry);
-    line->addWidget(row.reveal);
-    const bool last = index + 1 >= steps.size() || !steps[index + 1].continues;
-    if (last)
-        line->addStretch(1);
+    auto *piece = new QWidget;
+    auto *together = new QHBoxLayout(piece);
+    together->setContentsMargins(0, 0, 0, 0);
+    together->addWidget(row.label);
+    together->addWidget(row.entry);
+    together->addWidget(row.reveal);
+    line->addWidget(piece);
     // Under its line, where a hint of any length wraps at the window's
     // width; a row of a table keeps its entries side by side.
     row.verdict->setContentsMargins(20, 0, 0, 0);

@@ -14,6 +14,7 @@ class Exercise;
 QT_BEGIN_NAMESPACE
 class QCheckBox;
 class QHBoxLayout;
+class QLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -98,7 +99,7 @@ private:
     // The lines, by number, that write out each step's number.
     QMultiHash<QString, int> linesUsing;
     QLabel *score = nullptr;
-    QHBoxLayout *line = nullptr;
+    QLayout *line = nullptr;
     bool stale = true;
 };
 

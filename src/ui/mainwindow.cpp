@@ -17,10 +17,12 @@
 #include "report.h"
 #include "resultlabelaccessible.h"
 #include "savedialog.h"
+#include "windowplacement.h"
 #include "working.h"
 #include "workingtips.h"
 #include "workingwindow.h"
 
+#include <QAbstractButton>
 #include <QActionGroup>
 #include <QApplication>
 #include <QDir>
@@ -39,6 +41,7 @@
 #include <QTimer>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <climits>
 #include <iterator>
 #include <utility>
@@ -179,7 +182,12 @@ void MainWindow::setUpMenus()
     menuBar()->ensurePolished();
     const QSize menuHeight(0, menuBar()->sizeHint().height());
     letFormScroll(formMinimum - QSize(0, statusBar()->sizeHint().height()));
-    fitScreen(formMinimum + menuHeight, formSize + menuHeight);
+    leastSize = formMinimum + menuHeight;
+    wantedSize = formSize + menuHeight;
+    fitScreen();
+    // Once the window manager has framed the window, and on every other
+    // screen, the frame stands within the free area as well.
+    WindowPlacement::whenFramed(this, [this] { fitScreen(); });
 
     const std::pair<QWidget *, const char *> results[] = {
         { ui->label_13, "key" },
@@ -275,13 +283,40 @@ void MainWindow::letFormScroll(const QSize &formMinimum)
 }
 
 // The window is as large as its form, and never larger than the free area
-// of its screen: on a small or dense screen (1920×1080 at twice the scale is
-// 960×540) the form scrolls instead.
-void MainWindow::fitScreen(const QSize &least, const QSize &wanted)
+// of its screen less the window manager's frame: on a small or dense screen
+// (1920×1080 at twice the scale is 960×540) the form scrolls instead. Before
+// the window is shown the window manager places it; after, its frame is
+// moved no further than it takes to stand within the area.
+void MainWindow::fitScreen()
 {
-    const QSize room = screen()->availableGeometry().size();
-    setMinimumSize(least.boundedTo(room));
-    resize(wanted.boundedTo(room));
+    const QRect area = WindowPlacement::freeArea(this);
+    const QMargins frame = WindowPlacement::frameOf(this);
+    setMinimumSize(leastSize.boundedTo(area.size().shrunkBy(frame)));
+    const QRect placed = WindowPlacement::within(area, frameGeometry(), frame, wantedSize);
+    resize(placed.size().shrunkBy(frame));
+    if (isVisible() && placed.topLeft() != frameGeometry().topLeft())
+        move(placed.topLeft());
+}
+
+// How far from the frame's left edge the current tab's entries, buttons and
+// results begin, as the form is scrolled now.
+int MainWindow::keepUncovered() const
+{
+    const QWidget *page = ui->tabWidget->currentWidget();
+    int left = frameGeometry().width();
+    auto keep = [&](const QWidget *widget) {
+        if (widget->isVisibleTo(page))
+            left = std::min(left, widget->mapTo(this, QPoint()).x());
+    };
+    for (const QWidget *widget : page->findChildren<QLineEdit *>())
+        keep(widget);
+    for (const QWidget *widget : page->findChildren<QAbstractButton *>())
+        keep(widget);
+    for (const QWidget *widget : std::as_const(results)) {
+        if (page->isAncestorOf(widget))
+            keep(widget);
+    }
+    return std::max(0, left + geometry().left() - frameGeometry().left());
 }
 
 // A result's context menu, by mouse or by the menu key on a result that has
@@ -289,6 +324,7 @@ void MainWindow::fitScreen(const QSize &least, const QSize &wanted)
 // its own menu and gets the same action added.
 void MainWindow::offerWorking(QWidget *result, const QString &step)
 {
+    results.append(result);
     result->setContextMenuPolicy(Qt::CustomContextMenu);
     if (qobject_cast<QLabel *>(result)) {
         result->setFocusPolicy(Qt::ClickFocus);
@@ -315,7 +351,7 @@ void MainWindow::showWorking(const QString &step)
         workingWindow = new WorkingWindow(model, this);
         workingWindow->setExercise(model->results());
         // Once: after that it opens where the student last put it.
-        workingWindow->placeBeside(this);
+        workingWindow->placeBeside(this, keepUncovered());
     }
     workingWindow->showStep(step);
 }

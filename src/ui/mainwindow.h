@@ -58,7 +58,8 @@ private:
     void addLambdaChoice(QMenu *menu);
     void askOwnNumbers();
     void letFormScroll(const QSize &formMinimum);
-    void fitScreen(const QSize &least, const QSize &wanted);
+    void fitScreen();
+    int keepUncovered() const;
     void saveReport();
     void saveReportOf(const ReportAuthor &author);
     void makeClassFiles();
@@ -97,6 +98,12 @@ private:
     // The numbers of each step as its results were last shown, by step.
     QHash<int, QByteArray> shownNumbers;
     WorkingWindow *workingWindow = nullptr;
+    // The window's least and wanted size, its frame aside: the form's and
+    // the menu bar's.
+    QSize leastSize;
+    QSize wantedSize;
+    // The widgets that show a result, which the working window never covers.
+    QList<QWidget *> results;
     bool publishing = false;
     // Ends a refused edit's message after a while, as the next accepted
     // edit or a tab change does before.

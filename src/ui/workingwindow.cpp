@@ -6,6 +6,7 @@
 #include "exercise.h"
 #include "exerciseworking.h"
 #include "sectioneddocument.h"
+#include "windowplacement.h"
 
 #include <QEvent>
 #include <QFont>
@@ -76,36 +77,42 @@ WorkingWindow::WorkingWindow(Exercise *model, QWidget *parent)
     layout->addWidget(browser);
     layout->addWidget(form);
     resize(720, 640);
+    // The window manager's frame stands within the screen's free area too,
+    // as soon as it is known; after that the window stays where the student
+    // puts it.
+    WindowPlacement::whenFramed(this, [this] {
+        const QMargins frame = WindowPlacement::frameOf(this);
+        const QRect placed = WindowPlacement::within(WindowPlacement::freeArea(this),
+                                                     frameGeometry(), frame, size());
+        resize(placed.size().shrunkBy(frame));
+        move(placed.topLeft());
+    });
     // A window of its own closes as dialogs and editors' windows do.
     for (const QKeySequence &keys :
          { QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W) })
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
 }
 
-void WorkingWindow::placeBeside(const QWidget *window)
+void WorkingWindow::placeBeside(QWidget *window, int keepFrom)
 {
-    const QRect area = window->screen()->availableGeometry();
-    const QRect main = window->frameGeometry();
     // This window's frame is not known before it is shown; the main
-    // window's is the best guess, from the same window manager.
-    const QMargins frame(
-            window->geometry().left() - main.left(), window->geometry().top() - main.top(),
-            main.right() - window->geometry().right(), main.bottom() - window->geometry().bottom());
-    const int frameWidth = frame.left() + frame.right();
-    const int frameHeight = frame.top() + frame.bottom();
-    const int leftRoom = main.left() - area.left();
-    const int rightRoom = area.right() - main.right();
-    // Its whole width or not beside: the check's entries and verdicts need
-    // it. Where neither side has room, it covers the captions at the main
-    // window's left, and the entries and numbers at its right stay in view.
-    const int outerWidth = std::min(width() + frameWidth, area.width());
-    int x = std::clamp(main.left(), area.left(), area.right() + 1 - outerWidth);
-    if (std::max(leftRoom, rightRoom) >= outerWidth)
-        x = rightRoom >= leftRoom ? main.right() + 1 : main.left() - outerWidth;
-    const int outerHeight = std::min(height() + frameHeight, area.height());
-    const int y = std::clamp(main.top(), area.top(), area.bottom() + 1 - outerHeight);
-    resize(outerWidth - frameWidth, outerHeight - frameHeight);
-    move(x, y);
+    // window's is the best guess, from the same window manager, and the
+    // frame is set right once it is known.
+    const QMargins frame = WindowPlacement::frameOf(window);
+    const WindowPlacement::Beside placed =
+            WindowPlacement::beside(WindowPlacement::freeArea(window), window->frameGeometry(),
+                                    keepFrom, frame, size(), readableWidth());
+    window->move(placed.main.topLeft());
+    resize(placed.working.size().shrunkBy(frame));
+    move(placed.working.topLeft());
+}
+
+// Some fifty characters of the working's text a line beside the scroll
+// bar: a line of Euclid's table or a step of a power, wrapped after an
+// operator, stays a line or two.
+int WorkingWindow::readableWidth() const
+{
+    return fontMetrics().averageCharWidth() * 50 + 40;
 }
 
 WorkingWindow::~WorkingWindow() = default;

@@ -48,11 +48,14 @@ public:
     // Whether the window asks for the numbers instead of showing them.
     bool isChecking() const;
     void setChecking(bool checking);
-    // Opens beside the window, not over it, on the side with more room and
-    // within its screen's free area; where there is no room beside it, over
-    // the captions at the window's left, which leaves its entries and
-    // numbers at the right in view.
-    void placeBeside(const QWidget *window);
+    // Opens beside the window, not over it, moving the window aside if it
+    // must, within their screen's free area; where both do not fit, at the
+    // area's left, over the window's captions but never over the window
+    // from keepFrom (from its frame's left edge) on, where its entries and
+    // numbers are.
+    void placeBeside(QWidget *window, int keepFrom);
+    // The width below which the working no longer reads as lines.
+    int readableWidth() const;
     QPushButton *checkButton() const { return checkToggle; }
     // For each intermediate number of the exercise as it is now, whether
     // the student's first entry was right, wrong or revealed, or none yet.
