@@ -455,15 +455,17 @@ QString Exercise::propertiesOpenedNote() const
             .arg(now.decryption ? now.decryption->decrypted : 0);
 }
 
-// Each power and μ in the form chosen.
+// Each power and μ in the form chosen. The answers of both forms are kept
+// up to date: a first entry of the other form still counts.
 QVector<CheckStep> Exercise::checkSteps() const
 {
+    QVector<CheckStep> all = ::checkSteps(now);
+    forgetChangedAnswers(all);
     QVector<CheckStep> steps;
-    for (CheckStep &step : ::checkSteps(now)) {
+    for (CheckStep &step : all) {
         if (step.group.isEmpty() || step.whole == wholeGroups.contains(step.group))
             steps.append(std::move(step));
     }
-    forgetChangedAnswers(steps);
     return steps;
 }
 
@@ -499,6 +501,7 @@ Exercise::Answer &Exercise::answerFor(const CheckStep &step)
         found = Answer();
     found.expected = step.expected;
     found.inputs = step.inputs;
+    found.written = answerText(step);
     return found;
 }
 
@@ -521,9 +524,9 @@ bool Exercise::judgeAnswer(const CheckStep &step, const QString &text)
         judged.first = judged.current;
         judged.firstEntry = text;
         if (judged.current == CheckResult::Wrong) {
-            const QString hint = wrongHint(step, value);
+            const QString hint = ::wrongHint(step, value);
             if (hint != step.hint)
-                judged.firstSlip = hint;
+                judged.firstSlip = filled(hint);
         }
     }
     return true;
@@ -544,16 +547,36 @@ void Exercise::revealAnswer(const CheckStep &step)
 // to.
 QVector<CheckResult> Exercise::checkResults() const
 {
+    QVector<CheckStep> all = ::checkSteps(now);
+    forgetChangedAnswers(all);
+    const auto isAsked = [this](const CheckStep &step) {
+        return step.group.isEmpty() || step.whole == wholeGroups.contains(step.group);
+    };
+    QSet<QString> askedIds;
+    for (const CheckStep &step : std::as_const(all)) {
+        if (isAsked(step))
+            askedIds.insert(step.id);
+    }
     QVector<CheckResult> results;
-    for (const CheckStep &step : checkSteps()) {
+    QSet<QString> listed;
+    for (const CheckStep &step : std::as_const(all)) {
+        const bool asked = isAsked(step);
+        const auto found = answers.constFind(step.id);
+        const bool entered = found != answers.cend() && found->first != CheckResult::Unchecked;
+        // The last line of a power and its one entry share an answer: it
+        // is counted once, where it is asked.
+        if (listed.contains(step.id) || (!asked && askedIds.contains(step.id))
+            || (!asked && !entered))
+            continue;
+        listed.insert(step.id);
         CheckResult result { step.id,
                              step.label,
                              step.expected,
                              {},
                              CheckResult::Unchecked,
                              {},
-                             CheckResult::Unchecked };
-        const auto found = answers.constFind(step.id);
+                             CheckResult::Unchecked,
+                             asked };
         if (found != answers.cend()) {
             result.first = found->first;
             result.firstEntry = found->firstEntry;
@@ -567,27 +590,36 @@ QVector<CheckResult> Exercise::checkResults() const
 
 Exercise::Score Exercise::score() const
 {
-    return score(checkSteps());
-}
-
-Exercise::Score Exercise::score(const QVector<CheckStep> &steps) const
-{
-    Score score;
-    for (const CheckStep &step : steps) {
-        const Answer found = answers.value(step.id);
-        score.right += found.first == CheckResult::Right ? 1 : 0;
-        score.tried += found.first == CheckResult::Right || found.first == CheckResult::Wrong;
-        score.shown += found.current == CheckResult::Shown ? 1 : 0;
-        score.left += found.current != CheckResult::Right && found.current != CheckResult::Shown;
-    }
-    return score;
+    return checkScore(checkResults());
 }
 
 QString Exercise::scoreText(const Score &score)
 {
+    if (score.left == 0 && score.tried + score.shown > 0)
+        return tr("Все числа найдены: верно с первой попытки %1 из %2, показано: %3")
+                .arg(score.right)
+                .arg(score.tried)
+                .arg(score.shown);
     return tr("Верно с первой попытки: %1 из %2, показано: %3, осталось: %4")
             .arg(score.right)
             .arg(score.tried)
             .arg(score.shown)
             .arg(score.left);
+}
+
+QString Exercise::filled(const QString &text) const
+{
+    return fillBlanks(text, [this](const QString &id) {
+        const auto found = answers.constFind(id);
+        return found != answers.cend()
+                        && (found->current == CheckResult::Right
+                            || found->current == CheckResult::Shown)
+                ? found->written
+                : QString();
+    });
+}
+
+QString Exercise::wrongHint(const CheckStep &step, int64_t value) const
+{
+    return filled(::wrongHint(step, value));
 }

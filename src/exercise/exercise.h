@@ -133,6 +133,8 @@ public:
         QString firstEntry;
         QString firstSlip;
         QString text;
+        // The number as lines and hints write it once found.
+        QString written;
     };
     QVector<CheckStep> checkSteps() const;
     // A power or μ asked as one entry («только ответ») rather than line by
@@ -150,20 +152,19 @@ public:
     // «Показать»: the step's number is shown, and counts as not found;
     // a step already right stays right.
     void revealAnswer(const CheckStep &step);
+    // Every step asked now, and every first entry of a step of the other
+    // form («только ответ» or not) judged or shown under these inputs: no
+    // switch of form ever takes a first entry out of the count.
     QVector<CheckResult> checkResults() const;
-    // How the check stands: entries right at the first try of those tried,
-    // entries the program showed, and entries neither right nor shown yet.
-    struct Score
-    {
-        int right = 0;
-        int tried = 0;
-        int shown = 0;
-        int left = 0;
-    };
+    using Score = CheckScore;
     Score score() const;
-    // The same for the steps as checkSteps() gave them last.
-    Score score(const QVector<CheckStep> &steps) const;
+    // The score line; it says when nothing is left to find.
     static QString scoreText(const Score &score);
+    // A line or hint with the numbers found so far written out and a
+    // letter for every other.
+    QString filled(const QString &text) const;
+    // wrongHint() for the student: its blanks filled in.
+    QString wrongHint(const CheckStep &step, int64_t value) const;
 
 signals:
     // After every change of an input, a key or a k: every result, reason
