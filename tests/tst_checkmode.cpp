@@ -42,6 +42,7 @@ private slots:
     void answersBelongToTheirExercise();
     void returnPressesTheFocusedButton();
     void returnMovesOnAndTheBlanksFillIn();
+    void answerOnlyKeepsItsPlace();
 
 private:
     void followed();
@@ -423,7 +424,8 @@ void tst_checkmode::leavingShowsTheWholeWorking()
     walkGuideRoad();
     startChecking();
     QAbstractButton *toggle = working()->checkButton();
-    QCOMPARE(toggle->text(), QString::fromUtf8("Проверить себя"));
+    // The button says what it does now.
+    QCOMPARE(toggle->text(), QString::fromUtf8("Вернуться к ходу вычислений"));
     QVERIFY(toggle->isChecked());
     QVERIFY(!working()->text()->isVisible());
     QVERIFY(checkEntry(QStringLiteral("u"))->isVisible());
@@ -431,6 +433,8 @@ void tst_checkmode::leavingShowsTheWholeWorking()
 
     QTest::mouseClick(toggle, Qt::LeftButton);
     QVERIFY(!working()->isChecking());
+    QCOMPARE(toggle->text(), QString::fromUtf8("Проверить себя"));
+    QCOMPARE(accessible(toggle, QAccessible::Name), QString::fromUtf8("Проверить себя"));
     QVERIFY(working()->text()->isVisible());
     QVERIFY(!checkEntry(QStringLiteral("u"))->isVisible());
     const QString text = working()->text()->toPlainText();
@@ -482,7 +486,7 @@ void tst_checkmode::tabWalksEveryEntryAndButton()
     QCOMPARE(accessible(checkEntry(QStringLiteral("euclid/2/remainder")), QAccessible::Name),
              QString::fromUtf8("Евклид, строка 2: остаток"));
     QCOMPARE(accessible(working()->checkButton(), QAccessible::Name),
-             QString::fromUtf8("Проверить себя"));
+             QString::fromUtf8("Вернуться к ходу вычислений"));
     QVERIFY(QAccessible::queryAccessibleInterface(working()->checkButton())->state().checkable);
 
     working()->checkButton()->setFocus();
@@ -792,6 +796,38 @@ void tst_checkmode::returnMovesOnAndTheBlanksFillIn()
     QCOMPARE(score->text(),
              QString::fromUtf8("Верно с первой попытки: 1 из 2, показано: 1, осталось: %1")
                      .arg(all - 3));
+}
+
+// Ticking «только ответ» far down the check keeps that power's box, with
+// the focus, where it was; the score line stays in view over the lines
+// however far they are scrolled.
+void tst_checkmode::answerOnlyKeepsItsPlace()
+{
+    walkGuideRoad();
+    startChecking();
+    auto *area = working()->findChild<QScrollArea *>();
+    QVERIFY(area);
+    const QString name = QStringLiteral("whole:cipher/message");
+    auto *box = area->widget()->findChild<QCheckBox *>(name);
+    QVERIFY(box);
+    // The box at the top of the view, the rest of the check below it.
+    area->verticalScrollBar()->setValue(box->mapTo(area->widget(), QPoint()).y() - 10);
+    QVERIFY(area->verticalScrollBar()->value() > 0);
+    box->setFocus();
+    const int top = box->mapTo(area->viewport(), QPoint()).y();
+    QTest::keyClick(box, Qt::Key_Space);
+    box = area->widget()->findChild<QCheckBox *>(name);
+    QVERIFY(box->isChecked());
+    QCOMPARE(working()->focusWidget(), box);
+    QCOMPARE(box->mapTo(area->viewport(), QPoint()).y(), top);
+    QVERIFY(top + box->height() <= area->viewport()->height());
+
+    auto *score = working()->findChild<QLabel *>(QStringLiteral("check:score"));
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    QVERIFY(score->isVisible());
+    QVERIFY(!area->widget()->isAncestorOf(score));
+    QCOMPARE(score->geometry().bottom() < area->viewport()->geometry().top(), true);
+    QVERIFY(score->text().startsWith(QString::fromUtf8("Верно с первой попытки: 0 из 0")));
 }
 
 QTEST_MAIN(tst_checkmode)

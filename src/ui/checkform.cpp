@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -31,9 +32,15 @@ QLabel *heading(const QString &text)
 
 } // namespace
 
-CheckForm::CheckForm(Exercise *model, QWidget *parent) : QScrollArea(parent), model(model)
+CheckForm::CheckForm(Exercise *model, QWidget *parent)
+    : QScrollArea(parent), model(model), score(new QLabel(this))
 {
     setWidgetResizable(true);
+    score->setObjectName(QStringLiteral("check:score"));
+    score->setWordWrap(true);
+    score->setMargin(4);
+    score->setAutoFillBackground(true);
+    score->hide();
     // Tab goes from entry to entry; the area scrolls to each by itself.
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(tr("Проверка вычислений"));
@@ -119,9 +126,6 @@ void CheckForm::rebuild()
 
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
-    score = new QLabel;
-    score->setObjectName(QStringLiteral("check:score"));
-    column->addWidget(score);
     auto *intro = new QLabel(
             steps.isEmpty() ? tr("Проверять пока нечего: сначала получите ключи (шаги 1–3 на "
                                  "вкладке «Получатель»).")
@@ -259,12 +263,26 @@ void CheckForm::refreshLine(const QPair<QLabel *, QString> &written)
 
 void CheckForm::showScore()
 {
-    if (!score)
-        return;
     const QString text = steps.isEmpty() ? QString() : Exercise::scoreText(model->score());
-    if (score->text() != text)
-        score->setText(text);
+    if (score->text() == text && score->isHidden() == text.isEmpty())
+        return;
+    score->setText(text);
     score->setVisible(!text.isEmpty());
+    placeScore();
+}
+
+void CheckForm::placeScore()
+{
+    const QRect inside = contentsRect();
+    const int height = score->isHidden() ? 0 : score->heightForWidth(inside.width());
+    setViewportMargins(0, height, 0, 0);
+    score->setGeometry(inside.left(), inside.top(), inside.width(), height);
+}
+
+void CheckForm::resizeEvent(QResizeEvent *event)
+{
+    placeScore();
+    QScrollArea::resizeEvent(event);
 }
 
 // Return on a right number moves on to the next number still to do; on a
@@ -294,11 +312,20 @@ void CheckForm::returnPressed(int index)
 
 void CheckForm::chooseForm(const QString &group, bool whole)
 {
+    const QString name = QStringLiteral("whole:") + group;
+    // The box stays where it was on the screen, whatever the lines around
+    // it become, and keeps the focus.
+    int shownAt = 0;
+    if (auto *box = widget()->findChild<QCheckBox *>(name))
+        shownAt = box->mapTo(viewport(), QPoint()).y();
     model->setAnswerOnly(group, whole);
     setSteps(model->checkSteps());
-    // The choice's own box, laid out anew, keeps the focus.
-    if (auto *box = widget()->findChild<QCheckBox *>(QStringLiteral("whole:") + group))
+    if (auto *box = widget()->findChild<QCheckBox *>(name)) {
+        widget()->layout()->activate();
+        verticalScrollBar()->setValue(box->mapTo(widget(), QPoint()).y() - shownAt);
         box->setFocus();
+        ensureWidgetVisible(box, 0, 0);
+    }
 }
 
 int CheckForm::rowOf(const QLineEdit *entry) const

@@ -50,6 +50,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     struct Row
@@ -76,6 +77,8 @@ private:
     void refreshLines(const QString &id);
     void refreshLine(const QPair<QLabel *, QString> &written);
     void showScore();
+    // The score line sits over the scrolling lines, always in view.
+    void placeScore();
     void returnPressed(int index);
     void chooseForm(const QString &group, bool whole);
     // The row of an entry, or -1 for an entry of rows laid out before.

@@ -138,6 +138,9 @@ QVector<CheckResult> WorkingWindow::checkResults() const
 
 void WorkingWindow::showChecking(bool checking)
 {
+    // The button says what pressing it does now.
+    checkToggle->setText(checking ? tr("Вернуться к ходу вычислений") : tr("Проверить себя"));
+    checkToggle->setAccessibleName(checkToggle->text());
     if (checking)
         form->setSteps(model->checkSteps());
     browser->setVisible(!checking);
