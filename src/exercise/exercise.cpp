@@ -339,6 +339,10 @@ QString Exercise::rule(Input input) const
 
 QString Exercise::fault(Input input) const
 {
+    if (input == Input::P || input == Input::Q) {
+        const QString reason = primeFault(input);
+        return reason.isEmpty() ? reason : keyOnScreen() + reason;
+    }
     const std::optional<int32_t> typedValue = this->input(input);
     if (!typedValue || !keyExists())
         return QString();
@@ -389,13 +393,51 @@ QString Exercise::pairFault() const
 {
     if (!refusal.isEmpty())
         return refusal;
+    // «Генерировать» is named only while it can be pressed: with two primes.
+    if (!primesReady()) {
+        for (Input prime : { Input::P, Input::Q }) {
+            const QString reason = primeFault(prime);
+            if (!reason.isEmpty())
+                return keyOnScreen() + reason;
+        }
+        if (keyExists())
+            return keyOnScreen() + tr("Для нового ключа введите простые p и q (шаги 1–2).");
+        return QString();
+    }
+    if (!keyOnScreen().isEmpty())
+        return keyOnScreen() + tr("Для новых p и q нажмите «Генерировать» (шаг 3).");
+    return QString();
+}
+
+QString Exercise::keyOnScreen() const
+{
     const KeyGeneration &generation = now.generation;
     if (keyExists() && (now.p != generation.p || now.q != generation.q))
-        return tr("Ключ на экране построен для p = %1, q = %2. Для новых p и q нажмите "
-                  "«Генерировать» (шаг 3).")
+        return tr("Ключ на экране построен для p = %1, q = %2. ")
                 .arg(generation.p)
                 .arg(generation.q);
     return QString();
+}
+
+// Why a typed p or q is not prime, as a student checks it: its smallest
+// divisor and the other factor.
+QString Exercise::primeFault(Input prime) const
+{
+    const std::optional<int32_t> value = input(prime);
+    if (!value || isPrime(*value))
+        return QString();
+    if (*value < 2)
+        return tr("%1 = %2 — не простое число: простые числа начинаются с 2.")
+                .arg(name(prime))
+                .arg(*value);
+    int32_t divisor = 2;
+    while (*value % divisor != 0)
+        ++divisor;
+    return tr("%1 = %2 — не простое число: %2 = %3 · %4.")
+            .arg(name(prime))
+            .arg(*value)
+            .arg(divisor)
+            .arg(*value / divisor);
 }
 
 QString Exercise::refusalText() const

@@ -111,7 +111,8 @@ public:
     // What an entry still waits for before it gives a result.
     QString hint(Input input) const;
     // Why the last press made no key, while p and q are still that pair,
-    // or whose key is on screen when the primes are others now.
+    // or whose key is on screen when the primes are others now, and why a
+    // typed p or q is not prime (91 = 7 · 13).
     QString pairFault() const;
     // Why the last key took the sender's k away, while no k replaces it.
     QString droppedK() const { return kDropped; }
@@ -177,6 +178,8 @@ private:
     void keepK();
     void forgetChangedAnswers(const QVector<CheckStep> &steps) const;
     QString refusalText() const;
+    QString keyOnScreen() const;
+    QString primeFault(Input prime) const;
     QString name(Input input) const;
     bool holdsCipherText(Input input) const;
     Answer &answerFor(const CheckStep &step);

@@ -117,7 +117,7 @@ MainWindow::MainWindow(QWidget *parent)
     // Where several entries give no result, the one with the keyboard says
     // why: moving the focus is how the student asks about another.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now && isNumberEntry(now))
+        if (now && isNumberEntry(now) && !holdingNote)
             showState(nullptr);
     });
 }
@@ -232,11 +232,7 @@ void MainWindow::askOwnNumbers()
         if (!model->setOwnNumbers(*dialog->g(), dialog->k()))
             return;
         tell(nullptr, wasOpen);
-        const QString note = model->oldCipherNote();
-        if (!note.isEmpty() && statusBar()->currentMessage().isEmpty()) {
-            statusBar()->showMessage(note);
-            transientTimer->start();
-        }
+        showNote(model->oldCipherNote());
     });
     dialog->open();
 }
@@ -649,12 +645,7 @@ void MainWindow::on_generateGPushButton_clicked()
     const bool wasOpen = model->propertiesOpen();
     model->generateKey();
     tell(nullptr, wasOpen);
-    // Said once: the next edit or tab change shows the window's state again.
-    const QString note = model->oldCipherNote();
-    if (!note.isEmpty() && statusBar()->currentMessage().isEmpty()) {
-        statusBar()->showMessage(note);
-        transientTimer->start();
-    }
+    showNote(model->oldCipherNote());
 }
 
 void MainWindow::on_generatePushButton_clicked()
@@ -861,6 +852,7 @@ void MainWindow::showState(const QLineEdit *edited)
         asked = inputOf(QApplication::focusWidget());
     const QString message = model->status(asked);
     transientTimer->stop();
+    holdingNote = false;
     if (message.isEmpty())
         statusBar()->clearMessage();
     else if (statusBar()->currentMessage() != message)
@@ -873,7 +865,20 @@ void MainWindow::showState(const QLineEdit *edited)
 void MainWindow::explainRefusal(const QLineEdit *entry)
 {
     statusBar()->showMessage(model->rule(*inputOf(entry)));
+    holdingNote = false;
     transientTimer->start();
+}
+
+// Said once, over the window's lasting state and the properties' note: the
+// next edit or tab change shows the window's state again. Typed numbers and
+// «Генерировать» say it alike.
+void MainWindow::showNote(const QString &note)
+{
+    if (note.isEmpty())
+        return;
+    transientTimer->stop();
+    statusBar()->showMessage(note);
+    holdingNote = true;
 }
 
 // The window's lasting state, if any, comes back in place of the message.

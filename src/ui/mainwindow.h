@@ -89,6 +89,9 @@ private:
     void showSecondProperty();
     void showState(const QLineEdit *edited);
     void explainRefusal(const QLineEdit *entry);
+    // A note said once (the received cipher text under a new key): it stays
+    // until the next accepted edit or tab change, whatever has the focus.
+    void showNote(const QString &note);
     void endTransientMessage();
 
     Ui::MainWindowUi *ui;
@@ -101,6 +104,7 @@ private:
     // Ends a refused edit's message after a while, as the next accepted
     // edit or a tab change does before.
     QTimer *transientTimer;
+    bool holdingNote = false;
 };
 
 #endif // MAINWINDOW_H
