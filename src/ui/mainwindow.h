@@ -60,11 +60,16 @@ private:
     void letFormScroll(const QSize &formMinimum);
     void fitScreen(const QSize &least, const QSize &wanted);
     void saveReport();
-    void saveReportOf(const ReportAuthor &author);
+    void saveReportOf(const ReportAuthor &author, QWidget *asker);
     void makeClassFiles();
     void tellNotWritten(const QString &title, const QString &path, const FileFault &fault);
     void printReport();
-    void printReportOf(const ReportAuthor &author);
+    void printReportOf(const ReportAuthor &author, QWidget *asker);
+    // The window whose key or menu asked for the report, and what it is
+    // told when the report is written: it comes back to the front with
+    // the focus where it was.
+    QWidget *askingWindow();
+    void tellWritten(QWidget *asker, const QString &message);
     void offerWorking(QWidget *result, const QString &step);
     void publishExercise();
     void useSharpPictures();

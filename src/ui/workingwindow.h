@@ -17,6 +17,7 @@
 class CheckForm;
 
 QT_BEGIN_NAMESPACE
+class QLabel;
 class QPushButton;
 class QTextBrowser;
 class QTimer;
@@ -54,6 +55,9 @@ public:
     // numbers at the right in view.
     void placeBeside(const QWidget *window);
     QPushButton *checkButton() const { return checkToggle; }
+    // A word for the student beside the button (the report saved), until
+    // the exercise changes.
+    void showNote(const QString &text);
     // For each intermediate number of the exercise as it is now, whether
     // the student's first entry was right, wrong or revealed, or none yet.
     QVector<CheckResult> checkResults() const;
@@ -76,6 +80,7 @@ private:
 
     Exercise *model;
     QPushButton *checkToggle;
+    QLabel *note;
     QTextBrowser *browser;
     CheckForm *form;
     std::unique_ptr<SectionedDocument> sections;
