@@ -219,6 +219,7 @@ bool Exercise::setOwnNumbers(int64_t g, std::optional<int64_t> k)
 // microseconds, so none can be left over from an earlier key, k or entry.
 void Exercise::recompute()
 {
+    stepsKnown = false;
     now.p = primeAccepted(Input::P) ? *input(Input::P) : 0;
     now.q = primeAccepted(Input::Q) ? *input(Input::Q) : 0;
     keepK();
@@ -501,14 +502,23 @@ QString Exercise::propertiesOpenedNote() const
 // up to date: a first entry of the other form still counts.
 QVector<CheckStep> Exercise::checkSteps() const
 {
-    QVector<CheckStep> all = ::checkSteps(now);
+    const QVector<CheckStep> &all = allSteps();
     forgetChangedAnswers(all);
-    QVector<CheckStep> steps;
-    for (CheckStep &step : all) {
+    QVector<CheckStep> asked;
+    for (const CheckStep &step : all) {
         if (step.group.isEmpty() || step.whole == wholeGroups.contains(step.group))
-            steps.append(std::move(step));
+            asked.append(step);
     }
-    return steps;
+    return asked;
+}
+
+const QVector<CheckStep> &Exercise::allSteps() const
+{
+    if (!stepsKnown) {
+        stepCache = ::checkSteps(now);
+        stepsKnown = true;
+    }
+    return stepCache;
 }
 
 void Exercise::setAnswerOnly(const QString &group, bool whole)
@@ -589,7 +599,7 @@ void Exercise::revealAnswer(const CheckStep &step)
 // to.
 QVector<CheckResult> Exercise::checkResults() const
 {
-    QVector<CheckStep> all = ::checkSteps(now);
+    const QVector<CheckStep> &all = allSteps();
     forgetChangedAnswers(all);
     const auto isAsked = [this](const CheckStep &step) {
         return step.group.isEmpty() || step.whole == wholeGroups.contains(step.group);

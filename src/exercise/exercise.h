@@ -183,6 +183,9 @@ private:
     QString name(Input input) const;
     bool holdsCipherText(Input input) const;
     Answer &answerFor(const CheckStep &step);
+    // Every step of both forms for the exercise as it is now, worked out
+    // once after each change: the score line asks for it after every entry.
+    const QVector<CheckStep> &allSteps() const;
 
     std::array<std::optional<int32_t>, 8> typed;
     LambdaForm form = LambdaForm::Lcm;
@@ -204,6 +207,8 @@ private:
         std::optional<int32_t> decrypted;
     } received;
     mutable QHash<QString, Answer> answers;
+    mutable QVector<CheckStep> stepCache;
+    mutable bool stepsKnown = false;
     QSet<QString> wholeGroups;
 };
 
