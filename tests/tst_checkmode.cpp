@@ -42,6 +42,7 @@ private slots:
     void answersBelongToTheirExercise();
     void returnPressesTheFocusedButton();
     void returnMovesOnAndTheBlanksFillIn();
+    void answerOnlyKeepsItsPlace();
 
 private:
     void followed();
@@ -191,29 +192,39 @@ void tst_checkmode::wrongNumberShowsItsHintNotItsAnswer_data()
     QTest::newRow("λ") << "lambda" << "31" << "λ = НОК(p − 1, q − 1) = НОК(6, 10)" << "30";
     QTest::newRow("u, its last product")
             << "u" << "5852"
-            << "результат прошлого бита · степень этого бита mod 5929 = 4526 · 317 mod 5929"
+            << "результат прошлого бита · степень этого бита: перемножьте результат бита 3 и 2^16 "
+               "и возьмите остаток от деления на 5929"
             << "5853";
-    QTest::newRow("L(u)") << "lu" << "75" << "L(u) = (u − 1) / n = (5853 − 1) / 77" << "76";
-    QTest::newRow("Euclid row 2, coefficient")
-            << "euclid/2/coefficient" << "2"
-            << "x строки 0 − частное · x строки 1 = 0 − 1 · 1" << "−1";
+    // Nothing is found yet: a letter stands for every number still to find.
+    QTest::newRow("L(u)") << "lu" << "75"
+                          << "L(u) = (u − 1) / n = (u − 1) / 77: u − 1 делится на n нацело"
+                          << "76";
+    QTest::newRow("Euclid row 2, coefficient") << "euclid/2/coefficient" << "2"
+                                               << "x строки 2 = 0 − частное строки 1 · 1" << "−1";
     QTest::newRow("Euclid row 2, coefficient, the sign slipped")
             << "euclid/2/coefficient" << "1"
-            << "1 — знак x перепутан: x строка 2 = x строки 0 − частное · x строки 1 = 0 − 1 · 1."
+            << "1 — знак x перепутан: x строки 2 = x строки 0 − частное строки 1 · x строки 1; "
+               "вычитают по порядку, со знаками."
             << "−1";
-    QTest::newRow("P(M)") << "cipher/c" << "166" << "P(M) = g^M · k^n mod n² = 32 · 3155 mod 5929"
-                          << "167";
+    QTest::newRow("P(M)")
+            << "cipher/c" << "166"
+            << "P(M) = g^M · k^n mod n² — перемножьте g^M и k^n и возьмите остаток от "
+               "деления на 5929"
+            << "167";
     QTest::newRow("P(M) reduced modulo n")
             << "cipher/c" << "13"
             << "13 — остаток по модулю n = 77, а здесь берут остаток по модулю n² = 5929." << "167";
     QTest::newRow("c^λ, bit 1, square") << "decryption/power/bit/1/square" << "2"
-                                        << "квадрат степени прошлого бита: 167² mod 5929"
+                                        << "квадрат степени прошлого бита: возведите 167 в "
+                                           "квадрат и возьмите остаток от деления на 5929"
                                         << "4173";
     QTest::newRow("decryption without mod n")
             << "decryption/decrypted" << "5472"
-            << "5472 = L · μ = 72 · 76 — произведение ещё не приведено по модулю n = 77." << "5";
+            << "5472 = L · μ — произведение ещё не приведено по модулю n = 77." << "5";
     QTest::newRow("decryption") << "decryption/decrypted" << "6"
-                                << "D(c) = L · μ mod n = 72 · 76 mod 77" << "5";
+                                << "D(c) = L · μ mod n — перемножьте L и μ и возьмите остаток от "
+                                   "деления на 77"
+                                << "5";
 }
 
 // Red, with the step's formula and its numbers beside the entry, but not the
@@ -413,7 +424,8 @@ void tst_checkmode::leavingShowsTheWholeWorking()
     walkGuideRoad();
     startChecking();
     QAbstractButton *toggle = working()->checkButton();
-    QCOMPARE(toggle->text(), QString::fromUtf8("Проверить себя"));
+    // The button says what it does now.
+    QCOMPARE(toggle->text(), QString::fromUtf8("Вернуться к ходу вычислений"));
     QVERIFY(toggle->isChecked());
     QVERIFY(!working()->text()->isVisible());
     QVERIFY(checkEntry(QStringLiteral("u"))->isVisible());
@@ -421,6 +433,8 @@ void tst_checkmode::leavingShowsTheWholeWorking()
 
     QTest::mouseClick(toggle, Qt::LeftButton);
     QVERIFY(!working()->isChecking());
+    QCOMPARE(toggle->text(), QString::fromUtf8("Проверить себя"));
+    QCOMPARE(accessible(toggle, QAccessible::Name), QString::fromUtf8("Проверить себя"));
     QVERIFY(working()->text()->isVisible());
     QVERIFY(!checkEntry(QStringLiteral("u"))->isVisible());
     const QString text = working()->text()->toPlainText();
@@ -472,7 +486,7 @@ void tst_checkmode::tabWalksEveryEntryAndButton()
     QCOMPARE(accessible(checkEntry(QStringLiteral("euclid/2/remainder")), QAccessible::Name),
              QString::fromUtf8("Евклид, строка 2: остаток"));
     QCOMPARE(accessible(working()->checkButton(), QAccessible::Name),
-             QString::fromUtf8("Проверить себя"));
+             QString::fromUtf8("Вернуться к ходу вычислений"));
     QVERIFY(QAccessible::queryAccessibleInterface(working()->checkButton())->state().checkable);
 
     working()->checkButton()->setFocus();
@@ -544,36 +558,42 @@ void tst_checkmode::refusalsAreExplained_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<bool>("pasted");
-    // What the entry holds after them; the last key or the paste is
-    // refused where this is not all of them.
-    QTest::addColumn<QString>("kept");
+    // What is said beside the entry: nothing for a number.
+    QTest::addColumn<QString>("said");
     const QString lambda = QStringLiteral("lambda");
-    // Euclid's coefficients alone may be negative.
+    // Euclid's coefficients go below zero: the word says how.
     const QString coefficient = QStringLiteral("euclid/2/coefficient");
-    QTest::newRow("letter") << lambda << "3a" << false << "3";
-    QTest::newRow("Arabic-Indic digit") << lambda << QString::fromUtf8("3٣") << false << "3";
-    QTest::newRow("fullwidth digit") << lambda << QString::fromUtf8("3３") << false << "3";
-    QTest::newRow("space") << lambda << "3 " << false << "3";
-    QTest::newRow("minus where none is taken") << lambda << "-" << false << "";
-    QTest::newRow("dash") << coefficient << QString::fromUtf8("–") << false << "";
-    QTest::newRow("letter in a coefficient") << coefficient << "-x" << false << "-";
-    QTest::newRow("eleventh digit") << lambda << "12345678901" << false << "1234567890";
-    QTest::newRow("pasted with a space") << lambda << "1 2" << true << "";
-    QTest::newRow("pasted too long") << lambda << "123456789012345" << true << "";
-    QTest::newRow("minus in a coefficient") << coefficient << "-3" << false << "-3";
+    const QString digitsOnly = QString::fromUtf8("«%1» — не целое число: только цифры 0–9.");
+    const QString signed_ = QString::fromUtf8(
+            "«%1» — не целое число: только цифры 0–9, а перед отрицательным — минус «-».");
+    QTest::newRow("letter") << lambda << "3a" << false << digitsOnly.arg("3a");
+    QTest::newRow("Arabic-Indic digit") << lambda << QString::fromUtf8("3٣") << false
+                                        << digitsOnly.arg(QString::fromUtf8("3٣"));
+    QTest::newRow("decimal point") << lambda << "30.01" << false << digitsOnly.arg("30.01");
+    QTest::newRow("space") << lambda << "3 " << false << digitsOnly.arg("3 ");
+    QTest::newRow("dash") << coefficient << QString::fromUtf8("–") << false
+                          << signed_.arg(QString::fromUtf8("–"));
+    QTest::newRow("letter in a coefficient") << coefficient << "-x" << false << signed_.arg("-x");
+    QTest::newRow("nineteen digits")
+            << lambda << "1234567890123456789" << false
+            << QString::fromUtf8("Не больше 18 цифр: в числах этой работы их меньше.");
+    QTest::newRow("pasted with a space") << lambda << "1 2" << true << digitsOnly.arg("1 2");
+    QTest::newRow("pasted, sixteen digits") << lambda << "1234567890123456" << true << "";
+    QTest::newRow("minus in a coefficient") << coefficient << "-3" << false << "";
     QTest::newRow("minus sign in a coefficient")
-            << coefficient << QString::fromUtf8("−3") << false << QString::fromUtf8("−3");
+            << coefficient << QString::fromUtf8("−3") << false << "";
 }
 
-// A refused keystroke or paste says what the entry takes, beside the entry
-// and as its description, as the main window's status bar does; the next
-// edit the entry takes puts the verdict back.
+// Whatever is typed or pasted stays as typed; a text that is no number is
+// explained beside the entry and as its description, as the main window's
+// status bar does, and is not judged; the edit that makes it a number puts
+// the verdict back.
 void tst_checkmode::refusalsAreExplained()
 {
     QFETCH(QString, id);
     QFETCH(QString, keys);
     QFETCH(bool, pasted);
-    QFETCH(QString, kept);
+    QFETCH(QString, said);
     walkGuideRoad();
     startChecking();
     QLineEdit *entry = checkEntry(id);
@@ -584,25 +604,19 @@ void tst_checkmode::refusalsAreExplained()
         for (const QChar c : keys)
             QTest::sendKeyEvent(QTest::Click, entry, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
-    QCOMPARE(entry->text(), kept);
-    const QString said = verdict(id)->text();
-    if (kept == keys) {
-        QCOMPARE(said, QString());
+    QCOMPARE(entry->text(), keys);
+    QCOMPARE(verdict(id)->text(), said);
+    if (said.isEmpty())
         return;
-    }
-    const bool negative = id == QLatin1String("euclid/2/coefficient");
-    QCOMPARE(said,
-             negative ? QString::fromUtf8("Введите целое число: цифры 0–9, не больше 10, а перед "
-                                          "отрицательным — минус «-».")
-                      : QString::fromUtf8("Введите целое число: только цифры 0–9, не больше 10."));
     QCOMPARE(accessible(entry, QAccessible::Description), said);
     QVERIFY(verdict(id)->isVisible());
+    QTest::keyClick(entry, Qt::Key_Return);
+    QCOMPARE(entry->text(), keys);
+    QCOMPARE(verdict(id)->text(), said);
     QCOMPARE(result(id).first, CheckResult::Unchecked);
 
-    if (kept.size() < 10)
-        QTest::keyClick(entry, '1');
-    else
-        QTest::keyClick(entry, Qt::Key_Backspace);
+    entry->selectAll();
+    QTest::keyClick(entry, Qt::Key_Backspace);
     QCOMPARE(verdict(id)->text(), QString());
     QCOMPARE(accessible(entry, QAccessible::Description),
              QString::fromUtf8("введите число и нажмите Enter"));
@@ -782,6 +796,38 @@ void tst_checkmode::returnMovesOnAndTheBlanksFillIn()
     QCOMPARE(score->text(),
              QString::fromUtf8("Верно с первой попытки: 1 из 2, показано: 1, осталось: %1")
                      .arg(all - 3));
+}
+
+// Ticking «только ответ» far down the check keeps that power's box, with
+// the focus, where it was; the score line stays in view over the lines
+// however far they are scrolled.
+void tst_checkmode::answerOnlyKeepsItsPlace()
+{
+    walkGuideRoad();
+    startChecking();
+    auto *area = working()->findChild<QScrollArea *>();
+    QVERIFY(area);
+    const QString name = QStringLiteral("whole:cipher/message");
+    auto *box = area->widget()->findChild<QCheckBox *>(name);
+    QVERIFY(box);
+    // The box at the top of the view, the rest of the check below it.
+    area->verticalScrollBar()->setValue(box->mapTo(area->widget(), QPoint()).y() - 10);
+    QVERIFY(area->verticalScrollBar()->value() > 0);
+    box->setFocus();
+    const int top = box->mapTo(area->viewport(), QPoint()).y();
+    QTest::keyClick(box, Qt::Key_Space);
+    box = area->widget()->findChild<QCheckBox *>(name);
+    QVERIFY(box->isChecked());
+    QCOMPARE(working()->focusWidget(), box);
+    QCOMPARE(box->mapTo(area->viewport(), QPoint()).y(), top);
+    QVERIFY(top + box->height() <= area->viewport()->height());
+
+    auto *score = working()->findChild<QLabel *>(QStringLiteral("check:score"));
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    QVERIFY(score->isVisible());
+    QVERIFY(!area->widget()->isAncestorOf(score));
+    QCOMPARE(score->geometry().bottom() < area->viewport()->geometry().top(), true);
+    QVERIFY(score->text().startsWith(QString::fromUtf8("Верно с первой попытки: 0 из 0")));
 }
 
 QTEST_MAIN(tst_checkmode)

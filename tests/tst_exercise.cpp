@@ -8,8 +8,11 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <memory>
+#include <numeric>
 
 namespace {
 
@@ -51,6 +54,17 @@ std::unique_ptr<Exercise> own(int32_t p, int32_t q, int32_t g, int32_t k, int32_
     exercise->setInput(Input::Message, m);
     exercise->setInput(Input::ReceivedCipher, exercise->cipherText());
     return exercise;
+}
+
+// Both properties too: r = 20, P(m) = 1002 (a cipher text no step has
+// decrypted; on the guide's key m = 72), P(m1) the sender's and P(m2) =
+// 1002.
+void withProperties(Exercise &exercise)
+{
+    exercise.setInput(Input::R, 20);
+    exercise.setInput(Input::Pm, 1002);
+    exercise.setInput(Input::Pm1, exercise.cipherText());
+    exercise.setInput(Input::Pm2, 1002);
 }
 
 std::optional<CheckStep> stepNamed(const Exercise &exercise, const QString &id)
@@ -104,6 +118,12 @@ private slots:
     void slipsAreNamed();
     void powersAndEuclidLineByLine();
     void scoreFollowsTheEntries();
+    void hintsGiveNothingAway_data();
+    void hintsGiveNothingAway();
+    void hintsWriteOutWhatIsFound();
+    void everyFirstEntryCounts();
+    void entriesAreExplained_data();
+    void entriesAreExplained();
 };
 
 void tst_exercise::entriesTakeTheirDomain_data()
@@ -397,12 +417,14 @@ void tst_exercise::slipsAreNamed_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<qlonglong>("typed");
     QTest::addColumn<QString>("word");
+    // The power asked as one entry («только ответ») rather than its lines.
+    QTest::addColumn<QString>("whole");
 
     // The guide's key: n = 77, λ = 30, u = 5853, L(u) = μ = 76, P(5) = 167.
     const auto guide = [](const char *name, const char *id, qlonglong typed, const char *word,
                           LambdaForm form = LambdaForm::Lcm) {
         QTest::newRow(name) << 7 << 11 << 2 << form << QString::fromUtf8(id) << typed
-                            << QString::fromUtf8(word);
+                            << QString::fromUtf8(word) << QString();
     };
     guide("u mod n", "u", 1, "по модулю n = 77");
     guide("u, bits from the wrong end", "u", 3123, "с другого конца");
@@ -418,6 +440,18 @@ void tst_exercise::slipsAreNamed_data()
     guide("P(M) mod n", "cipher/c", 13, "по модулю n = 77");
     guide("D without mod n", "decryption/decrypted", 5472, "не приведено");
     guide("D without μ", "decryption/decrypted", 72, "μ");
+    // L(u) = 76 ≡ −1: Euclid's last x is −1, μ = −1 mod 77 = 76.
+    guide("μ typed as x, not reduced", "mu", -1, "не приведён по модулю n");
+    guide("(r · m) without mod n", "first/right", 20 * 72, "не приведено");
+    guide("(m1 + m2) without mod n", "second/right", 5 + 72, "не приведена");
+    // c^λ with φ(n) = 60 in place of λ = 30, line by line and as one entry.
+    guide("c^φ in place of c^λ", "decryption/power", powMod(167, 60, 5929), "φ(n)");
+    guide("g^φ in place of g^λ", "u", powMod(2, 60, 5929), "φ(n)");
+    guide("binary of φ in place of λ", "decryption/power/binary", 111100, "φ(n)");
+    QTest::newRow("c^φ as one entry")
+            << 7 << 11 << 2 << LambdaForm::Lcm << QStringLiteral("decryption/power")
+            << qlonglong(powMod(167, 60, 5929)) << QStringLiteral("φ(n)")
+            << QStringLiteral("decryption/power");
 
     // The largest key, worked out here by the core's arithmetic.
     const KeyWorking key = keyWorking(97, 89, 2);
@@ -431,7 +465,7 @@ void tst_exercise::slipsAreNamed_data()
     const DecryptionWorking decryption = decryptionWorking(made, cipher.c);
     const auto large = [&](const char *name, const char *id, qlonglong typed, const char *word) {
         QTest::newRow(name) << 97 << 89 << 2 << LambdaForm::Lcm << QString::fromUtf8(id) << typed
-                            << QString::fromUtf8(word);
+                            << QString::fromUtf8(word) << QString();
     };
     large("97 · 89: u mod n", "u", powMod(2, key.lambda, key.n), "по модулю n = 8633");
     large("97 · 89: λ = φ", "lambda", 96 * 88, "φ(n)");
@@ -455,16 +489,20 @@ void tst_exercise::slipsAreNamed()
     QFETCH(QString, id);
     QFETCH(qlonglong, typed);
     QFETCH(QString, word);
+    QFETCH(QString, whole);
     const std::unique_ptr<Exercise> exercise = own(p, q, g, 3, p == 7 ? 5 : 1234, form);
     QVERIFY(exercise);
+    withProperties(*exercise);
+    if (!whole.isEmpty())
+        exercise->setAnswerOnly(whole, true);
     const std::optional<CheckStep> step = stepNamed(*exercise, id);
     QVERIFY2(step, qPrintable(id));
     QVERIFY(step->expected != typed);
     QVERIFY(exercise->judgeAnswer(*step, QString::number(typed)));
     QCOMPARE(exercise->answer(id).current, CheckResult::Wrong);
-    const QString hint = wrongHint(*step, typed);
+    const QString hint = exercise->wrongHint(*step, typed);
     QVERIFY2(hint.contains(word), qPrintable(hint));
-    QVERIFY(hint != step->hint);
+    QVERIFY(wrongHint(*step, typed) != step->hint);
     const QRegularExpression right(QStringLiteral("(?<![0-9])%1(?![0-9])")
                                            .arg(QRegularExpression::escape(answerText(*step))));
     QVERIFY2(!right.match(hint).hasMatch(), qPrintable(hint));
@@ -475,6 +513,7 @@ void tst_exercise::slipsAreNamed()
     }
     // A number no slip gives is told the formula.
     QCOMPARE(wrongHint(*step, step->expected + 100000), step->hint);
+    QCOMPARE(exercise->wrongHint(*step, step->expected + 100000), exercise->filled(step->hint));
 }
 
 // A power is asked as the exponent in binary and each bit's square and
@@ -543,6 +582,218 @@ void tst_exercise::scoreFollowsTheEntries()
     QCOMPARE(Exercise::scoreText(exercise->score()),
              QString::fromUtf8("Верно с первой попытки: 1 из 3, показано: 1, осталось: %1")
                      .arg(all - 3));
+}
+
+// No line, note or hint, of any entry in either form, for any slip or any
+// other wrong number, holds the number of an entry still blank: only the
+// given numbers, the number typed, and the letters of what is still to find.
+void tst_exercise::hintsGiveNothingAway_data()
+{
+    QTest::addColumn<int>("p");
+    QTest::addColumn<int>("q");
+    QTest::addColumn<int>("g");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("m");
+    QTest::addColumn<LambdaForm>("form");
+    QTest::newRow("the guide's key") << 7 << 11 << 2 << 3 << 5 << LambdaForm::Lcm;
+    QTest::newRow("the guide's key, λ = φ(n)") << 7 << 11 << 2 << 3 << 5 << LambdaForm::Totient;
+    QTest::newRow("13 · 17, g = 4886") << 13 << 17 << 4886 << 11 << 42 << LambdaForm::Lcm;
+    QTest::newRow("97 · 89") << 97 << 89 << 2 << 3 << 1234 << LambdaForm::Lcm;
+}
+
+void tst_exercise::hintsGiveNothingAway()
+{
+    QFETCH(int, p);
+    QFETCH(int, q);
+    QFETCH(int, g);
+    QFETCH(int, k);
+    QFETCH(int, m);
+    QFETCH(LambdaForm, form);
+    const std::unique_ptr<Exercise> exercise = own(p, q, g, k, m, form);
+    QVERIFY(exercise);
+    withProperties(*exercise);
+    const int64_t n = int64_t(p) * q;
+    const int64_t totient = int64_t(p - 1) * (q - 1);
+    const auto mirrored = [](int64_t value) {
+        QString bits = QString::number(value, 2);
+        std::reverse(bits.begin(), bits.end());
+        return bits.toLongLong(nullptr, 2);
+    };
+    // Given, or worked out from the given alone: the primes, the key's n,
+    // n² and g, k, M, the cipher texts and r typed, both forms of λ's
+    // formula, an exponent read backwards, and the small numbers of row and
+    // bit indices, the exponent each bit stands for and the formulas' own
+    // 1s and 2s.
+    QSet<int64_t> given { p,           q,
+                          p - 1,       q - 1,
+                          n,           n * n,
+                          g,           k,
+                          m,           exercise->cipherText(),
+                          20,          1002,
+                          totient,     std::lcm(int64_t(p - 1), int64_t(q - 1)),
+                          mirrored(m), mirrored(n),
+                          mirrored(20) };
+    for (int64_t small = 0; small <= 20; ++small)
+        given.insert(small);
+    // The exponent each bit stands for, 2, 4, 8 …
+    for (int bit = 0; bit < 31; ++bit)
+        given.insert(int64_t(1) << bit);
+    const QVector<CheckStep> all = checkSteps(exercise->results());
+    QVERIFY(all.size() > 40);
+    QVERIFY(std::any_of(all.begin(), all.end(),
+                        [](const CheckStep &step) { return step.id == "second/right"; }));
+    QSet<int64_t> blank;
+    for (const CheckStep &step : all) {
+        if (!given.contains(std::abs(step.expected)))
+            blank.insert(std::abs(step.expected));
+    }
+    static const QRegularExpression digits(QStringLiteral("[0-9]+"));
+    const auto holdsNoBlank = [&](const QString &text, int64_t typed, const QString &where) {
+        QRegularExpressionMatchIterator found = digits.globalMatch(text);
+        while (found.hasNext()) {
+            const qlonglong number = found.next().captured().toLongLong();
+            if (number != std::abs(typed) && blank.contains(number))
+                return QStringLiteral("%1: %2 in «%3»").arg(where).arg(number).arg(text);
+        }
+        return QString();
+    };
+    int hints = 0;
+    for (const CheckStep &step : all) {
+        QString fault = holdsNoBlank(exercise->filled(step.before + step.note), step.expected + 1,
+                                     step.id + QStringLiteral(" line"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVector<int64_t> wrong { step.expected + 1, step.expected + 100000 };
+        for (const Slip &slip : step.slips)
+            wrong.append(slip.value);
+        for (int64_t typed : std::as_const(wrong)) {
+            fault = holdsNoBlank(exercise->wrongHint(step, typed), typed, step.id);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+            ++hints;
+        }
+    }
+    QVERIFY(hints > all.size() * 2);
+}
+
+// A number found, right or shown, is written out in every later hint and
+// line; a letter stands for it until then, and never as «L(u) = L(u)».
+void tst_exercise::hintsWriteOutWhatIsFound()
+{
+    const std::unique_ptr<Exercise> exercise = own(13, 17, 4886, 11, 42);
+    QVERIFY(exercise);
+    const CheckStep lu = *stepNamed(*exercise, QStringLiteral("lu"));
+    const CheckStep first = *stepNamed(*exercise, QStringLiteral("euclid/1/quotient"));
+    QCOMPARE(exercise->wrongHint(lu, 1),
+             QString::fromUtf8("L(u) = (u − 1) / n = (u − 1) / 221: u − 1 делится на n нацело"));
+    QVERIFY(exercise->filled(first.note)
+                    .contains(QString::fromUtf8(
+                            "для n = 221 и L(u): строка 0 — остаток 221, x = 0; строка 1 — "
+                            "остаток L(u), x = 1")));
+    exercise->revealAnswer(*stepNamed(*exercise, QStringLiteral("u")));
+    QVERIFY(exercise->judgeAnswer(lu, QStringLiteral("139")));
+    QCOMPARE(exercise->wrongHint(lu, 1),
+             QString::fromUtf8("L(u) = (u − 1) / n = (30720 − 1) / 221: u − 1 делится на n "
+                               "нацело"));
+    QVERIFY(exercise->filled(first.note)
+                    .contains(QString::fromUtf8(
+                            "для n = 221 и L(u) = 139: строка 0 — остаток 221, x = 0; "
+                            "строка 1 — остаток 139, x = 1")));
+    QCOMPARE(exercise->wrongHint(first, 2),
+             QString::fromUtf8("частное строки 1 = 221 / 139 нацело"));
+    // A square reads as one number: the base times itself, then a power
+    // in brackets, or the number it was found to be.
+    const CheckStep square = *stepNamed(*exercise, QStringLiteral("u/bit/1/square"));
+    QCOMPARE(exercise->filled(square.before),
+             QString::fromUtf8("бит 1: 4886^{2} = 4886 · 4886 mod 48841 = "));
+    const CheckStep next = *stepNamed(*exercise, QStringLiteral("u/bit/2/square"));
+    QCOMPARE(exercise->filled(next.before),
+             QString::fromUtf8("бит 2: 4886^{4} = (4886^{2})² mod 48841 = "));
+    exercise->revealAnswer(square);
+    QCOMPARE(exercise->filled(next.before),
+             QString::fromUtf8("бит 2: 4886^{4} = %1").arg(powMod(4886, 2, 48841))
+                     + QString::fromUtf8("² mod 48841 = "));
+}
+
+// A first entry judged or shown stays in «из N» and in the report whatever
+// form its power is asked in afterwards.
+void tst_exercise::everyFirstEntryCounts()
+{
+    const std::unique_ptr<Exercise> exercise = own(7, 11, 2, 3, 5);
+    QVERIFY(exercise);
+    const CheckStep binary = *stepNamed(*exercise, QStringLiteral("u/binary"));
+    const CheckStep square = *stepNamed(*exercise, QStringLiteral("u/bit/1/square"));
+    const int asked = exercise->checkSteps().size();
+    QVERIFY(exercise->judgeAnswer(binary, QStringLiteral("1111")));
+    exercise->revealAnswer(square);
+    const auto counted = [&] {
+        const Exercise::Score score = exercise->score();
+        return QVector<int>({ score.right, score.tried, score.shown, score.left });
+    };
+    QCOMPARE(counted(), QVector<int>({ 0, 1, 1, asked - 1 }));
+    exercise->setAnswerOnly(QStringLiteral("u"), true);
+    const int wholeAsked = exercise->checkSteps().size();
+    QCOMPARE(counted(), QVector<int>({ 0, 1, 1, wholeAsked }));
+    const CheckStep u = *stepNamed(*exercise, QStringLiteral("u"));
+    QVERIFY(exercise->judgeAnswer(u, QStringLiteral("5853")));
+    QCOMPARE(counted(), QVector<int>({ 1, 2, 1, wholeAsked - 1 }));
+    // The report lists the entries of both forms, each as typed.
+    QStringList listed;
+    for (const CheckResult &result : exercise->checkResults()) {
+        if (result.first != CheckResult::Unchecked)
+            listed << result.id + QLatin1Char('=') + result.firstEntry;
+    }
+    QCOMPARE(listed, QStringList({ "u=5853", "u/binary=1111", "u/bit/1/square=" }));
+    exercise->setAnswerOnly(QStringLiteral("u"), false);
+    // u, the last line now, is right: two lines fewer to do.
+    QCOMPARE(counted(), QVector<int>({ 1, 2, 1, asked - 2 }));
+    QCOMPARE(checkScore(exercise->checkResults()).tried, 2);
+    QCOMPARE(Exercise::scoreText(exercise->score()),
+             QString::fromUtf8("Верно с первой попытки: 1 из 2, показано: 1, осталось: %1")
+                     .arg(asked - 2));
+    // Every number found says so.
+    for (const CheckStep &step : exercise->checkSteps())
+        exercise->revealAnswer(step);
+    QCOMPARE(Exercise::scoreText(exercise->score()),
+             QString::fromUtf8("Все числа найдены: верно с первой попытки 1 из 2, показано: %1")
+                     .arg(asked - 2 + 1));
+}
+
+// A text that is no number is explained and never judged; a number of
+// either minus is judged as typed.
+void tst_exercise::entriesAreExplained_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("decimal point") << "lambda" << "30.01"
+                                   << "«30.01» — не целое число: только цифры 0–9.";
+    QTest::newRow("too long") << "lambda" << "1234567890123456789"
+                              << "Не больше 18 цифр: в числах этой работы их меньше.";
+    QTest::newRow("16 digits") << "lambda" << "1234567890123456" << "";
+    QTest::newRow("binary 2") << "u/binary" << "11120" << "В двоичной записи только цифры 0 и 1.";
+    QTest::newRow("minus sign in μ") << "mu" << "−1" << "";
+    QTest::newRow("hyphen in x") << "euclid/2/coefficient" << "-1" << "";
+    QTest::newRow("dash in x") << "euclid/2/coefficient" << "–1"
+                               << "«–1» — не целое число: только цифры 0–9, а перед "
+                                  "отрицательным — минус «-».";
+    QTest::newRow("a lone minus") << "mu" << "-" << "";
+}
+
+void tst_exercise::entriesAreExplained()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, typed);
+    QFETCH(QString, said);
+    const std::unique_ptr<Exercise> exercise = own(7, 11, 2, 3, 5);
+    QVERIFY(exercise);
+    if (id == QLatin1String("mu"))
+        exercise->setAnswerOnly(id, true);
+    const CheckStep step = *stepNamed(*exercise, id);
+    QCOMPARE(entryFault(step, typed), said);
+    int64_t value = 0;
+    const bool number = readEntry(typed, value);
+    QCOMPARE(exercise->judgeAnswer(step, typed), number);
+    if (number)
+        QCOMPARE(exercise->answer(id).firstEntry, typed);
 }
 
 QTEST_GUILESS_MAIN(tst_exercise)

@@ -936,6 +936,16 @@ void tst_mainwindow::keyNamesItsPair()
     QCOMPARE(status(),
              QString::fromUtf8("Ключ на экране построен для p = 7, q = 11. Для новых p и q "
                                "нажмите «Генерировать» (шаг 3)."));
+    // A p that is no prime says why, and names no button it cannot press.
+    retype("pLineEdit", "91");
+    QVERIFY(!widget<QPushButton>("generateGPushButton")->isEnabled());
+    QCOMPARE(status(),
+             QString::fromUtf8("Ключ на экране построен для p = 7, q = 11. p = 91 — не простое "
+                               "число: 91 = 7 · 13."));
+    clear("pLineEdit");
+    QCOMPARE(status(),
+             QString::fromUtf8("Ключ на экране построен для p = 7, q = 11. Для нового ключа "
+                               "введите простые p и q (шаги 1–2)."));
     retype("pLineEdit", "7");
     QVERIFY(status().isEmpty());
     click("generateGPushButton");
@@ -1035,6 +1045,11 @@ void tst_mainwindow::cipherTextOfTheOldKeyIsSaidOnce()
              QString::fromUtf8("Криптограмма P(M) = 167 получена для прежнего ключа (77, 2): для "
                                "ключа (77, 5) её расшифровка — %1, а не 5.")
                      .arg(now));
+    // It stays while the focus moves, until a tab change or an edit.
+    const QString said = status();
+    QTest::mouseClick(entry("qLineEdit"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), entry("qLineEdit"));
+    QCOMPARE(status(), said);
     showTab(1);
     QVERIFY2(status().isEmpty(), qPrintable(status()));
     showTab(0);

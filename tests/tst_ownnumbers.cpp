@@ -34,6 +34,8 @@ private slots:
     void typedNumbersDrawNothing();
     void switchingLambdaKeepsEveryDecryption();
     void workingCheckAndReportOfATypedKey();
+    void typedNumbersSayTheOldCipherText();
+    void refusalIsShownWhole();
 
 private:
     void newWindow();
@@ -340,6 +342,46 @@ void tst_ownnumbers::workingCheckAndReportOfATypedKey()
     QVERIFY2(report.contains(QStringLiteral("g = 16 задано вручную, k = 7 задано вручную; "
                                             "λ = φ(n) = (p − 1)(q − 1).")),
              qPrintable(report));
+}
+
+// A new pair and typed g and k: the received cipher text decrypts to
+// another number, said as «Генерировать» says it, and the note stays while
+// the focus comes back to an entry, until the next tab change.
+void tst_ownnumbers::typedNumbersSayTheOldCipherText()
+{
+    walkGuideRoad();
+    showTab(0);
+    retype("qLineEdit", "13");
+    typeOwn("92", "");
+    QCOMPARE(text("openKeyLabel"), QString("(91, 92)"));
+    const QString now = text("decryptedLabel");
+    QVERIFY(!now.isEmpty() && now != QLatin1String("5"));
+    const QString said = window->statusBar()->currentMessage();
+    QCOMPARE(said,
+             QString::fromUtf8("Криптограмма P(M) = 167 получена для прежнего ключа (77, 2): для "
+                               "ключа (91, 92) её расшифровка — %1, а не 5.")
+                     .arg(now));
+    QTest::mouseClick(entry("pLineEdit"), Qt::LeftButton);
+    QCOMPARE(window->statusBar()->currentMessage(), said);
+    showTab(1);
+    QVERIFY(window->statusBar()->currentMessage() != said);
+}
+
+// The longest refusal, g = 19 under 13 · 17, wraps and the dialog grows to
+// show it to its last word.
+void tst_ownnumbers::refusalIsShownWhole()
+{
+    type("pLineEdit", "13");
+    type("qLineEdit", "17");
+    QDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("gLineEdit")), "19");
+    auto *said = dialog->findChild<QLabel *>(QStringLiteral("gVerdict"));
+    QVERIFY(said->text().endsWith(QString::fromUtf8("и μ не существует")));
+    QVERIFY(said->isVisible());
+    QVERIFY(said->height() >= said->heightForWidth(said->width()));
+    QVERIFY(dialog->rect().contains(QRect(said->mapTo(dialog, QPoint()), said->size())));
+    dialog->reject();
 }
 
 QTEST_MAIN(tst_ownnumbers)

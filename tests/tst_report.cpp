@@ -52,6 +52,7 @@ private slots:
     void printsTheSavedText();
     void printAsksForAPrinter();
     void saveAsksWhereAndWritesThere();
+    void savedFromTheWorkingWindowSaysSoThere();
     void cancelledSaveWritesNothing();
     void overwriteIsAsked();
     void unwritablePlaceIsRefused_data();
@@ -656,6 +657,45 @@ void tst_report::saveAsksWhereAndWritesThere()
     QTRY_VERIFY(!dialog->isVisible());
     QVERIFY(pdfText(chosen + QStringLiteral(".pdf")).contains(QStringLiteral("167")));
     QVERIFY(!QFileInfo::exists(suggested));
+    QCOMPARE(window->statusBar()->currentMessage(),
+             QString::fromUtf8("Отчёт сохранён в файл «%1».")
+                     .arg(QDir::toNativeSeparators(chosen + QStringLiteral(".pdf"))));
+}
+
+// Ctrl+S in the working window: the report is saved, the working window
+// says so and comes back with the focus where it was.
+void tst_report::savedFromTheWorkingWindowSaysSoThere()
+{
+    walkGuideRoad();
+    QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    auto *working = window->findChild<WorkingWindow *>();
+    QVERIFY(working && working->isChecking());
+    QApplication::setActiveWindow(working);
+    QVERIFY(QTest::qWaitForWindowActive(working));
+    QWidget *focused = working->focusWidget();
+    QVERIFY(focused);
+    QTest::keyClick(focused, Qt::Key_S, Qt::ControlModifier);
+    AuthorDialog *author = authorDialog();
+    QVERIFY(author);
+    QTest::mouseClick(author->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok),
+                      Qt::LeftButton);
+    QFileDialog *dialog = fileDialog();
+    QVERIFY(dialog);
+    QLineEdit *name = fileNameEntry(dialog);
+    QVERIFY(name);
+    const QString chosen = folder.filePath(QStringLiteral("from the working.pdf"));
+    name->selectAll();
+    QTest::keyClicks(name, chosen);
+    QTest::keyClick(name, Qt::Key_Return);
+    QTRY_VERIFY(!dialog->isVisible());
+    QVERIFY(QFileInfo::exists(chosen));
+    auto *note = working->findChild<QLabel *>(QStringLiteral("workingNote"));
+    QVERIFY(note);
+    QCOMPARE(
+            note->text(),
+            QString::fromUtf8("Отчёт сохранён в файл «%1».").arg(QDir::toNativeSeparators(chosen)));
+    QTRY_COMPARE(QApplication::activeWindow(), working);
+    QCOMPARE(working->focusWidget(), focused);
 }
 
 // Nothing is saved without the student asking: Escape writes nothing.

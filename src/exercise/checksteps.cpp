@@ -7,6 +7,7 @@
 #include "programtexts.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <initializer_list>
@@ -29,10 +30,42 @@ QString power(int64_t base, int64_t exponent, int64_t modulus)
 }
 
 // A number the blanks write out once the step id is right or shown, and
-// as its letter until then.
+// as its letter until then. Lines and hints alike hold every number still
+// to be found only as such a blank: a hint never gives away a number the
+// student has not reached.
 QString blank(const QString &id, const QString &letter)
 {
     return QStringLiteral("[[%1|%2]]").arg(id, letter);
+}
+
+// The letter alone until the number is found, then "letter = number": a
+// sentence that names a number reads the same either way.
+QString named(const QString &id, const QString &letter)
+{
+    return QStringLiteral("[[%1|%2|=]]").arg(id, letter);
+}
+
+// A blank written as an operand: in parentheses once it is a negative
+// number.
+QString operandBlank(const QString &id, const QString &letter)
+{
+    return QStringLiteral("[[%1|%2|()]]").arg(id, letter);
+}
+
+QString coefficientBlank(int row)
+{
+    return operandBlank(QStringLiteral("euclid/%1/coefficient").arg(row),
+                        tr("x строки %1").arg(row));
+}
+
+// How a product or square is reduced by hand, the numbers to use written
+// out where they are found: the hint adds the way to the line it stands
+// beside rather than repeating it.
+QString reduceHint(const QString &a, const QString &b, const QString &modulus)
+{
+    return a == b
+            ? tr("возведите %1 в квадрат и возьмите остаток от деления на %2").arg(a, modulus)
+            : tr("перемножьте %1 и %2 и возьмите остаток от деления на %3").arg(a, b, modulus);
 }
 
 CheckStep step(const QString &id, const QString &section, const QString &label, int64_t expected,
@@ -98,37 +131,17 @@ void addQuotientSlips(CheckStep &step, int64_t x, int64_t n, const QString &name
             tr("%1 = (%2 − 1) mod n — это остаток, а L — частное (%2 − 1) / n нацело.")
                     .arg(number((x - 1) % n), name));
     addSlip(step, (x + n - 1) / n,
-            tr("%1 = %2 / n = %3 / %4, округлённое вверх: в (%2 − 1) / n сначала вычитают 1.")
-                    .arg(number((x + n - 1) / n), name, number(x), operand(n)));
+            tr("%1 = %2 / n, округлённое вверх: в (%2 − 1) / n сначала вычитают 1.")
+                    .arg(number((x + n - 1) / n), name));
 }
 
-// What every form of a power's result may be mistaken for: reduced
-// modulo n, and the exponent's bits read from the wrong end.
-void addPowerSlips(CheckStep &result, const PowerWorking &working, int64_t n)
+// λ where the key takes one form of it, and the other form as the
+// exponent a student may take for it: φ(n) for Paillier's lcm and back.
+struct OtherLambda
 {
-    if (n > 0 && int64_t(working.modulus) == n * n)
-        addModNSlip(result, powerOf(working.base, working.exponent, n), n);
-    const int64_t mirrored = reversed(binaryDigits(working.exponent)).toLongLong(nullptr, 2);
-    const int64_t slipped = powerOf(working.base, mirrored, working.modulus);
-    addSlip(result, slipped,
-            tr("%1 = %2: биты показателя %3 прочитаны с другого конца, получилось %4.")
-                    .arg(number(slipped), power(working.base, mirrored, working.modulus),
-                         number(working.exponent), number(mirrored)));
-}
-
-// A square or a product not yet reduced modulo the power's modulus.
-void addUnreducedSlips(CheckStep &line, int64_t a, int64_t b, int64_t modulus, int64_t n)
-{
-    const int64_t unreduced = a * b;
-    const QString what = a == b
-            ? tr("%1 = %2² — квадрат ещё не приведён по модулю %3.")
-                      .arg(number(unreduced), operand(a), number(modulus))
-            : tr("%1 = %2 · %3 — произведение ещё не приведено по модулю %4.")
-                      .arg(number(unreduced), number(a), operand(b), number(modulus));
-    addSlip(line, unreduced, what);
-    if (n > 0 && modulus == n * n)
-        addModNSlip(line, unreduced, n);
-}
+    int64_t value = 0;
+    QString text;
+};
 
 // base^exponent mod modulus as one entry, id, and as its lines: the
 // exponent in binary, then from the lowest bit the power that bit stands
@@ -144,7 +157,53 @@ struct PowerBlank
     QString base;
     QString exponent;
     QString hint;
+    // Only for an exponent that is λ.
+    OtherLambda other = {};
 };
+
+// What every form of a power's result may be mistaken for: reduced
+// modulo n, the exponent's bits read from the wrong end, and the other λ.
+// A bit reading is spelt out only where the exponent is given: λ is
+// itself a number to find.
+void addPowerSlips(CheckStep &result, const PowerBlank &what, const PowerWorking &working,
+                   int64_t n)
+{
+    if (n > 0 && int64_t(working.modulus) == n * n)
+        addModNSlip(result, powerOf(working.base, working.exponent, n), n);
+    const int64_t mirrored = reversed(binaryDigits(working.exponent)).toLongLong(nullptr, 2);
+    const int64_t slipped = powerOf(working.base, mirrored, working.modulus);
+    const bool given = !what.exponent.contains(QLatin1String("[["));
+    addSlip(result, slipped,
+            given ? tr("%1 = %2: биты показателя %3 прочитаны с другого конца, получилось %4.")
+                            .arg(number(slipped), power(working.base, mirrored, working.modulus),
+                                 number(working.exponent), number(mirrored))
+                  : tr("%1: биты показателя %2 прочитаны с другого конца — по шагам идут от "
+                       "младшего бита к старшему.")
+                            .arg(number(slipped), what.exponent));
+    if (what.other.value > 0) {
+        const int64_t other = powerOf(working.base, what.other.value, working.modulus);
+        addSlip(result, other,
+                tr("%1 = %2: %3, а показатель здесь — λ этого ключа.")
+                        .arg(number(other), power(working.base, what.other.value, working.modulus),
+                             what.other.text));
+    }
+}
+
+// A square or a product not yet reduced modulo the power's modulus; a and
+// b as the line writes them.
+void addUnreducedSlips(CheckStep &line, int64_t a, int64_t b, const QString &aText,
+                       const QString &bText, int64_t modulus, int64_t n)
+{
+    const int64_t unreduced = a * b;
+    const QString what = aText == bText
+            ? tr("%1 = %2 · %2 — квадрат ещё не приведён по модулю %3.")
+                      .arg(number(unreduced), aText, number(modulus))
+            : tr("%1 = %2 · %3 — произведение ещё не приведено по модулю %4.")
+                      .arg(number(unreduced), aText, bText, number(modulus));
+    addSlip(line, unreduced, what);
+    if (n > 0 && modulus == n * n)
+        addModNSlip(line, unreduced, n);
+}
 
 void addPower(QVector<CheckStep> &steps, const QString &section, const PowerBlank &what,
               const PowerWorking &working, int64_t n)
@@ -152,9 +211,12 @@ void addPower(QVector<CheckStep> &steps, const QString &section, const PowerBlan
     const QString modulus = number(working.modulus);
     const QString worked = QStringLiteral("%1 = %2^{%3} mod %4")
                                    .arg(what.formula, what.base, what.exponent, modulus);
-    CheckStep whole = step(what.id, section, what.name, working.result, what.hint,
+    CheckStep whole = step(what.id, section, what.name, working.result,
+                           tr("%1: по битам показателя, от младшего к старшему, каждый раз "
+                              "беря остаток от деления на %2")
+                                   .arg(what.hint, modulus),
                            worked + QStringLiteral(" = "));
-    addPowerSlips(whole, working, n);
+    addPowerSlips(whole, what, working, n);
     // Binary digits are typed as one number of at most 18 digits.
     if (working.steps.empty() || working.steps.size() > 18) {
         steps.append(whole);
@@ -168,8 +230,9 @@ void addPower(QVector<CheckStep> &steps, const QString &section, const PowerBlan
     CheckStep bits =
             step(what.id + QStringLiteral("/binary"), section,
                  tr("%1: показатель в двоичной записи").arg(what.name), digits.toLongLong(),
-                 tr("%1 в двоичной записи: цифры от старшего бита к младшему")
-                         .arg(number(working.exponent)),
+                 tr("%1 — сумма степеней двойки; цифры пишут от старшей степени к младшей: "
+                    "1 там, где степень входит в сумму, и 0 там, где нет")
+                         .arg(what.exponent),
                  tr("показатель %1 в двоичной записи = ").arg(what.exponent));
     bits.binary = true;
     bits.note = worked + tr(" — по шагам, от младшего бита к старшему:");
@@ -178,6 +241,12 @@ void addPower(QVector<CheckStep> &steps, const QString &section, const PowerBlan
             tr("%1 — биты записаны с другого конца: двоичная запись начинается со старшего "
                "бита.")
                     .arg(mirrored));
+    if (what.other.value > 0) {
+        const QString other = binaryDigits(what.other.value);
+        addSlip(bits, other.toLongLong(),
+                tr("%1 — двоичная запись другого числа: %2, а показатель здесь — λ этого ключа.")
+                        .arg(other, what.other.text));
+    }
     bits.group = what.id;
     steps.append(bits);
 
@@ -185,23 +254,36 @@ void addPower(QVector<CheckStep> &steps, const QString &section, const PowerBlan
     int lastProduct = last;
     while (!working.steps[size_t(lastProduct)].multiplies)
         --lastProduct;
+    // Each number as the line writes it and as a hint writes it, a blank
+    // until it is found.
     QString square = what.base;
+    QString bracketed = what.base;
+    QString squareHint = what.base;
     QString result = QStringLiteral("1");
+    QString resultHint = QStringLiteral("1");
     int64_t previousResult = 1;
     for (int i = 0; i <= last; ++i) {
         const PowerStep &bit = working.steps[size_t(i)];
         const QString stands = QStringLiteral("%1^{%2}").arg(what.base, number(int64_t(1) << i));
+        const QString standsHint = QStringLiteral("%1^%2").arg(what.base, number(int64_t(1) << i));
         if (i > 0) {
             const int64_t root = working.steps[size_t(i - 1)].power;
-            CheckStep line = step(
-                    QStringLiteral("%1/bit/%2/square").arg(what.id).arg(i), section,
-                    tr("%1: бит %2, квадрат").arg(what.name).arg(i), bit.power,
-                    tr("квадрат степени прошлого бита: %1² mod %2").arg(operand(root), modulus),
-                    tr("бит %1: %2 = %3² mod %4 = ").arg(number(i), stands, square, modulus));
-            addUnreducedSlips(line, root, root, working.modulus, n);
+            // The first square is the base times itself; a later one
+            // squares a power, bracketed so that it reads as one.
+            const QString squared = i == 1 ? QStringLiteral("%1 · %1").arg(square)
+                                           : bracketed + QStringLiteral("²");
+            CheckStep line =
+                    step(QStringLiteral("%1/bit/%2/square").arg(what.id).arg(i), section,
+                         tr("%1: бит %2, квадрат").arg(what.name).arg(i), bit.power,
+                         tr("квадрат степени прошлого бита: %1")
+                                 .arg(reduceHint(squareHint, squareHint, modulus)),
+                         tr("бит %1: %2 = %3 mod %4 = ").arg(number(i), stands, squared, modulus));
+            addUnreducedSlips(line, root, root, squareHint, squareHint, working.modulus, n);
             line.group = what.id;
             steps.append(line);
             square = blank(line.id, stands);
+            bracketed = blank(line.id, QStringLiteral("(%1)").arg(stands));
+            squareHint = blank(line.id, standsHint);
         }
         if (!bit.multiplies)
             continue;
@@ -210,17 +292,18 @@ void addPower(QVector<CheckStep> &steps, const QString &section, const PowerBlan
                 : QStringLiteral("%1/bit/%2/product").arg(what.id).arg(i);
         CheckStep line =
                 step(id, section, tr("%1: бит %2, произведение").arg(what.name).arg(i), bit.result,
-                     tr("результат прошлого бита · степень этого бита mod %1 = %2 · %3 "
-                        "mod %1")
-                             .arg(modulus, number(previousResult), operand(bit.power)),
+                     tr("результат прошлого бита · степень этого бита: %1")
+                             .arg(reduceHint(resultHint, squareHint, modulus)),
                      tr("бит %1 равен 1: результат = %2 · %3 mod %4 = ")
                              .arg(number(i), result, square, modulus));
-        addUnreducedSlips(line, previousResult, bit.power, working.modulus, n);
+        addUnreducedSlips(line, previousResult, bit.power, resultHint, squareHint, working.modulus,
+                          n);
         if (i == lastProduct)
-            addPowerSlips(line, working, n);
+            addPowerSlips(line, what, working, n);
         line.group = what.id;
         steps.append(line);
         result = blank(id, tr("результат бита %1").arg(i));
+        resultHint = result;
         previousResult = bit.result;
     }
 }
@@ -246,10 +329,27 @@ void addEuclid(QVector<CheckStep> &steps, const QString &section, const KeyWorki
     const std::vector<EuclidStep> &rows = key.mu.steps;
     const int last = int(rows.size()) - 1;
     const int first = steps.size();
+    // Each row's numbers as a hint writes them: row 0 is given, row 1's
+    // remainder is L(u) and its x is 1, every later number is a blank.
+    const auto remainder = [&](int i) {
+        if (i == 0)
+            return number(key.n);
+        if (i == 1)
+            return blank(QStringLiteral("lu"), tr("L(u)"));
+        return blank(QStringLiteral("euclid/%1/remainder").arg(i), tr("остаток строки %1").arg(i));
+    };
+    const auto quotient = [&](int i) {
+        return operandBlank(QStringLiteral("euclid/%1/quotient").arg(i),
+                            tr("частное строки %1").arg(i));
+    };
+    const auto coefficient = [&](int i) {
+        if (i < 2)
+            return number(i);
+        return operandBlank(QStringLiteral("euclid/%1/coefficient").arg(i),
+                            tr("x строки %1").arg(i));
+    };
     for (int i = 1; i <= last; ++i) {
         const EuclidStep &row = rows[size_t(i)];
-        const EuclidStep &previous = rows[size_t(i - 1)];
-        const QString rowName = tr("строка %1").arg(i);
         const QString lead = tr("строка %1: ").arg(i);
         bool begun = false;
         auto add = [&](CheckStep made) {
@@ -261,65 +361,73 @@ void addEuclid(QVector<CheckStep> &steps, const QString &section, const KeyWorki
             steps.append(made);
         };
         if (i >= 2) {
-            const EuclidStep &before = rows[size_t(i - 2)];
             add(step(QStringLiteral("euclid/%1/remainder").arg(i), section,
                      tr("Евклид, строка %1: остаток").arg(i), row.remainder,
-                     tr("остаток строки %1 − частное · остаток строки %2 = %3 − %4 · %5")
-                             .arg(number(i - 2), number(i - 1), number(before.remainder),
-                                  operand(previous.quotient), operand(previous.remainder)),
+                     tr("остаток строки %1 = %2 − %3 · %4")
+                             .arg(number(i), remainder(i - 2), quotient(i - 1), remainder(i - 1)),
                      tr("остаток = ")));
         }
         if (i < last)
             add(step(QStringLiteral("euclid/%1/quotient").arg(i), section,
                      tr("Евклид, строка %1: частное").arg(i), row.quotient,
-                     tr("остаток строки %1 / остаток строки %2 нацело = %3 / %4 нацело")
-                             .arg(number(i - 1), number(i), number(previous.remainder),
-                                  operand(row.remainder)),
+                     tr("частное строки %1 = %2 / %3 нацело")
+                             .arg(number(i), remainder(i - 1), remainder(i)),
                      tr("частное = ")));
         if (i >= 2 && i < last) {
-            const EuclidStep &before = rows[size_t(i - 2)];
-            CheckStep coefficient =
-                    step(QStringLiteral("euclid/%1/coefficient").arg(i), section,
-                         tr("Евклид, строка %1: коэффициент x").arg(i), row.coefficient,
-                         tr("x строки %1 − частное · x строки %2 = %3 − %4 · %5")
-                                 .arg(number(i - 2), number(i - 1), number(before.coefficient),
-                                      operand(previous.quotient), operand(previous.coefficient)),
-                         tr("x = "));
-            coefficient.mayBeNegative = true;
-            addSlip(coefficient, -row.coefficient,
-                    tr("%1 — знак x перепутан: x %2 = x строки %3 − частное · x строки %4 = "
-                       "%5 − %6 · %7.")
-                            .arg(number(-row.coefficient), rowName, number(i - 2), number(i - 1),
-                                 number(before.coefficient), operand(previous.quotient),
-                                 operand(previous.coefficient)));
-            add(coefficient);
+            CheckStep x = step(QStringLiteral("euclid/%1/coefficient").arg(i), section,
+                               tr("Евклид, строка %1: коэффициент x").arg(i), row.coefficient,
+                               tr("x строки %1 = %2 − %3 · %4")
+                                       .arg(number(i), coefficient(i - 2), quotient(i - 1),
+                                            coefficient(i - 1)),
+                               tr("x = "));
+            x.mayBeNegative = true;
+            // The sign is all that is wrong: naming the slip says so, and
+            // the numbers would give the answer away.
+            addSlip(x, -row.coefficient,
+                    tr("%1 — знак x перепутан: x строки %2 = x строки %3 − частное строки %4 · "
+                       "x строки %4; вычитают по порядку, со знаками.")
+                            .arg(number(-row.coefficient), number(i), number(i - 2),
+                                 number(i - 1)));
+            add(x);
         }
     }
     if (steps.size() > first)
-        steps[first].note = tr("Расширенный алгоритм Евклида для n = %1 и L(u) = %2: строка 0 — "
-                               "остаток %1, x = 0; строка 1 — остаток %2, x = 1. Каждая "
+        steps[first].note = tr("Расширенный алгоритм Евклида для n = %1 и %2: строка 0 — "
+                               "остаток %1, x = 0; строка 1 — остаток %3, x = 1. Каждая "
                                "следующая строка = предыдущая − частное · текущая.")
-                                    .arg(number(key.n), blank(QStringLiteral("lu"), tr("L(u)")));
+                                    .arg(number(key.n), named(QStringLiteral("lu"), tr("L(u)")),
+                                         blank(QStringLiteral("lu"), tr("L(u)")));
 }
 
 void addMu(QVector<CheckStep> &steps, const QString &section, const KeyWorking &key)
 {
     const InverseWorking &mu = key.mu;
+    const QString l = operandBlank(QStringLiteral("lu"), tr("L(u)"));
     const QString hint = tr("μ = L(u)^−1 mod n = %1^−1 mod %2: коэффициент x последней строки "
                             "с ненулевым остатком, взятый по модулю %2")
-                                 .arg(operand(key.l), number(key.n));
+                                 .arg(l, number(key.n));
     CheckStep whole = step(QStringLiteral("mu"), section, tr("μ"), mu.inverse, hint,
                            tr("μ = L(u)^{−1} mod n = %1^{−1} mod %2 = ")
                                    .arg(blank(QStringLiteral("lu"), tr("L(u)")), number(key.n)));
+    // x before it is reduced may be negative, and is judged as typed.
+    whole.mayBeNegative = true;
+    // The number typed is L(u) itself: writing it out would tell L(u).
     addSlip(whole, key.l,
-            tr("%1 = L(u): μ — число, обратное к L(u) по модулю n, его ещё нужно найти.")
-                    .arg(number(key.l)));
+            tr("Это само L(u), а μ — число, обратное к L(u) по модулю n: его ещё нужно найти."));
     const InverseWorking wide = inverseWorking(key.l, key.nSquared);
     if (wide.exists)
         addSlip(whole, wide.inverse,
-                tr("%1 = L(u)^−1 mod n² = %2: обратное взято по модулю n², а μ берут по "
-                   "модулю n = %3.")
-                        .arg(number(wide.inverse), number(key.nSquared), number(key.n)));
+                tr("%1 = %2^−1 mod n²: обратное взято по модулю n² = %3, а μ = L(u)^−1 mod n = "
+                   "%2^−1 mod %4.")
+                        .arg(number(wide.inverse), l, number(key.nSquared), number(key.n)));
+    if (mu.steps.size() >= 3) {
+        const int64_t x = mu.steps[mu.steps.size() - 2].coefficient;
+        if (x < 0 || x >= key.n)
+            addSlip(whole, x,
+                    tr("%1 — x последней строки с ненулевым остатком, но x не приведён по модулю "
+                       "n: μ = x mod n — число от 0 до n − 1.")
+                            .arg(number(x)));
+    }
     if (mu.steps.size() < 3) {
         steps.append(whole);
         return;
@@ -337,7 +445,22 @@ void addMu(QVector<CheckStep> &steps, const QString &section, const KeyWorking &
                                                 tr("x строки %1").arg(row))
                                         : number(x),
                                number(key.n));
+    line.hint =
+            tr("μ = x строки %1 mod n = %2 mod %3: остаток от деления на %3, не меньше 0")
+                    .arg(number(row), row >= 2 ? coefficientBlank(row) : number(x), number(key.n));
     steps.append(line);
+}
+
+// The λ a student may take in place of this key's, as a slip names it.
+OtherLambda otherLambda(const KeyWorking &key)
+{
+    if (key.form == LambdaForm::Totient)
+        return { lcm(key.pMinusOne, key.qMinusOne),
+                 tr("показатель взят НОК(p − 1, q − 1) = НОК(%1, %2)")
+                         .arg(number(key.pMinusOne), number(key.qMinusOne)) };
+    return { int64_t(key.pMinusOne) * key.qMinusOne,
+             tr("показатель взят φ(n) = (p − 1)(q − 1) = %1 · %2")
+                     .arg(number(key.pMinusOne), operand(key.qMinusOne)) };
 }
 
 void addKey(QVector<CheckStep> &steps, const QString &section, const KeyWorking &key)
@@ -369,16 +492,19 @@ void addKey(QVector<CheckStep> &steps, const QString &section, const KeyWorking 
     lambda.note = note;
     steps.append(lambda);
 
+    const QString lambdaBlank = blank(QStringLiteral("lambda"), tr("λ"));
     addPower(steps, section,
-             { QStringLiteral("u"), tr("u"), tr("u = g^{λ} mod n²"), number(key.g),
-               blank(QStringLiteral("lambda"), tr("λ")),
-               tr("u = g^λ mod n² = %1").arg(power(key.g, key.lambda, key.nSquared)) },
+             { QStringLiteral("u"), tr("u"), tr("u = g^{λ} mod n²"), number(key.g), lambdaBlank,
+               tr("u = g^λ mod n² = %1^%2 mod %3")
+                       .arg(operand(key.g), lambdaBlank, number(key.nSquared)),
+               otherLambda(key) },
              key.power, key.n);
 
+    const QString u = blank(QStringLiteral("u"), tr("u"));
     CheckStep l = step(QStringLiteral("lu"), section, tr("L(u)"), key.l,
-                       tr("L(u) = (u − 1) / n = (%1 − 1) / %2").arg(number(key.u), operand(key.n)),
-                       tr("L(u) = (u − 1) / n = (%1 − 1) / %2 = ")
-                               .arg(blank(QStringLiteral("u"), tr("u")), number(key.n)));
+                       tr("L(u) = (u − 1) / n = (%1 − 1) / %2: u − 1 делится на n нацело")
+                               .arg(u, operand(key.n)),
+                       tr("L(u) = (u − 1) / n = (%1 − 1) / %2 = ").arg(u, number(key.n)));
     addQuotientSlips(l, key.u, key.n, tr("u"));
     steps.append(l);
     addMu(steps, section, key);
@@ -398,75 +524,105 @@ void addCipher(QVector<CheckStep> &steps, const QString &section, const CipherWo
                number(cipher.k), number(cipher.n),
                tr("k^n mod n² = %1").arg(power(cipher.k, cipher.n, cipher.nSquared)) },
              cipher.blindingWorking, cipher.n);
+    const QString message = blank(QStringLiteral("cipher/message"), tr("g^M"));
+    const QString blinding = blank(QStringLiteral("cipher/blinding"), tr("k^n"));
     CheckStep c = step(QStringLiteral("cipher/c"), section, tr("P(M)"), cipher.c,
-                       tr("P(M) = g^M · k^n mod n² = %1 · %2 mod %3")
-                               .arg(number(cipher.messagePower), operand(cipher.blindingPower),
-                                    number(cipher.nSquared)),
+                       tr("P(M) = g^M · k^n mod n² — %1")
+                               .arg(reduceHint(message, blinding, number(cipher.nSquared))),
                        tr("P(M) = %1 · %2 mod %3 = ")
                                .arg(blank(QStringLiteral("cipher/message"), tr("g^{M}")),
                                     blank(QStringLiteral("cipher/blinding"), tr("k^{n}")),
                                     number(cipher.nSquared)));
-    addUnreducedSlips(c, cipher.messagePower, cipher.blindingPower, cipher.nSquared, cipher.n);
+    addUnreducedSlips(c, cipher.messagePower, cipher.blindingPower, message, blinding,
+                      cipher.nSquared, cipher.n);
     steps.append(c);
 }
 
+// A decryption's L and μ as a hint writes them: each a blank, or a letter
+// alone where the check asks no entry for it.
+struct DecryptionBlanks
+{
+    QString l;
+    QString mu = blank(QStringLiteral("mu"), QStringLiteral("μ"));
+};
+
 // What the last step of a decryption may be mistaken for: L · μ not
-// reduced modulo n, or μ left out.
-void addDecryptionSlips(CheckStep &step, const DecryptionWorking &working)
+// reduced modulo n, or μ left out. The number typed is not written out
+// where it is L itself.
+void addDecryptionSlips(CheckStep &step, const DecryptionWorking &working,
+                        const DecryptionBlanks &blanks)
 {
     const int64_t product = int64_t(working.l) * working.mu;
     addSlip(step, product,
-            tr("%1 = L · μ = %2 · %3 — произведение ещё не приведено по модулю n = %4.")
-                    .arg(number(product), number(working.l), operand(working.mu),
-                         number(working.n)));
-    const QString noMu = tr("%1 = L mod n: умножить на μ = %2 забыли.");
+            tr("%1 = %2 · %3 — произведение ещё не приведено по модулю n = %4.")
+                    .arg(number(product), blanks.l, blanks.mu, number(working.n)));
+    const QString noMu = tr("Это %1 mod n: умножить на μ забыли.").arg(blanks.l);
     if (working.n > 0)
-        addSlip(step, working.l % working.n,
-                noMu.arg(number(working.l % working.n), number(working.mu)));
-    addSlip(step, working.l, noMu.arg(number(working.l), number(working.mu)));
+        addSlip(step, working.l % working.n, noMu);
+    addSlip(step, working.l, noMu);
 }
 
 // The three numbers of one decryption, D(c) = L(c^λ mod n²) · μ mod n.
 void addDecryption(QVector<CheckStep> &steps, const QString &id, const QString &section,
-                   const DecryptionWorking &working)
+                   const DecryptionWorking &working, const OtherLambda &other)
 {
     const int first = steps.size();
+    const QString lambda = blank(QStringLiteral("lambda"), tr("λ"));
     addPower(steps, section,
              { id + QStringLiteral("/power"), tr("c^λ mod n²"), tr("c^{λ} mod n²"),
-               number(working.c), blank(QStringLiteral("lambda"), tr("λ")),
-               tr("c^λ mod n² = %1").arg(power(working.c, working.lambda, working.nSquared)) },
+               number(working.c), lambda,
+               tr("c^λ mod n² = %1^%2 mod %3")
+                       .arg(operand(working.c), lambda, number(working.nSquared)),
+               other },
              working.raising, working.n);
     headNote(steps, first, tr("D(c) = L(c^{λ} mod n²) · μ mod n, c = %1").arg(number(working.c)));
+    const QString power = blank(id + QStringLiteral("/power"), tr("c^λ mod n²"));
     CheckStep l = step(id + QStringLiteral("/l"), section, tr("L"), working.l,
-                       tr("L = (c^λ mod n² − 1) / n = (%1 − 1) / %2, нацело")
-                               .arg(number(working.power), operand(working.n)),
+                       tr("L = (c^λ mod n² − 1) / n = (%1 − 1) / %2: делится нацело")
+                               .arg(power, operand(working.n)),
                        tr("L = (%1 − 1) / %2 = ")
                                .arg(blank(id + QStringLiteral("/power"), tr("c^{λ} mod n²")),
                                     number(working.n)));
     addQuotientSlips(l, working.power, working.n, tr("c^λ mod n²"));
     steps.append(l);
-    CheckStep decrypted =
-            step(id + QStringLiteral("/decrypted"), section, tr("D(c)"), working.decrypted,
-                 tr("D(c) = L · μ mod n = %1 · %2 mod %3")
-                         .arg(number(working.l), operand(working.mu), number(working.n)),
-                 tr("D(c) = L · μ mod n = %1 · %2 mod %3 = ")
-                         .arg(blank(id + QStringLiteral("/l"), tr("L")),
-                              blank(QStringLiteral("mu"), tr("μ")), number(working.n)));
-    addDecryptionSlips(decrypted, working);
+    const DecryptionBlanks blanks { blank(id + QStringLiteral("/l"), tr("L")) };
+    CheckStep decrypted = step(
+            id + QStringLiteral("/decrypted"), section, tr("D(c)"), working.decrypted,
+            tr("D(c) = L · μ mod n — %1").arg(reduceHint(blanks.l, blanks.mu, number(working.n))),
+            tr("D(c) = L · μ mod n = %1 · %2 mod %3 = ")
+                    .arg(blank(id + QStringLiteral("/l"), tr("L")),
+                         blank(QStringLiteral("mu"), tr("μ")), number(working.n)));
+    addDecryptionSlips(decrypted, working, blanks);
     steps.append(decrypted);
 }
 
-// A property's left side is a decryption, hinted at with its numbers.
-QString decryptionHint(const DecryptionWorking &decryption)
+// A property's left side is a decryption of a number c found on the way
+// (or given): its L is asked nowhere, so it stays a letter.
+QString decryptionHint(const QString &id, const QString &name, const DecryptionWorking &decryption)
 {
-    return tr("D(%1) = L(%1^%2 mod %3) · %4 mod %5")
-            .arg(number(decryption.c), number(decryption.lambda), number(decryption.nSquared),
-                 operand(decryption.mu), number(decryption.n));
+    return tr("D(c) = L(%1^%2 mod %3) · %4 mod %5, где c = %6")
+            .arg(blank(id, tr("c")), blank(QStringLiteral("lambda"), tr("λ")),
+                 number(decryption.nSquared), blank(QStringLiteral("mu"), tr("μ")),
+                 number(decryption.n), named(id, name));
+}
+
+// m = D(P(m)) where a property's right side needs it: the sender's M
+// where P(m) is the sender's cipher text, the received decryption where
+// it is the received one, and otherwise the decryption still to do.
+QString messageOf(const ExerciseResults &exercise, int64_t pm)
+{
+    const QString decryption = tr("D(%1)").arg(number(pm));
+    if (exercise.cipher && exercise.cipher->c == pm)
+        return tr("%1 = M = %2").arg(decryption, number(exercise.cipher->m));
+    if (exercise.decryption && exercise.decryption->c == pm)
+        return named(QStringLiteral("decryption/decrypted"), decryption);
+    return decryption;
 }
 
 void addFirstProperty(QVector<CheckStep> &steps, const QString &section,
-                      const FirstPropertyWorking &first)
+                      const ExerciseResults &exercise)
 {
+    const FirstPropertyWorking &first = *exercise.first;
     addPower(steps, section,
              { QStringLiteral("first/power"), tr("P(m)^r mod n²"), tr("P(m)^{r} mod n²"),
                number(first.pm), number(first.r),
@@ -474,42 +630,58 @@ void addFirstProperty(QVector<CheckStep> &steps, const QString &section,
              first.raising, first.n);
     CheckStep left = step(
             QStringLiteral("first/left"), section, tr("D(P(m)^r mod n²)"), first.left.decrypted,
-            decryptionHint(first.left),
+            decryptionHint(QStringLiteral("first/power"), tr("P(m)^r mod n²"), first.left),
             tr("Левая часть: D(%1) = ").arg(blank(QStringLiteral("first/power"), tr("P(m)^{r}"))));
-    addDecryptionSlips(left, first.left);
+    addDecryptionSlips(left, first.left, { tr("L(c^λ mod n²)") });
     steps.append(left);
-    steps.append(step(QStringLiteral("first/right"), section, tr("(r · m) mod n"), first.right,
-                      tr("(r · m) mod n = (%1 · %2) mod %3, где m = D(P(m)) = D(%4)")
-                              .arg(number(first.r), operand(first.message.decrypted),
-                                   number(first.n), number(first.pm)),
-                      tr("Правая часть: (r · m) mod n = (%1 · D(%2)) mod %3 = ")
-                              .arg(number(first.r), number(first.pm), number(first.n))));
+    CheckStep right =
+            step(QStringLiteral("first/right"), section, tr("(r · m) mod n"), first.right,
+                 tr("(r · m) mod n = (%1 · m) mod %2, где m = %3")
+                         .arg(number(first.r), number(first.n), messageOf(exercise, first.pm)),
+                 tr("Правая часть: (r · m) mod n = (%1 · D(%2)) mod %3 = ")
+                         .arg(number(first.r), number(first.pm), number(first.n)));
+    const int64_t product = int64_t(first.r) * first.message.decrypted;
+    addSlip(right, product,
+            tr("%1 = r · m — произведение ещё не приведено по модулю n = %2.")
+                    .arg(number(product), number(first.n)));
+    steps.append(right);
 }
 
 void addSecondProperty(QVector<CheckStep> &steps, const QString &section,
-                       const SecondPropertyWorking &second)
+                       const ExerciseResults &exercise)
 {
+    const SecondPropertyWorking &second = *exercise.second;
     CheckStep product = step(
             QStringLiteral("second/product"), section, tr("P(m1) · P(m2) mod n²"), second.product,
-            tr("P(m1) · P(m2) mod n² = %1 · %2 mod %3")
-                    .arg(number(second.pm1), operand(second.pm2), number(second.nSquared)),
+            tr("P(m1) · P(m2) mod n² — %1")
+                    .arg(reduceHint(number(second.pm1), operand(second.pm2),
+                                    number(second.nSquared))),
             tr("P(m1) · P(m2) mod n² = %1 · %2 mod %3 = ")
                     .arg(number(second.pm1), operand(second.pm2), number(second.nSquared)));
-    addUnreducedSlips(product, second.pm1, second.pm2, second.nSquared, second.n);
+    addUnreducedSlips(product, second.pm1, second.pm2, number(second.pm1), operand(second.pm2),
+                      second.nSquared, second.n);
     steps.append(product);
     CheckStep left =
             step(QStringLiteral("second/left"), section, tr("D(P(m1) · P(m2) mod n²)"),
-                 second.left.decrypted, decryptionHint(second.left),
+                 second.left.decrypted,
+                 decryptionHint(QStringLiteral("second/product"), tr("P(m1) · P(m2) mod n²"),
+                                second.left),
                  tr("Левая часть: D(%1) = ")
                          .arg(blank(QStringLiteral("second/product"), tr("P(m1) · P(m2) mod n²"))));
-    addDecryptionSlips(left, second.left);
+    addDecryptionSlips(left, second.left, { tr("L(c^λ mod n²)") });
     steps.append(left);
-    steps.append(step(QStringLiteral("second/right"), section, tr("(m1 + m2) mod n"), second.right,
-                      tr("(m1 + m2) mod n = (%1 + %2) mod %3, где m1 = D(%4), m2 = D(%5)")
-                              .arg(number(second.first.decrypted), operand(second.second.decrypted),
-                                   number(second.n), number(second.pm1), number(second.pm2)),
-                      tr("Правая часть: (m1 + m2) mod n = (D(%1) + D(%2)) mod %3 = ")
-                              .arg(number(second.pm1), number(second.pm2), number(second.n))));
+    CheckStep right =
+            step(QStringLiteral("second/right"), section, tr("(m1 + m2) mod n"), second.right,
+                 tr("(m1 + m2) mod n = (m1 + m2) mod %1, где m1 = %2, m2 = %3")
+                         .arg(number(second.n), messageOf(exercise, second.pm1),
+                              messageOf(exercise, second.pm2)),
+                 tr("Правая часть: (m1 + m2) mod n = (D(%1) + D(%2)) mod %3 = ")
+                         .arg(number(second.pm1), number(second.pm2), number(second.n)));
+    const int64_t sum = int64_t(second.first.decrypted) + second.second.decrypted;
+    addSlip(right, sum,
+            tr("%1 = m1 + m2 — сумма ещё не приведена по модулю n = %2.")
+                    .arg(number(sum), number(second.n)));
+    steps.append(right);
 }
 
 // A step's inputs as one key to compare.
@@ -577,7 +749,8 @@ void decryptionChecks(QVector<CheckStep> &steps, const QString &section,
                       const ExerciseResults &exercise)
 {
     addPart(steps, keyInputs(exercise) + numbers({ exercise.decryption->c }), [&] {
-        addDecryption(steps, QStringLiteral("decryption"), section, *exercise.decryption);
+        addDecryption(steps, QStringLiteral("decryption"), section, *exercise.decryption,
+                      otherLambda(exercise.generation.working));
     });
 }
 
@@ -585,14 +758,14 @@ void firstPropertyChecks(QVector<CheckStep> &steps, const QString &section,
                          const ExerciseResults &exercise)
 {
     addPart(steps, keyInputs(exercise) + numbers({ exercise.first->pm, exercise.first->r }),
-            [&] { addFirstProperty(steps, section, *exercise.first); });
+            [&] { addFirstProperty(steps, section, exercise); });
 }
 
 void secondPropertyChecks(QVector<CheckStep> &steps, const QString &section,
                           const ExerciseResults &exercise)
 {
     addPart(steps, keyInputs(exercise) + numbers({ exercise.second->pm1, exercise.second->pm2 }),
-            [&] { addSecondProperty(steps, section, *exercise.second); });
+            [&] { addSecondProperty(steps, section, exercise); });
 }
 
 QVector<CheckStep> checkSteps(const ExerciseResults &exercise)
@@ -611,7 +784,7 @@ bool readEntry(const QString &text, int64_t &value)
     const bool negative = !digits.isEmpty() && ProgramTexts::isMinus(digits.front());
     if (negative)
         digits.remove(0, 1);
-    if (digits.isEmpty() || digits.size() > 18)
+    if (digits.isEmpty() || digits.size() > entryDigits)
         return false;
     for (const QChar c : std::as_const(digits)) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
@@ -623,9 +796,70 @@ bool readEntry(const QString &text, int64_t &value)
     return true;
 }
 
+QString entryFault(const CheckStep &step, const QString &text)
+{
+    int64_t value = 0;
+    if (text.isEmpty() || (text.size() == 1 && ProgramTexts::isMinus(text.front())))
+        return QString();
+    if (readEntry(text, value)) {
+        if (step.binary && text.contains(QRegularExpression(QStringLiteral("[2-9]"))))
+            return tr("В двоичной записи только цифры 0 и 1.");
+        return QString();
+    }
+    const int start = ProgramTexts::isMinus(text.front()) ? 1 : 0;
+    bool digitsOnly = true;
+    for (int i = start; i < text.size(); ++i)
+        digitsOnly = digitsOnly && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9');
+    if (digitsOnly)
+        return tr("Не больше %1 цифр: в числах этой работы их меньше.").arg(entryDigits);
+    return step.mayBeNegative
+            ? tr("«%1» — не целое число: только цифры 0–9, а перед отрицательным — минус «-».")
+                      .arg(text)
+            : tr("«%1» — не целое число: только цифры 0–9.").arg(text);
+}
+
 QString answerText(const CheckStep &step)
 {
     return step.binary ? QString::number(step.expected) : ProgramTexts::number(step.expected);
+}
+
+CheckScore checkScore(const QVector<CheckResult> &results)
+{
+    CheckScore score;
+    for (const CheckResult &result : results) {
+        score.right += result.first == CheckResult::Right ? 1 : 0;
+        score.tried += result.first == CheckResult::Right || result.first == CheckResult::Wrong;
+        score.shown += result.current == CheckResult::Shown ? 1 : 0;
+        score.left += result.asked && result.current != CheckResult::Right
+                && result.current != CheckResult::Shown;
+    }
+    return score;
+}
+
+QString fillBlanks(const QString &text, const std::function<QString(const QString &)> &known)
+{
+    static const QRegularExpression blank(
+            QStringLiteral("\\[\\[([^|\\]]*)\\|([^|\\]]*)(?:\\|(=|\\(\\)))?\\]\\]"));
+    QString result;
+    int from = 0;
+    QRegularExpressionMatchIterator found = blank.globalMatch(text);
+    while (found.hasNext()) {
+        const QRegularExpressionMatch match = found.next();
+        result += text.mid(from, match.capturedStart() - from);
+        const QString letter = match.captured(2);
+        const QString how = match.captured(3);
+        QString value = known(match.captured(1));
+        if (value.isEmpty())
+            result += letter;
+        else if (how == QLatin1String("="))
+            result += letter + QStringLiteral(" = ") + value;
+        else if (how == QLatin1String("()") && ProgramTexts::isMinus(value.front()))
+            result += QLatin1Char('(') + value + QLatin1Char(')');
+        else
+            result += value;
+        from = match.capturedEnd();
+    }
+    return result + text.mid(from);
 }
 
 QString wrongHint(const CheckStep &step, int64_t value)

@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include <cstdint>
+#include <functional>
 
 struct ExerciseResults;
 
@@ -35,8 +36,9 @@ struct CheckStep
     // What the student is given before this step, if anything: where
     // Euclid's table starts.
     QString note;
-    // Only Euclid's coefficients go below zero; every other entry takes
-    // digits alone.
+    // Only Euclid's coefficients go below zero, and μ's x before it is
+    // reduced: only there does an explanation mention the minus. Any entry
+    // reads a typed minus, and judges the number.
     bool mayBeNegative = false;
     // The numbers the step is worked out from (its part of the exercise's
     // inputs): an answer given under other inputs belongs to another
@@ -91,11 +93,34 @@ struct CheckResult
     QString firstSlip;
     // Where the entry stands now: right, shown, or still to do.
     Verdict current = Unchecked;
+    // Asked in the form chosen now: a first entry of the other form (a
+    // power's lines under «только ответ», or its one entry without) still
+    // counts, but is not left to do.
+    bool asked = true;
 };
 
+// How the check stands: entries right at the first try of those tried,
+// entries the program showed, and entries asked now and neither right nor
+// shown yet. The one count of the score, for the screen and the report.
+struct CheckScore
+{
+    int right = 0;
+    int tried = 0;
+    int shown = 0;
+    int left = 0;
+};
+CheckScore checkScore(const QVector<CheckResult> &results);
+
 // What a wrong number tells the student: the slip it comes from, if it is
-// a known one, or else the step's formula with the numbers.
+// a known one, or else the step's formula. Both hold every number still to
+// be found as a blank (see fillBlanks).
 QString wrongHint(const CheckStep &step, int64_t value);
+// A line or hint with its blanks, "[[id|letter]]", filled in: known(id)
+// gives the number of step id as the check writes it once that number is
+// found (right or shown), and nothing until then, when the letter stands.
+// "[[id|letter|=]]" reads "letter = number" once found, the letter alone
+// before; "[[id|letter|()]]" brackets a negative number, as an operand.
+QString fillBlanks(const QString &text, const std::function<QString(const QString &)> &known);
 // A step's number as the student writes it: binary digits for an exponent.
 QString answerText(const CheckStep &step);
 
@@ -103,5 +128,11 @@ QString answerText(const CheckStep &step);
 // leading minus, either the hyphen or the minus sign. Anything else is no
 // number.
 bool readEntry(const QString &text, int64_t &value);
+// Why a text typed for a step is no number the check can judge, in words
+// for beside the entry, or nothing: for a number, an empty text or a lone
+// minus still being typed. The text is kept as typed either way.
+QString entryFault(const CheckStep &step, const QString &text);
+// The most digits a typed number has.
+constexpr int entryDigits = 18;
 
 #endif // CHECKSTEPS_H

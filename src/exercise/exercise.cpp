@@ -219,6 +219,7 @@ bool Exercise::setOwnNumbers(int64_t g, std::optional<int64_t> k)
 // microseconds, so none can be left over from an earlier key, k or entry.
 void Exercise::recompute()
 {
+    stepsKnown = false;
     now.p = primeAccepted(Input::P) ? *input(Input::P) : 0;
     now.q = primeAccepted(Input::Q) ? *input(Input::Q) : 0;
     keepK();
@@ -339,6 +340,10 @@ QString Exercise::rule(Input input) const
 
 QString Exercise::fault(Input input) const
 {
+    if (input == Input::P || input == Input::Q) {
+        const QString reason = primeFault(input);
+        return reason.isEmpty() ? reason : keyOnScreen() + reason;
+    }
     const std::optional<int32_t> typedValue = this->input(input);
     if (!typedValue || !keyExists())
         return QString();
@@ -389,13 +394,51 @@ QString Exercise::pairFault() const
 {
     if (!refusal.isEmpty())
         return refusal;
+    // «Генерировать» is named only while it can be pressed: with two primes.
+    if (!primesReady()) {
+        for (Input prime : { Input::P, Input::Q }) {
+            const QString reason = primeFault(prime);
+            if (!reason.isEmpty())
+                return keyOnScreen() + reason;
+        }
+        if (keyExists())
+            return keyOnScreen() + tr("Для нового ключа введите простые p и q (шаги 1–2).");
+        return QString();
+    }
+    if (!keyOnScreen().isEmpty())
+        return keyOnScreen() + tr("Для новых p и q нажмите «Генерировать» (шаг 3).");
+    return QString();
+}
+
+QString Exercise::keyOnScreen() const
+{
     const KeyGeneration &generation = now.generation;
     if (keyExists() && (now.p != generation.p || now.q != generation.q))
-        return tr("Ключ на экране построен для p = %1, q = %2. Для новых p и q нажмите "
-                  "«Генерировать» (шаг 3).")
+        return tr("Ключ на экране построен для p = %1, q = %2. ")
                 .arg(generation.p)
                 .arg(generation.q);
     return QString();
+}
+
+// Why a typed p or q is not prime, as a student checks it: its smallest
+// divisor and the other factor.
+QString Exercise::primeFault(Input prime) const
+{
+    const std::optional<int32_t> value = input(prime);
+    if (!value || isPrime(*value))
+        return QString();
+    if (*value < 2)
+        return tr("%1 = %2 — не простое число: простые числа начинаются с 2.")
+                .arg(name(prime))
+                .arg(*value);
+    int32_t divisor = 2;
+    while (*value % divisor != 0)
+        ++divisor;
+    return tr("%1 = %2 — не простое число: %2 = %3 · %4.")
+            .arg(name(prime))
+            .arg(*value)
+            .arg(divisor)
+            .arg(*value / divisor);
 }
 
 QString Exercise::refusalText() const
@@ -455,16 +498,27 @@ QString Exercise::propertiesOpenedNote() const
             .arg(now.decryption ? now.decryption->decrypted : 0);
 }
 
-// Each power and μ in the form chosen.
+// Each power and μ in the form chosen. The answers of both forms are kept
+// up to date: a first entry of the other form still counts.
 QVector<CheckStep> Exercise::checkSteps() const
 {
-    QVector<CheckStep> steps;
-    for (CheckStep &step : ::checkSteps(now)) {
+    const QVector<CheckStep> &all = allSteps();
+    forgetChangedAnswers(all);
+    QVector<CheckStep> asked;
+    for (const CheckStep &step : all) {
         if (step.group.isEmpty() || step.whole == wholeGroups.contains(step.group))
-            steps.append(std::move(step));
+            asked.append(step);
     }
-    forgetChangedAnswers(steps);
-    return steps;
+    return asked;
+}
+
+const QVector<CheckStep> &Exercise::allSteps() const
+{
+    if (!stepsKnown) {
+        stepCache = ::checkSteps(now);
+        stepsKnown = true;
+    }
+    return stepCache;
 }
 
 void Exercise::setAnswerOnly(const QString &group, bool whole)
@@ -499,6 +553,7 @@ Exercise::Answer &Exercise::answerFor(const CheckStep &step)
         found = Answer();
     found.expected = step.expected;
     found.inputs = step.inputs;
+    found.written = answerText(step);
     return found;
 }
 
@@ -521,9 +576,9 @@ bool Exercise::judgeAnswer(const CheckStep &step, const QString &text)
         judged.first = judged.current;
         judged.firstEntry = text;
         if (judged.current == CheckResult::Wrong) {
-            const QString hint = wrongHint(step, value);
+            const QString hint = ::wrongHint(step, value);
             if (hint != step.hint)
-                judged.firstSlip = hint;
+                judged.firstSlip = filled(hint);
         }
     }
     return true;
@@ -544,16 +599,36 @@ void Exercise::revealAnswer(const CheckStep &step)
 // to.
 QVector<CheckResult> Exercise::checkResults() const
 {
+    const QVector<CheckStep> &all = allSteps();
+    forgetChangedAnswers(all);
+    const auto isAsked = [this](const CheckStep &step) {
+        return step.group.isEmpty() || step.whole == wholeGroups.contains(step.group);
+    };
+    QSet<QString> askedIds;
+    for (const CheckStep &step : std::as_const(all)) {
+        if (isAsked(step))
+            askedIds.insert(step.id);
+    }
     QVector<CheckResult> results;
-    for (const CheckStep &step : checkSteps()) {
+    QSet<QString> listed;
+    for (const CheckStep &step : std::as_const(all)) {
+        const bool asked = isAsked(step);
+        const auto found = answers.constFind(step.id);
+        const bool entered = found != answers.cend() && found->first != CheckResult::Unchecked;
+        // The last line of a power and its one entry share an answer: it
+        // is counted once, where it is asked.
+        if (listed.contains(step.id) || (!asked && askedIds.contains(step.id))
+            || (!asked && !entered))
+            continue;
+        listed.insert(step.id);
         CheckResult result { step.id,
                              step.label,
                              step.expected,
                              {},
                              CheckResult::Unchecked,
                              {},
-                             CheckResult::Unchecked };
-        const auto found = answers.constFind(step.id);
+                             CheckResult::Unchecked,
+                             asked };
         if (found != answers.cend()) {
             result.first = found->first;
             result.firstEntry = found->firstEntry;
@@ -567,27 +642,36 @@ QVector<CheckResult> Exercise::checkResults() const
 
 Exercise::Score Exercise::score() const
 {
-    return score(checkSteps());
-}
-
-Exercise::Score Exercise::score(const QVector<CheckStep> &steps) const
-{
-    Score score;
-    for (const CheckStep &step : steps) {
-        const Answer found = answers.value(step.id);
-        score.right += found.first == CheckResult::Right ? 1 : 0;
-        score.tried += found.first == CheckResult::Right || found.first == CheckResult::Wrong;
-        score.shown += found.current == CheckResult::Shown ? 1 : 0;
-        score.left += found.current != CheckResult::Right && found.current != CheckResult::Shown;
-    }
-    return score;
+    return checkScore(checkResults());
 }
 
 QString Exercise::scoreText(const Score &score)
 {
+    if (score.left == 0 && score.tried + score.shown > 0)
+        return tr("Все числа найдены: верно с первой попытки %1 из %2, показано: %3")
+                .arg(score.right)
+                .arg(score.tried)
+                .arg(score.shown);
     return tr("Верно с первой попытки: %1 из %2, показано: %3, осталось: %4")
             .arg(score.right)
             .arg(score.tried)
             .arg(score.shown)
             .arg(score.left);
+}
+
+QString Exercise::filled(const QString &text) const
+{
+    return fillBlanks(text, [this](const QString &id) {
+        const auto found = answers.constFind(id);
+        return found != answers.cend()
+                        && (found->current == CheckResult::Right
+                            || found->current == CheckResult::Shown)
+                ? found->written
+                : QString();
+    });
+}
+
+QString Exercise::wrongHint(const CheckStep &step, int64_t value) const
+{
+    return filled(::wrongHint(step, value));
 }

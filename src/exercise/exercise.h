@@ -111,7 +111,8 @@ public:
     // What an entry still waits for before it gives a result.
     QString hint(Input input) const;
     // Why the last press made no key, while p and q are still that pair,
-    // or whose key is on screen when the primes are others now.
+    // or whose key is on screen when the primes are others now, and why a
+    // typed p or q is not prime (91 = 7 · 13).
     QString pairFault() const;
     // Why the last key took the sender's k away, while no k replaces it.
     QString droppedK() const { return kDropped; }
@@ -133,6 +134,8 @@ public:
         QString firstEntry;
         QString firstSlip;
         QString text;
+        // The number as lines and hints write it once found.
+        QString written;
     };
     QVector<CheckStep> checkSteps() const;
     // A power or μ asked as one entry («только ответ») rather than line by
@@ -150,20 +153,19 @@ public:
     // «Показать»: the step's number is shown, and counts as not found;
     // a step already right stays right.
     void revealAnswer(const CheckStep &step);
+    // Every step asked now, and every first entry of a step of the other
+    // form («только ответ» or not) judged or shown under these inputs: no
+    // switch of form ever takes a first entry out of the count.
     QVector<CheckResult> checkResults() const;
-    // How the check stands: entries right at the first try of those tried,
-    // entries the program showed, and entries neither right nor shown yet.
-    struct Score
-    {
-        int right = 0;
-        int tried = 0;
-        int shown = 0;
-        int left = 0;
-    };
+    using Score = CheckScore;
     Score score() const;
-    // The same for the steps as checkSteps() gave them last.
-    Score score(const QVector<CheckStep> &steps) const;
+    // The score line; it says when nothing is left to find.
     static QString scoreText(const Score &score);
+    // A line or hint with the numbers found so far written out and a
+    // letter for every other.
+    QString filled(const QString &text) const;
+    // wrongHint() for the student: its blanks filled in.
+    QString wrongHint(const CheckStep &step, int64_t value) const;
 
 signals:
     // After every change of an input, a key or a k: every result, reason
@@ -176,9 +178,14 @@ private:
     void keepK();
     void forgetChangedAnswers(const QVector<CheckStep> &steps) const;
     QString refusalText() const;
+    QString keyOnScreen() const;
+    QString primeFault(Input prime) const;
     QString name(Input input) const;
     bool holdsCipherText(Input input) const;
     Answer &answerFor(const CheckStep &step);
+    // Every step of both forms for the exercise as it is now, worked out
+    // once after each change: the score line asks for it after every entry.
+    const QVector<CheckStep> &allSteps() const;
 
     std::array<std::optional<int32_t>, 8> typed;
     LambdaForm form = LambdaForm::Lcm;
@@ -200,6 +207,8 @@ private:
         std::optional<int32_t> decrypted;
     } received;
     mutable QHash<QString, Answer> answers;
+    mutable QVector<CheckStep> stepCache;
+    mutable bool stepsKnown = false;
     QSet<QString> wholeGroups;
 };
 

@@ -14,51 +14,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QVBoxLayout>
-#include <QValidator>
 
-#include <functional>
 #include <utility>
 
 namespace {
-
-// Enough for any number of the scheme's toy keys, n² below 2^31, and a
-// Euclid coefficient's sign.
-const int entryDigits = 11;
-// An exponent's binary digits, read as one number of at most 18 digits.
-const int binaryDigits = 19;
-
-// What a check entry takes: ASCII digits, at most entryDigits - 1 of them,
-// after a minus sign (the hyphen or U+2212) where the step may be negative.
-// Any other edit is refused and reported, as the main window's entries do;
-// taking characters away from such a text always leaves such a text.
-class CheckEntryValidator : public QValidator
-{
-public:
-    CheckEntryValidator(bool mayBeNegative, int digits, std::function<void()> refused,
-                        QObject *parent)
-        : QValidator(parent), negative(mayBeNegative), digits(digits), refused(std::move(refused))
-    {
-    }
-
-    State validate(QString &input, int &) const override
-    {
-        const int start =
-                negative && !input.isEmpty() && ProgramTexts::isMinus(input.front()) ? 1 : 0;
-        bool digitsOnly = input.size() - start < digits;
-        for (int i = start; digitsOnly && i < input.size(); ++i)
-            digitsOnly = input[i] >= QLatin1Char('0') && input[i] <= QLatin1Char('9');
-        if (digitsOnly)
-            return input.size() > start ? Acceptable : Intermediate;
-        refused();
-        return Invalid;
-    }
-
-private:
-    bool negative;
-    int digits;
-    std::function<void()> refused;
-};
 
 QLabel *heading(const QString &text)
 {
@@ -72,9 +33,15 @@ QLabel *heading(const QString &text)
 
 } // namespace
 
-CheckForm::CheckForm(Exercise *model, QWidget *parent) : QScrollArea(parent), model(model)
+CheckForm::CheckForm(Exercise *model, QWidget *parent)
+    : QScrollArea(parent), model(model), score(new QLabel(this))
 {
     setWidgetResizable(true);
+    score->setObjectName(QStringLiteral("check:score"));
+    score->setWordWrap(true);
+    score->setMargin(4);
+    score->setAutoFillBackground(true);
+    score->hide();
     // Tab goes from entry to entry; the area scrolls to each by itself.
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(tr("Проверка вычислений"));
@@ -160,10 +127,6 @@ void CheckForm::rebuild()
 
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
-    score = new QLabel;
-    score->setObjectName(QStringLiteral("check:score"));
-    score->setWordWrap(true);
-    column->addWidget(score);
     auto *intro = new QLabel(
             steps.isEmpty() ? tr("Проверять пока нечего: сначала получите ключи (шаги 1–3 на "
                                  "вкладке «Получатель»).")
@@ -232,12 +195,11 @@ void CheckForm::addRow(QWidget *page, int index)
     row.entry->setObjectName(QStringLiteral("check:") + step.id);
     row.entry->setAccessibleName(step.label);
     QLineEdit *const entry = row.entry;
-    const int digits = step.binary ? binaryDigits : entryDigits;
-    row.entry->setValidator(new CheckEntryValidator(
-            step.mayBeNegative, digits, [this, entry] { refuse(rowOf(entry)); }, row.entry));
-    // One character more than the entry takes, so that a long paste is cut
-    // there and refused whole, with a word, rather than cut short without one.
-    row.entry->setMaxLength(digits + 1);
+    // Whatever is typed or pasted stays as typed, never cut or stripped: a
+    // text that is no number is explained beside the entry instead. Wide
+    // enough for any number of the toy keys and a Euclid coefficient's sign;
+    // a longer text scrolls in its entry.
+    const int digits = step.binary ? 19 : 11;
     row.entry->setFixedWidth(
             row.entry->fontMetrics().horizontalAdvance(QString(digits + 2, QLatin1Char('0'))));
     row.reveal->setObjectName(QStringLiteral("reveal:") + step.id);
@@ -279,25 +241,6 @@ void CheckForm::addRow(QWidget *page, int index)
     rows.append(row);
 }
 
-QString CheckForm::filled(const QString &text) const
-{
-    static const QRegularExpression blank(QStringLiteral("\\[\\[([^|\\]]*)\\|([^\\]]*)\\]\\]"));
-    QString result;
-    int from = 0;
-    QRegularExpressionMatchIterator found = blank.globalMatch(text);
-    while (found.hasNext()) {
-        const QRegularExpressionMatch match = found.next();
-        result += text.mid(from, match.capturedStart() - from);
-        const int at = indexOf.value(match.captured(1), -1);
-        const CheckResult::Verdict known =
-                at < 0 ? CheckResult::Unchecked : model->answer(steps[at].id).current;
-        result += known == CheckResult::Right || known == CheckResult::Shown ? answerText(steps[at])
-                                                                             : match.captured(2);
-        from = match.capturedEnd();
-    }
-    return result + text.mid(from);
-}
-
 // Cheap enough for every verdict: a line is set again only where a number
 // it shows has changed.
 void CheckForm::refreshLines()
@@ -315,19 +258,33 @@ void CheckForm::refreshLines(const QString &id)
 
 void CheckForm::refreshLine(const QPair<QLabel *, QString> &written)
 {
-    const QString text = WorkingText::inlineLine(filled(written.second));
+    const QString text = WorkingText::inlineLine(model->filled(written.second));
     if (written.first->text() != text)
         written.first->setText(text);
 }
 
 void CheckForm::showScore()
 {
-    if (!score)
+    const QString text = steps.isEmpty() ? QString() : Exercise::scoreText(model->score());
+    if (score->text() == text && score->isHidden() == text.isEmpty())
         return;
-    const QString text = steps.isEmpty() ? QString() : Exercise::scoreText(model->score(steps));
-    if (score->text() != text)
-        score->setText(text);
+    score->setText(text);
     score->setVisible(!text.isEmpty());
+    placeScore();
+}
+
+void CheckForm::placeScore()
+{
+    const QRect inside = contentsRect();
+    const int height = score->isHidden() ? 0 : score->heightForWidth(inside.width());
+    setViewportMargins(0, height, 0, 0);
+    score->setGeometry(inside.left(), inside.top(), inside.width(), height);
+}
+
+void CheckForm::resizeEvent(QResizeEvent *event)
+{
+    placeScore();
+    QScrollArea::resizeEvent(event);
 }
 
 // Return on a right number moves on to the next number still to do; on a
@@ -357,11 +314,20 @@ void CheckForm::returnPressed(int index)
 
 void CheckForm::chooseForm(const QString &group, bool whole)
 {
+    const QString name = QStringLiteral("whole:") + group;
+    // The box stays where it was on the screen, whatever the lines around
+    // it become, and keeps the focus.
+    int shownAt = 0;
+    if (auto *box = widget()->findChild<QCheckBox *>(name))
+        shownAt = box->mapTo(viewport(), QPoint()).y();
     model->setAnswerOnly(group, whole);
     setSteps(model->checkSteps());
-    // The choice's own box, laid out anew, keeps the focus.
-    if (auto *box = widget()->findChild<QCheckBox *>(QStringLiteral("whole:") + group))
+    if (auto *box = widget()->findChild<QCheckBox *>(name)) {
+        widget()->layout()->activate();
+        verticalScrollBar()->setValue(box->mapTo(widget(), QPoint()).y() - shownAt);
         box->setFocus();
+        ensureWidgetVisible(box, 0, 0);
+    }
 }
 
 int CheckForm::rowOf(const QLineEdit *entry) const
@@ -379,8 +345,9 @@ void CheckForm::check(int index)
 {
     if (index < 0)
         return;
-    rows[index].refusal.clear();
-    if (model->judgeAnswer(steps[index], rows[index].entry->text())) {
+    rows[index].refusal = entryFault(steps[index], rows[index].entry->text());
+    if (rows[index].refusal.isEmpty()
+        && model->judgeAnswer(steps[index], rows[index].entry->text())) {
         showVerdict(index);
         refreshLines(steps[index].id);
         showScore();
@@ -406,26 +373,13 @@ void CheckForm::edited(int index, const QString &text)
         return;
     const bool judged = model->answer(steps[index].id).current != CheckResult::Unchecked;
     model->editAnswer(steps[index], text);
-    const bool refused = !rows[index].refusal.isEmpty();
-    rows[index].refusal.clear();
+    const QString fault = entryFault(steps[index], text);
+    const bool changed = rows[index].refusal != fault;
+    rows[index].refusal = fault;
     if (judged)
         showVerdict(index);
-    else if (refused)
+    else if (changed)
         showMessage(index);
-}
-
-// Called while the entry validates the edit it refuses: the entry's own
-// text is left alone, only the message beside it changes.
-void CheckForm::refuse(int index)
-{
-    if (index < 0)
-        return;
-    rows[index].refusal = steps[index].mayBeNegative
-            ? tr("Введите целое число: цифры 0–9, не больше %1, а перед отрицательным — "
-                 "минус «-».")
-                      .arg(entryDigits - 1)
-            : tr("Введите целое число: только цифры 0–9, не больше %1.").arg(entryDigits - 1);
-    showMessage(index);
 }
 
 void CheckForm::showVerdict(int index)
@@ -456,8 +410,8 @@ void CheckForm::showMessage(int index)
     case CheckResult::Wrong: {
         int64_t typed = 0;
         verdict = tr("неверно: %1")
-                          .arg(readEntry(row.entry->text(), typed) ? wrongHint(step, typed)
-                                                                   : step.hint);
+                          .arg(readEntry(row.entry->text(), typed) ? model->wrongHint(step, typed)
+                                                                   : model->filled(step.hint));
         entryStyle = ProgramTexts::rejectedStyle;
         textStyle = ProgramTexts::wrongTextStyle;
         break;

@@ -28,8 +28,8 @@ QT_END_NAMESPACE
 // μ may be asked line by line or as one entry («только ответ»). A
 // right number turns green, a wrong one red with its hint beside it, and
 // the same verdict is written out beside the entry and given as its
-// description, so that colour is never the only sign. A keystroke or paste
-// an entry refuses is explained in the same place. «Показать» reveals one
+// description, so that colour is never the only sign. A text that is no
+// number stays as typed and is explained in the same place. «Показать» reveals one
 // step. The first number entered for each step is remembered until the
 // exercise changes that step's number.
 class CheckForm : public QScrollArea
@@ -51,6 +51,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     struct Row
@@ -63,8 +64,8 @@ private:
         QLineEdit *entry;
         QPushButton *reveal;
         QLabel *verdict;
-        // What the entry takes, after it refused an edit, until the next
-        // edit it takes or the next check.
+        // Why the text typed is no number the check can judge, while it
+        // is none.
         QString refusal;
     };
 
@@ -72,13 +73,13 @@ private:
     void rebuild();
     void addRow(QWidget *page, int index);
     QLabel *blankLine(const QString &text);
-    // A line's text with the numbers known so far written out.
-    QString filled(const QString &text) const;
     void refreshLines();
     // Only the lines that write out the number of step id.
     void refreshLines(const QString &id);
     void refreshLine(const QPair<QLabel *, QString> &written);
     void showScore();
+    // The score line sits over the scrolling lines, always in view.
+    void placeScore();
     void returnPressed(int index);
     void chooseForm(const QString &group, bool whole);
     // The row of an entry, or -1 for an entry of rows laid out before.
@@ -86,7 +87,6 @@ private:
     void check(int index);
     void reveal(int index);
     void edited(int index, const QString &text);
-    void refuse(int index);
     void showVerdict(int index);
     void showMessage(int index);
 

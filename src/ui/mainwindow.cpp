@@ -120,7 +120,7 @@ MainWindow::MainWindow(QWidget *parent)
     // Where several entries give no result, the one with the keyboard says
     // why: moving the focus is how the student asks about another.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now && isNumberEntry(now))
+        if (now && isNumberEntry(now) && !holdingNote)
             showState(nullptr);
     });
 }
@@ -240,11 +240,7 @@ void MainWindow::askOwnNumbers()
         if (!model->setOwnNumbers(*dialog->g(), dialog->k()))
             return;
         tell(nullptr, wasOpen);
-        const QString note = model->oldCipherNote();
-        if (!note.isEmpty() && statusBar()->currentMessage().isEmpty()) {
-            statusBar()->showMessage(note);
-            transientTimer->start();
-        }
+        showNote(model->oldCipherNote());
     });
     dialog->open();
 }
@@ -359,7 +355,29 @@ void MainWindow::showWorking(const QString &step)
 // Whose report it is first, for its first page and its file's name.
 void MainWindow::saveReport()
 {
-    AuthorDialog::ask(this, [this](const ReportAuthor &author) { saveReportOf(author); });
+    QWidget *asker = askingWindow();
+    AuthorDialog::ask(this,
+                      [this, asker](const ReportAuthor &author) { saveReportOf(author, asker); });
+}
+
+// Ctrl+S and Ctrl+P reach the main window's menu from the working window
+// too.
+QWidget *MainWindow::askingWindow()
+{
+    if (workingWindow && QApplication::activeWindow() == workingWindow)
+        return workingWindow;
+    return this;
+}
+
+void MainWindow::tellWritten(QWidget *asker, const QString &message)
+{
+    if (workingWindow && asker == workingWindow && workingWindow->isVisible()) {
+        workingWindow->showNote(message);
+        workingWindow->raise();
+        workingWindow->activateWindow();
+        return;
+    }
+    showNote(message);
 }
 
 // Nothing is written until the student has picked a file, and then the
@@ -368,7 +386,7 @@ void MainWindow::saveReport()
 // the window stays drawn behind it. When neither the documents folder nor
 // the home folder can take the report, the dialog says why and leaves the
 // folder and the name to the student.
-void MainWindow::saveReportOf(const ReportAuthor &author)
+void MainWindow::saveReportOf(const ReportAuthor &author, QWidget *asker)
 {
     auto *dialog = new SaveDialog(this, tr("Сохранить отчёт"), [this, author](const QString &path) {
         return Report(*model, author).write(path);
@@ -386,6 +404,9 @@ void MainWindow::saveReportOf(const ReportAuthor &author)
     }
     connect(dialog, &SaveDialog::failed, this, [this](const QString &path, const FileFault &fault) {
         tellNotWritten(tr("Отчёт не сохранён"), path, fault);
+    });
+    connect(dialog, &SaveDialog::saved, this, [this, asker](const QString &path) {
+        tellWritten(asker, tr("Отчёт сохранён в файл «%1».").arg(QDir::toNativeSeparators(path)));
     });
     dialog->open();
 }
@@ -415,13 +436,15 @@ void MainWindow::tellNotWritten(const QString &title, const QString &path, const
 // The printed report is the saved one, with the same first page.
 void MainWindow::printReport()
 {
-    AuthorDialog::ask(this, [this](const ReportAuthor &author) { printReportOf(author); });
+    QWidget *asker = askingWindow();
+    AuthorDialog::ask(this,
+                      [this, asker](const ReportAuthor &author) { printReportOf(author, asker); });
 }
 
 // Printing to a file writes the report as saving does, whole or not at all;
 // Qt's own file output would leave a broken file without a word. Without a
 // printer the dialog offers only a file: the one the save dialog would.
-void MainWindow::printReportOf(const ReportAuthor &author)
+void MainWindow::printReportOf(const ReportAuthor &author, QWidget *asker)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QFileInfo(Report::fileName(author)).completeBaseName());
@@ -440,10 +463,15 @@ void MainWindow::printReportOf(const ReportAuthor &author)
         const FileFault fault = report.write(path, printer.pageLayout());
         if (fault.failed())
             tellNotWritten(tr("Отчёт не напечатан в файл"), path, fault);
+        else
+            tellWritten(asker,
+                        tr("Отчёт напечатан в файл «%1».").arg(QDir::toNativeSeparators(path)));
         return;
     }
-    if (report.print(&printer))
+    if (report.print(&printer)) {
+        tellWritten(asker, tr("Отчёт отправлен на принтер «%1».").arg(printer.printerName()));
         return;
+    }
     auto *box =
             new QMessageBox(QMessageBox::Warning, tr("Отчёт не напечатан"),
                             tr("Принтер «%1» не начал печать отчёта.").arg(printer.printerName()),
@@ -685,12 +713,7 @@ void MainWindow::on_generateGPushButton_clicked()
     const bool wasOpen = model->propertiesOpen();
     model->generateKey();
     tell(nullptr, wasOpen);
-    // Said once: the next edit or tab change shows the window's state again.
-    const QString note = model->oldCipherNote();
-    if (!note.isEmpty() && statusBar()->currentMessage().isEmpty()) {
-        statusBar()->showMessage(note);
-        transientTimer->start();
-    }
+    showNote(model->oldCipherNote());
 }
 
 void MainWindow::on_generatePushButton_clicked()
@@ -897,6 +920,7 @@ void MainWindow::showState(const QLineEdit *edited)
         asked = inputOf(QApplication::focusWidget());
     const QString message = model->status(asked);
     transientTimer->stop();
+    holdingNote = false;
     if (message.isEmpty())
         statusBar()->clearMessage();
     else if (statusBar()->currentMessage() != message)
@@ -909,7 +933,20 @@ void MainWindow::showState(const QLineEdit *edited)
 void MainWindow::explainRefusal(const QLineEdit *entry)
 {
     statusBar()->showMessage(model->rule(*inputOf(entry)));
+    holdingNote = false;
     transientTimer->start();
+}
+
+// Said once, over the window's lasting state and the properties' note: the
+// next edit or tab change shows the window's state again. Typed numbers and
+// «Генерировать» say it alike.
+void MainWindow::showNote(const QString &note)
+{
+    if (note.isEmpty())
+        return;
+    transientTimer->stop();
+    statusBar()->showMessage(note);
+    holdingNote = true;
 }
 
 // The window's lasting state, if any, comes back in place of the message.

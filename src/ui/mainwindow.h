@@ -61,11 +61,16 @@ private:
     void fitScreen();
     int keepUncovered() const;
     void saveReport();
-    void saveReportOf(const ReportAuthor &author);
+    void saveReportOf(const ReportAuthor &author, QWidget *asker);
     void makeClassFiles();
     void tellNotWritten(const QString &title, const QString &path, const FileFault &fault);
     void printReport();
-    void printReportOf(const ReportAuthor &author);
+    void printReportOf(const ReportAuthor &author, QWidget *asker);
+    // The window whose key or menu asked for the report, and what it is
+    // told when the report is written: it comes back to the front with
+    // the focus where it was.
+    QWidget *askingWindow();
+    void tellWritten(QWidget *asker, const QString &message);
     void offerWorking(QWidget *result, const QString &step);
     void publishExercise();
     void useSharpPictures();
@@ -90,6 +95,9 @@ private:
     void showSecondProperty();
     void showState(const QLineEdit *edited);
     void explainRefusal(const QLineEdit *entry);
+    // A note said once (the received cipher text under a new key): it stays
+    // until the next accepted edit or tab change, whatever has the focus.
+    void showNote(const QString &note);
     void endTransientMessage();
 
     Ui::MainWindowUi *ui;
@@ -108,6 +116,7 @@ private:
     // Ends a refused edit's message after a while, as the next accepted
     // edit or a tab change does before.
     QTimer *transientTimer;
+    bool holdingNote = false;
 };
 
 #endif // MAINWINDOW_H

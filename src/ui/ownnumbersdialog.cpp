@@ -143,4 +143,14 @@ void OwnNumbersDialog::judge()
     const QString gSays = g() ? exercise->ownGVerdict(g()) : tr("введите g");
     show(gVerdict, gEntry, gSays, exercise->ownGFits(g()));
     show(kVerdict, kEntry, exercise->ownKVerdict(k()), k() ? exercise->ownKFits(k()) : true);
+    // A top-level window does not grow for a label that wraps onto more
+    // lines: the dialog grows itself, so that a refusal is read whole.
+    // Before it is shown, it takes its size from its contents anyway.
+    if (!isVisible())
+        return;
+    layout()->activate();
+    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                     : layout()->totalSizeHint().height();
+    if (height() < needed)
+        resize(width(), needed);
 }

@@ -20,7 +20,6 @@
 #include <QStandardPaths>
 #include <QStringList>
 
-#include <algorithm>
 #include <climits>
 
 namespace {
@@ -134,19 +133,14 @@ QString shown(const std::optional<Working> &working, Read read)
 }
 
 // The self-check in one cell: how many of the numbers tried were right at
-// the first try, counted as the check's own score line counts them (a number
-// shown before any was typed was not tried).
+// the first try, by the check's own count (a number shown before any was
+// typed was not tried).
 QString score(const QVector<CheckResult> &checks)
 {
-    const auto checked = std::count_if(checks.begin(), checks.end(), [](const CheckResult &c) {
-        return c.first == CheckResult::Right || c.first == CheckResult::Wrong;
-    });
-    const auto right = std::count_if(checks.begin(), checks.end(), [](const CheckResult &c) {
-        return c.first == CheckResult::Right;
-    });
-    if (checked == 0)
+    const CheckScore counted = checkScore(checks);
+    if (counted.tried == 0)
         return tr("—");
-    return tr("%1 из %2 верно с первой попытки").arg(right).arg(checked);
+    return tr("%1 из %2 верно с первой попытки").arg(counted.right).arg(counted.tried);
 }
 
 // The numbers of the answer key, in its order, on page 1: a teacher grades
@@ -240,18 +234,9 @@ QString firstTries(int right, int checked)
 QString selfCheck(const QVector<CheckResult> &checks)
 {
     QVector<QStringList> rows;
-    int checked = 0;
-    int right = 0;
-    int shown = 0;
-    int left = 0;
-    // Counted as the line at the top of the check counts them.
     for (const CheckResult &check : checks) {
-        shown += check.current == CheckResult::Shown ? 1 : 0;
-        left += check.current != CheckResult::Right && check.current != CheckResult::Shown;
         if (check.first == CheckResult::Unchecked)
             continue;
-        checked += check.first == CheckResult::Shown ? 0 : 1;
-        right += check.first == CheckResult::Right ? 1 : 0;
         rows.append({ escaped(check.label),
                       escaped(check.firstEntry.isEmpty() ? tr("—") : check.firstEntry),
                       escaped(check.firstSlip.isEmpty() ? verdictText(check.first)
@@ -265,12 +250,13 @@ QString selfCheck(const QVector<CheckResult> &checks)
                 + QStringLiteral("<p>%1</p>")
                           .arg(escaped(tr("В режиме «Проверить себя» ни одно число не "
                                           "проверено.")));
+    const CheckScore counted = checkScore(checks);
     return html
             + QStringLiteral("<p>%1 %2</p>")
-                      .arg(escaped(firstTries(right, checked)),
+                      .arg(escaped(firstTries(counted.right, counted.tried)),
                            escaped(tr("Показано программой: %1, осталось: %2.")
-                                           .arg(shown)
-                                           .arg(left)))
+                                           .arg(counted.shown)
+                                           .arg(counted.left)))
             + ProgramTexts::table({ escaped(tr("Число")), escaped(tr("Первый ответ")),
                                     escaped(tr("Итог")), escaped(tr("Верное значение")) },
                                   rows);

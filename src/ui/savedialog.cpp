@@ -181,6 +181,7 @@ void SaveDialog::accept()
     const FileFault fault = write(path);
     if (!fault.failed()) {
         QDialog::accept();
+        emit saved(path);
         return;
     }
     if (fault.concernsName()) {

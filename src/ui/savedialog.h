@@ -45,6 +45,8 @@ public:
 
 signals:
     void failed(const QString &path, const FileFault &fault);
+    // The report is written whole, under path.
+    void saved(const QString &path);
 
 protected:
     void accept() override;

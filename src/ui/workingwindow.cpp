@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -33,9 +34,9 @@ const int foldAfter = 14;
 
 WorkingWindow::WorkingWindow(Exercise *model, QWidget *parent)
     : QWidget(parent, Qt::Window), model(model),
-      checkToggle(new QPushButton(tr("Проверить себя"), this)), browser(new QTextBrowser(this)),
-      form(new CheckForm(model, this)), sections(new SectionedDocument(browser->document())),
-      catchUp(new QTimer(this))
+      checkToggle(new QPushButton(tr("Проверить себя"), this)), note(new QLabel(this)),
+      browser(new QTextBrowser(this)), form(new CheckForm(model, this)),
+      sections(new SectionedDocument(browser->document())), catchUp(new QTimer(this))
 {
     setWindowTitle(tr("Ход вычислений"));
     setAccessibleName(tr("Ход вычислений"));
@@ -71,7 +72,10 @@ WorkingWindow::WorkingWindow(Exercise *model, QWidget *parent)
     browser->viewport()->installEventFilter(this);
     auto *bar = new QHBoxLayout;
     bar->addWidget(checkToggle);
-    bar->addStretch();
+    note->setObjectName(QStringLiteral("workingNote"));
+    note->setWordWrap(true);
+    note->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    bar->addWidget(note, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addWidget(browser);
@@ -117,8 +121,14 @@ int WorkingWindow::readableWidth() const
 
 WorkingWindow::~WorkingWindow() = default;
 
+void WorkingWindow::showNote(const QString &text)
+{
+    note->setText(text);
+}
+
 void WorkingWindow::setExercise(const ExerciseResults &next)
 {
+    note->clear();
     exercise = next;
     stale = true;
     // The verdicts follow the exercise even while nobody looks at them.
@@ -145,6 +155,9 @@ QVector<CheckResult> WorkingWindow::checkResults() const
 
 void WorkingWindow::showChecking(bool checking)
 {
+    // The button says what pressing it does now.
+    checkToggle->setText(checking ? tr("Вернуться к ходу вычислений") : tr("Проверить себя"));
+    checkToggle->setAccessibleName(checkToggle->text());
     if (checking)
         form->setSteps(model->checkSteps());
     browser->setVisible(!checking);

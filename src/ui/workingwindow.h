@@ -17,6 +17,7 @@
 class CheckForm;
 
 QT_BEGIN_NAMESPACE
+class QLabel;
 class QPushButton;
 class QTextBrowser;
 class QTimer;
@@ -57,6 +58,9 @@ public:
     // The width below which the working no longer reads as lines.
     int readableWidth() const;
     QPushButton *checkButton() const { return checkToggle; }
+    // A word for the student beside the button (the report saved), until
+    // the exercise changes.
+    void showNote(const QString &text);
     // For each intermediate number of the exercise as it is now, whether
     // the student's first entry was right, wrong or revealed, or none yet.
     QVector<CheckResult> checkResults() const;
@@ -79,6 +83,7 @@ private:
 
     Exercise *model;
     QPushButton *checkToggle;
+    QLabel *note;
     QTextBrowser *browser;
     CheckForm *form;
     std::unique_ptr<SectionedDocument> sections;

@@ -232,6 +232,15 @@ QString statusFault(const QWidget *window)
         EXPECT(exists && numberAfter(message, QStringLiteral("P(M) = ")) == received.toLongLong()
                        && isCipherText(referenceKey(state), received),
                "%s, P(M) %s", qPrintable(message), qPrintable(received));
+    } else if (says("не простое число")) {
+        const QString p = entry(window, "pLineEdit");
+        const QString q = entry(window, "qLineEdit");
+        const int64_t typed =
+                numberAfter(message,
+                            message.startsWith(QLatin1String("p = ")) ? QStringLiteral("p = ")
+                                                                      : QStringLiteral("q = "));
+        EXPECT(!literal::isPrime(typed) && (typed == p.toLongLong() || typed == q.toLongLong()),
+               "%s", qPrintable(message));
     } else if (says("совпала с сообщением")) {
         EXPECT(window->findChild<QTabWidget *>()->isTabEnabled(2), "%s", qPrintable(message));
     } else {
