@@ -228,7 +228,6 @@ void CheckForm::addRow(QWidget *page, int index)
     auto *column = static_cast<QVBoxLayout *>(page->layout());
     Row row { blankLine(step.before),          step.before, step.note, new QLineEdit,
               new QPushButton(tr("Показать")), new QLabel,  QString() };
-    row.label->setBuddy(row.entry);
     row.entry->setObjectName(QStringLiteral("check:") + step.id);
     row.entry->setAccessibleName(step.label);
     QLineEdit *const entry = row.entry;

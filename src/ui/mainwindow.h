@@ -10,9 +10,11 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
+class Announcer;
 class RangeValidator;
 class WorkingWindow;
 struct FileFault;
@@ -90,6 +92,7 @@ private:
     void showState(const QLineEdit *edited);
     void explainRefusal(const QLineEdit *entry);
     void endTransientMessage();
+    void announceNumbers(std::initializer_list<QWidget *> results);
 
     Ui::MainWindowUi *ui;
     Exercise *model;
@@ -101,6 +104,7 @@ private:
     // Ends a refused edit's message after a while, as the next accepted
     // edit or a tab change does before.
     QTimer *transientTimer;
+    Announcer *announcer;
 };
 
 #endif // MAINWINDOW_H

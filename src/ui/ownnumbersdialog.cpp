@@ -83,6 +83,9 @@ void OwnNumbersDialog::addEntries()
     gRow->addStretch();
     auto *gCaption = new QLabel(tr("&g ="));
     gCaption->setBuddy(gEntry);
+    // A reader says a buddy's text in place of the entry's name: the caption
+    // keeps its mnemonic and says what the entry's name says.
+    gCaption->setAccessibleName(gEntry->accessibleName());
     form->addRow(gCaption, gRow);
     gVerdict = verdictLabel();
     gVerdict->setObjectName(QStringLiteral("gVerdict"));
@@ -91,6 +94,7 @@ void OwnNumbersDialog::addEntries()
     kEntry = numberEntry(tr("Случайное число k"));
     auto *kCaption = new QLabel(tr("&k ="));
     kCaption->setBuddy(kEntry);
+    kCaption->setAccessibleName(kEntry->accessibleName());
     form->addRow(kCaption, kEntry);
     kVerdict = verdictLabel();
     kVerdict->setObjectName(QStringLiteral("kVerdict"));
