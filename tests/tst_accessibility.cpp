@@ -406,6 +406,7 @@ void tst_accessibility::newNumbersAreAnnounced_data()
     QTest::newRow("k drawn") << "k" << QStringList { "^Случайное число k: \\d+\\.$" };
     QTest::newRow("k before the key") << "k first" << QStringList { "^Сначала нужен ключ: .*" };
     QTest::newRow("a refused letter") << "refused" << QStringList { "^p — .*" };
+    QTest::newRow("Ctrl+Tab") << "tab" << QStringList { "^Вкладка «Отправитель»$" };
     QTest::newRow("q not prime") << "91"
                                  << QStringList { "^q = 9 — не простое q = 91 — не простое$" };
 }
@@ -430,6 +431,8 @@ void tst_accessibility::newNumbersAreAnnounced()
         widget<QLineEdit>("qLineEdit")->setFocus();
         then();
         QTest::keyClicks(widget<QLineEdit>("qLineEdit"), QStringLiteral("91"));
+    } else if (action == QLatin1String("tab")) {
+        press(Qt::Key_Tab, Qt::ControlModifier);
     } else if (action == QLatin1String("k first")) {
         QTest::keyClicks(widget<QLineEdit>("pLineEdit"), QStringLiteral("7"));
         QTest::keyClicks(widget<QLineEdit>("qLineEdit"), QStringLiteral("11"));

@@ -122,7 +122,12 @@ MainWindow::MainWindow(QWidget *parent)
     connect(statusBar(), &QStatusBar::messageChanged, announcer, &Announcer::announce);
     // A message about the tab left behind would be read as one about the
     // tab now shown.
-    connect(ui->tabWidget, &QTabWidget::currentChanged, this, [this] { showState(nullptr); });
+    connect(ui->tabWidget, &QTabWidget::currentChanged, this, [this](int index) {
+        // Ctrl+Tab leaves the focus on the tab bar as a whole, where Orca
+        // says nothing of the tab now shown.
+        announcer->announce(tr("Вкладка «%1»").arg(ui->tabWidget->tabText(index)));
+        showState(nullptr);
+    });
     // Where several entries give no result, the one with the keyboard says
     // why: moving the focus is how the student asks about another.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {

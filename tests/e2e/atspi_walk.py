@@ -20,6 +20,8 @@ import pyatspi
 from gi.repository import GLib
 
 WINDOW = os.environ["PAILLIER_WINDOW"]
+# A listening screen reader needs time to speak between keys.
+KEY_PAUSE = float(os.environ.get("PAILLIER_KEY_PAUSE", "0.15"))
 RESULTS = {
     "g": "Случайное число g",
     "public": "Открытый ключ (n, g)",
@@ -84,7 +86,7 @@ def keys(*names):
     """Real key presses, through the X server's test extension."""
     for name in names:
         subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
-        pump(0.15)
+        pump(KEY_PAUSE)
 
 
 def type_text(text):
@@ -292,6 +294,7 @@ def main():
     step("5. Отправитель: Ctrl+Tab, «Генерировать k»")
     mark = len(events)
     keys("ctrl+Tab")
+    wait_until("the tab said", lambda: "Вкладка «Отправитель»" in said_since(mark))
     tab_to("Генерировать k")
     report(mark)
     mark = len(events)
@@ -358,7 +361,10 @@ def main():
     keys("ctrl+shift+h")
     wait_until("the check", lambda: find(app, "Проверка вычислений") is not None, 30)
     pump(2)
-    print("   %d events as the check opened" % (len(events) - mark))
+    kinds = {}
+    for event in events[mark:]:
+        kinds[event[0]] = kinds.get(event[0], 0) + 1
+    print("   %d events as the check opened: %s" % (len(events) - mark, kinds))
     lam = find(app, "λ", "text")
     if lam is None:
         fail("no check entry called «λ»")
