@@ -39,6 +39,7 @@ private slots:
     void newNumbersAreAnnounced_data();
     void newNumbersAreAnnounced();
     void tabsSayWhatTheyAre();
+    void menuKeysAreTheirOwn();
     void primeVerdictIsDescribed_data();
     void primeVerdictIsDescribed();
 
@@ -513,6 +514,27 @@ void tst_accessibility::primeVerdictIsDescribed()
         QCOMPARE(described, verdicts.at(i));
         QCOMPARE(edit->styleSheet() == QLatin1String(green),
                  described == QStringLiteral("простое"));
+    }
+}
+
+// Within a menu, each item has a letter of its own; «Варианты для группы…»
+// is not reported with the key that opens the «Вычисления» menu.
+void tst_accessibility::menuKeysAreTheirOwn()
+{
+    QStringList bar;
+    for (QAction *menu : window->menuBar()->actions())
+        bar << QKeySequence::mnemonic(menu->text()).toString();
+    for (QAction *menu : window->menuBar()->actions()) {
+        QStringList keys;
+        for (QAction *item : menu->menu()->actions()) {
+            if (item->isSeparator() || !item->text().contains(QLatin1Char('&')))
+                continue;
+            const QString key = QKeySequence::mnemonic(item->text()).toString();
+            QVERIFY2(!keys.contains(key), qPrintable(item->text()));
+            keys << key;
+            if (item->text().remove(QLatin1Char('&')) == QStringLiteral("Варианты для группы…"))
+                QVERIFY2(!bar.contains(key), qPrintable(key));
+        }
     }
 }
 
