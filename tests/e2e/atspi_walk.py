@@ -61,7 +61,8 @@ def listen(event):
 for kind in ("focus:", "object:state-changed:showing",
              "object:property-change:accessible-name",
              "object:property-change:accessible-description",
-             "object:text-changed", "object:text-caret-moved"):
+             "object:text-changed", "object:text-caret-moved",
+             "object:text-selection-changed"):
     pyatspi.Registry.registerEventListener(listen, kind)
 
 
@@ -342,8 +343,16 @@ def main():
     keys("ctrl+g")
     wait_until("the dialog", lambda: focused_name() == "Основание g")
     type_text("78")
-    keys("Tab", "Tab")
+    keys("Tab")
+    before_k = len(events)
+    keys("Tab")
     wait_until("the k entry", lambda: focused_name() == "Случайное число k")
+    # A reader that hears of a caret or a selection in an entry before it
+    # hears of its focus says nothing of the entry.
+    about_k = [kind for kind, role, name, _, _ in events[before_k:]
+               if role == "text" and name == "Случайное число k"]
+    if about_k[:1] != ["focus:"]:
+        fail("Tab to the k entry told a reader %r before its focus" % about_k)
     type_text("3")
     keys("Return")
     wait_until("the new numbers said",
