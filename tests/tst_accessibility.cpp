@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
 // SPDX-License-Identifier: MIT
 #include "announcer.h"
+#include "checkform.h"
 #include "mainwindow.h"
 #include "paillier.h"
 #include "windowdriver.h"
@@ -40,6 +41,7 @@ private slots:
     void newNumbersAreAnnounced();
     void tabsSayWhatTheyAre();
     void menuKeysAreTheirOwn();
+    void checkVerdictsAreAnnounced();
     void primeVerdictIsDescribed_data();
     void primeVerdictIsDescribed();
 
@@ -536,6 +538,41 @@ void tst_accessibility::menuKeysAreTheirOwn()
                 QVERIFY2(!bar.contains(key), qPrintable(key));
         }
     }
+}
+
+// In the check, a wrong number keeps the focus and its words would be only
+// in the entry's description, and a refused key is only echoed: both are
+// said. A right number moves the focus on, and the reader names the next
+// entry instead.
+void tst_accessibility::checkVerdictsAreAnnounced()
+{
+    walkGuideRoad();
+    QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    auto *form = window->findChild<CheckForm *>();
+    QVERIFY(form);
+    QTRY_VERIFY(form->isVisible());
+    auto *lambda = form->findChild<QLineEdit *>(QStringLiteral("check:lambda"));
+    QVERIFY(lambda);
+    QSignalSpy spoken(form->findChild<Announcer *>(), &Announcer::announced);
+    lambda->setFocus();
+
+    QTest::keyClicks(lambda, QStringLiteral("60"));
+    QTest::keyClick(lambda, Qt::Key_Return);
+    QTRY_COMPARE(spoken.size(), 1);
+    const QString wrong = spoken.takeFirst().value(0).toString();
+    QVERIFY2(wrong.startsWith(QStringLiteral("неверно: ")), qPrintable(wrong));
+    QCOMPARE(wrong, lambda->accessibleDescription());
+
+    QTest::keyClicks(lambda, QStringLiteral("x"));
+    QTRY_COMPARE(spoken.size(), 1);
+    const QString refused = spoken.takeFirst().value(0).toString();
+    QVERIFY2(refused.startsWith(QStringLiteral("Введите целое число")), qPrintable(refused));
+
+    QTest::keyClicks(lambda, QStringLiteral("30"));
+    QTest::keyClick(lambda, Qt::Key_Return);
+    QVERIFY(lambda->isReadOnly());
+    QCoreApplication::processEvents();
+    QCOMPARE(spoken.size(), 0);
 }
 
 QTEST_MAIN(tst_accessibility)

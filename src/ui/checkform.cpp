@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "checkform.h"
 
+#include "announcer.h"
 #include "exercise.h"
 #include "programtexts.h"
 
@@ -71,7 +72,8 @@ QLabel *heading(const QString &text)
 
 } // namespace
 
-CheckForm::CheckForm(Exercise *model, QWidget *parent) : QScrollArea(parent), model(model)
+CheckForm::CheckForm(Exercise *model, QWidget *parent)
+    : QScrollArea(parent), model(model), announcer(new Announcer(this))
 {
     setWidgetResizable(true);
     // Tab goes from entry to entry; the area scrolls to each by itself.
@@ -334,6 +336,8 @@ void CheckForm::returnPressed(int index)
         return;
     check(index);
     const CheckResult::Verdict current = model->answer(steps[index].id).current;
+    if (current == CheckResult::Wrong || !rows[index].refusal.isEmpty())
+        announcer->announce(rows[index].entry->accessibleDescription());
     if (current == CheckResult::Wrong) {
         rows[index].entry->selectAll();
         return;
@@ -422,6 +426,7 @@ void CheckForm::refuse(int index)
                       .arg(entryDigits - 1)
             : tr("Введите целое число: только цифры 0–9, не больше %1.").arg(entryDigits - 1);
     showMessage(index);
+    announcer->announce(rows[index].refusal);
 }
 
 void CheckForm::showVerdict(int index)
