@@ -363,6 +363,34 @@ def main():
     check_result(app, "k", "3")
     report(mark)
 
+    step("«Ход вычислений»: the arrow keys read the working line by line")
+    subprocess.run(["xdotool", "windowfocus", "--sync", WINDOW], check=True)
+    keys("ctrl+h")
+    wait_until("the working window", lambda: find(app, "Ход вычислений", "frame") is not None)
+    text = find(app, "Ход вычислений по шагам")
+    if text is None:
+        fail("no text called «Ход вычислений по шагам»")
+    window_id = subprocess.run(["xdotool", "search", "--name", "^Ход вычислений$"],
+                               capture_output=True, text=True, check=True).stdout.split()[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True)
+    pump(0.5)
+    mark = len(events)
+    tab_to("Ход вычислений по шагам")
+    reader = text.queryText()
+    wait_until("the caret at the top line", lambda: reader.caretOffset < reader.characterCount)
+    lines = []
+    for _ in range(3):
+        keys("Down")
+        line = reader.getTextAtOffset(reader.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)[0]
+        lines.append(line.strip())
+    moved = [e for e in events[mark:] if e[0] == "object:text-caret-moved"
+             and e[2] == "Ход вычислений по шагам"]
+    if len(moved) < 3 or len(set(lines)) < 2:
+        fail("Down read %r with %d caret events" % (lines, len(moved)))
+    for line in lines:
+        print("   line: " + line)
+    keys("Escape")
+
     step("«Проверить себя»: the check opens")
     mark = len(events)
     # With no window manager the focus goes nowhere as the dialog closes.
