@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
 // SPDX-License-Identifier: MIT
+#include "announcer.h"
+#include "checkform.h"
 #include "mainwindow.h"
 #include "paillier.h"
 #include "windowdriver.h"
@@ -33,8 +35,13 @@ private slots:
     void namesSayWhatEachControlIs();
     void givenNames_data();
     void givenNames();
-    void captionsAreBuddies();
+    void entriesAreHeardByTheirOwnNames();
     void resultLabelsKeepTheirNumbersReadable();
+    void newNumbersAreAnnounced_data();
+    void newNumbersAreAnnounced();
+    void tabsSayWhatTheyAre();
+    void menuKeysAreTheirOwn();
+    void checkVerdictsAreAnnounced();
     void primeVerdictIsDescribed_data();
     void primeVerdictIsDescribed();
 
@@ -332,45 +339,145 @@ void tst_accessibility::givenNames()
     QCOMPARE(accessible(QTest::currentDataTag())->text(QAccessible::Name), name);
 }
 
-void tst_accessibility::captionsAreBuddies()
+// A reader says the text of an entry's caption in place of the entry's own
+// name: the "P(M) = " beside both cipher texts would make them sound alike.
+// Where a caption must stay tied to its entry for its mnemonic, it says the
+// entry's name.
+void tst_accessibility::entriesAreHeardByTheirOwnNames()
 {
-    const struct
-    {
-        const char *caption;
-        const char *entry;
-    } pairs[] = { { "label_2", "pLineEdit" },
-                  { "label_3", "qLineEdit" },
-                  { "label_58", "cryptedPLineEdit" },
-                  { "resultKLabel_4", "messageMLineEdit" },
-                  { "resultKLabel_5", "resultCryptLineEdit" },
-                  { "label_59", "rLineEdit" },
-                  { "label_60", "pMlineEdit" },
-                  { "label_46", "pM1LineEdit" },
-                  { "label_48", "pM2LineEdit" } };
-    for (const auto &pair : pairs)
-        QCOMPARE(widget<QLabel>(pair.caption)->buddy(), widget<QWidget>(pair.entry));
+    const auto labelsOf = [](QWidget *entry) {
+        QStringList said;
+        QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(entry);
+        for (const auto &relation : interface->relations(QAccessible::Label))
+            said << relation.first->text(QAccessible::Name);
+        return said;
+    };
+    for (const char *name : entries)
+        QCOMPARE(labelsOf(widget<QWidget>(name)), QStringList());
+    QVERIFY(accessible("cryptedPLineEdit")->text(QAccessible::Name)
+            != accessible("resultCryptLineEdit")->text(QAccessible::Name));
+
+    enableEveryControl();
+    QTest::mouseClick(widget<QPushButton>("generateGPushButton"), Qt::LeftButton);
+    QTest::keyClick(window.get(), Qt::Key_G, Qt::ControlModifier);
+    QDialog *dialog = nullptr;
+    QTRY_VERIFY((dialog = window->findChild<QDialog *>()) && dialog->isVisible());
+    for (const char *name : { "gLineEdit", "kLineEdit" }) {
+        auto *entry = dialog->findChild<QLineEdit *>(QLatin1String(name));
+        QVERIFY2(entry, name);
+        QCOMPARE(labelsOf(entry), QStringList { entry->accessibleName() });
+    }
+    dialog->reject();
 }
 
-// A named result label would hide its number behind the name; the number is
-// handed out as the value and the description, and follows the label.
+// A named result label would hide its number behind the name: the number
+// follows the name in it (the events that tell a reader of a new number are
+// seen only over AT-SPI, in the e2e test). No markup reaches the
+// description.
 void tst_accessibility::resultLabelsKeepTheirNumbersReadable()
 {
     enableEveryControl();
     QAccessibleInterface *publicKey = accessible("openKeyLabel");
     QCOMPARE(publicKey->role(), QAccessible::StaticText);
-    QCOMPARE(publicKey->text(QAccessible::Description), QString());
+    QCOMPARE(publicKey->text(QAccessible::Name), QStringLiteral("Открытый ключ (n, g)"));
 
     QTest::mouseClick(widget<QPushButton>("generateGPushButton"), Qt::LeftButton);
     const QString shown = widget<QLabel>("openKeyLabel")->text();
     QVERIFY(shown.startsWith(QStringLiteral("(77, ")));
-    QCOMPARE(publicKey->text(QAccessible::Name), QStringLiteral("Открытый ключ (n, g)"));
+    QCOMPARE(publicKey->text(QAccessible::Name), QStringLiteral("Открытый ключ (n, g): ") + shown);
     QCOMPARE(publicKey->text(QAccessible::Value), shown);
-    QCOMPARE(publicKey->text(QAccessible::Description), shown);
-    QCOMPARE(accessible("label_13")->text(QAccessible::Description),
-             widget<QLabel>("label_13")->text());
+    QCOMPARE(accessible("label_13")->text(QAccessible::Name),
+             QStringLiteral("Случайное число g: ") + widget<QLabel>("label_13")->text());
+    QVERIFY(!widget<QLabel>("label_13")->toolTip().isEmpty());
+    for (const char *name : results)
+        QCOMPARE(accessible(name)->text(QAccessible::Description), QString());
 
     // A label that shows no number keeps Qt's own interface.
     QCOMPARE(accessible("label")->text(QAccessible::Name), widget<QLabel>("label")->text());
+}
+
+void tst_accessibility::newNumbersAreAnnounced_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("g drawn") << "g"
+                             << QStringList {
+                                    "^Случайное число g: \\d+\\. Открытый ключ \\(n, g\\): "
+                                    "\\(77, \\d+\\)\\. Закрытый ключ \\(μ, λ\\): "
+                                    "\\(\\d+, 30\\)\\.$"
+                                };
+    QTest::newRow("k drawn") << "k" << QStringList { "^Случайное число k: \\d+\\.$" };
+    QTest::newRow("k before the key") << "k first" << QStringList { "^Сначала нужен ключ: .*" };
+    QTest::newRow("a refused letter") << "refused" << QStringList { "^p — .*" };
+    QTest::newRow("Ctrl+Tab") << "tab" << QStringList { "^Вкладка «Отправитель»$" };
+    QTest::newRow("q not prime") << "91"
+                                 << QStringList { "^q = 9 — не простое число: 9 = 3 · 3\\. "
+                                                  "q = 91 — не простое число: 91 = 7 · 13\\.$" };
+}
+
+// What appears without the focus moving is said once, as it appears, by a
+// notification: the numbers a button has drawn, with the status bar's note
+// that came with them, and the status bar's reasons.
+void tst_accessibility::newNumbersAreAnnounced()
+{
+    QFETCH(QString, action);
+    QFETCH(QStringList, said);
+    QSignalSpy spoken(window->findChild<Announcer *>(), &Announcer::announced);
+    // What leads up to the action was said before it.
+    const auto then = [&spoken] {
+        QCoreApplication::processEvents();
+        spoken.clear();
+    };
+    if (action == QLatin1String("refused")) {
+        QTest::keyClicks(widget<QLineEdit>("pLineEdit"), QStringLiteral("x"));
+    } else if (action == QLatin1String("91")) {
+        QTest::keyClicks(widget<QLineEdit>("pLineEdit"), QStringLiteral("7"));
+        widget<QLineEdit>("qLineEdit")->setFocus();
+        then();
+        QTest::keyClicks(widget<QLineEdit>("qLineEdit"), QStringLiteral("91"));
+    } else if (action == QLatin1String("tab")) {
+        press(Qt::Key_Tab, Qt::ControlModifier);
+    } else if (action == QLatin1String("k first")) {
+        QTest::keyClicks(widget<QLineEdit>("pLineEdit"), QStringLiteral("7"));
+        QTest::keyClicks(widget<QLineEdit>("qLineEdit"), QStringLiteral("11"));
+        then();
+        QTest::mouseClick(widget<QPushButton>("generatePushButton"), Qt::LeftButton);
+    } else {
+        enableEveryControl();
+        if (action == QLatin1String("k"))
+            QTest::mouseClick(widget<QPushButton>("generateGPushButton"), Qt::LeftButton);
+        then();
+        QTest::mouseClick(widget<QPushButton>(action == QLatin1String("g") ? "generateGPushButton"
+                                                                           : "generatePushButton"),
+                          Qt::LeftButton);
+    }
+    QTRY_VERIFY(!spoken.isEmpty());
+    QStringList heardNow;
+    for (const QList<QVariant> &line : std::as_const(spoken))
+        heardNow << line.value(0).toString();
+    QCOMPARE(heardNow.size(), said.size());
+    for (int i = 0; i < said.size(); ++i) {
+        QVERIFY2(QRegularExpression(said.at(i)).match(heardNow.at(i)).hasMatch(),
+                 qPrintable(heardNow.at(i)));
+    }
+    // Said, not focused: the keyboard stays where the student left it.
+    QVERIFY(!qobject_cast<QLabel *>(QApplication::focusWidget()));
+}
+
+// A reader names the page the focus enters; the greyed tab says it is not
+// open; no container of the form is a bare panel.
+void tst_accessibility::tabsSayWhatTheyAre()
+{
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(tabs()->tabBar());
+    QVERIFY(bar);
+    QCOMPARE(bar->child(2)->text(QAccessible::Name), QStringLiteral("Гомоморфность, недоступна"));
+    for (int i = 0; i < tabs()->count(); ++i)
+        QCOMPARE(tabs()->widget(i)->accessibleName(), tabs()->tabText(i));
+    QVERIFY(!tabs()->findChild<QStackedWidget *>()->accessibleName().isEmpty());
+
+    walkGuideRoad();
+    QVERIFY(tabs()->isTabEnabled(2));
+    QCOMPARE(bar->child(2)->text(QAccessible::Name), QStringLiteral("Гомоморфность"));
 }
 
 void tst_accessibility::primeVerdictIsDescribed_data()
@@ -387,6 +494,8 @@ void tst_accessibility::primeVerdictIsDescribed_data()
                                        << QStringList { notPrime, prime, notPrime };
     QTest::newRow("q") << "qLineEdit" << QStringList { "4", "1", "\b" }
                        << QStringList { notPrime, prime, notPrime };
+    QTest::newRow("emptied") << "pLineEdit" << QStringList { "4", "\b" }
+                             << QStringList { notPrime, QString() };
 }
 
 // After every edit the description says what the colour shows.
@@ -409,6 +518,64 @@ void tst_accessibility::primeVerdictIsDescribed()
         QCOMPARE(edit->styleSheet() == QLatin1String(green),
                  described == QStringLiteral("простое"));
     }
+}
+
+// Within a menu, each item has a letter of its own; «Варианты для группы…»
+// is not reported with the key that opens the «Вычисления» menu.
+void tst_accessibility::menuKeysAreTheirOwn()
+{
+    QStringList bar;
+    for (QAction *menu : window->menuBar()->actions())
+        bar << QKeySequence::mnemonic(menu->text()).toString();
+    for (QAction *menu : window->menuBar()->actions()) {
+        QStringList keys;
+        for (QAction *item : menu->menu()->actions()) {
+            if (item->isSeparator() || !item->text().contains(QLatin1Char('&')))
+                continue;
+            const QString key = QKeySequence::mnemonic(item->text()).toString();
+            QVERIFY2(!keys.contains(key), qPrintable(item->text()));
+            keys << key;
+            if (item->text().remove(QLatin1Char('&')) == QStringLiteral("Варианты для группы…"))
+                QVERIFY2(!bar.contains(key), qPrintable(key));
+        }
+    }
+}
+
+// In the check, a wrong number keeps the focus and its words would be only
+// in the entry's description, and a refused key is only echoed: both are
+// said. A right number moves the focus on, and the reader names the next
+// entry instead.
+void tst_accessibility::checkVerdictsAreAnnounced()
+{
+    walkGuideRoad();
+    QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    auto *form = window->findChild<CheckForm *>();
+    QVERIFY(form);
+    QTRY_VERIFY(form->isVisible());
+    auto *lambda = form->findChild<QLineEdit *>(QStringLiteral("check:lambda"));
+    QVERIFY(lambda);
+    QSignalSpy spoken(form->findChild<Announcer *>(), &Announcer::announced);
+    lambda->setFocus();
+
+    QTest::keyClicks(lambda, QStringLiteral("60"));
+    QTest::keyClick(lambda, Qt::Key_Return);
+    QTRY_COMPARE(spoken.size(), 1);
+    const QString wrong = spoken.takeFirst().value(0).toString();
+    QVERIFY2(wrong.startsWith(QStringLiteral("неверно: ")), qPrintable(wrong));
+    QCOMPARE(wrong, lambda->accessibleDescription());
+
+    QTest::keyClicks(lambda, QStringLiteral("x"));
+    QTRY_COMPARE(spoken.size(), 1);
+    const QString refused = spoken.takeFirst().value(0).toString();
+    QVERIFY2(refused.startsWith(QStringLiteral("«x» — не целое число")), qPrintable(refused));
+
+    // The refused text stays as typed, to be replaced.
+    lambda->selectAll();
+    QTest::keyClicks(lambda, QStringLiteral("30"));
+    QTest::keyClick(lambda, Qt::Key_Return);
+    QVERIFY(lambda->isReadOnly());
+    QCoreApplication::processEvents();
+    QCOMPARE(spoken.size(), 0);
 }
 
 QTEST_MAIN(tst_accessibility)

@@ -749,9 +749,12 @@ void tst_checkmode::returnMovesOnAndTheBlanksFillIn()
     walkGuideRoad();
     startChecking();
     const auto line = [this](const QString &id) {
-        for (QLabel *label : working()->findChildren<QLabel *>()) {
+        // The line that the entry ends: the label just before it in its row.
+        for (QHBoxLayout *row : working()->findChildren<QHBoxLayout *>()) {
+            const int at = row->indexOf(checkEntry(id));
+            auto *label = at > 0 ? qobject_cast<QLabel *>(row->itemAt(at - 1)->widget()) : nullptr;
             // As the student reads it: rich text, breaks allowed after operators.
-            if (label->buddy() == checkEntry(id))
+            if (label)
                 return QTextDocumentFragment::fromHtml(label->text())
                         .toPlainText()
                         .replace(QChar(0xA0), QLatin1Char(' '))

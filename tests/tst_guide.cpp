@@ -98,7 +98,8 @@ void tst_guide::headingsAreRendered()
                                  "Свои числа",
                                  "Для преподавателя: варианты для группы",
                                  "Цвета и вкладки",
-                                 "Клавиатура" };
+                                 "Клавиатура",
+                                 "С программой чтения с экрана (Orca)" };
     QCOMPARE(headings, expected);
     QVERIFY(!view->toPlainText().contains(QLatin1String("###")));
 }

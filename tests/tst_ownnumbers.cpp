@@ -31,6 +31,7 @@ private slots:
     void refusals();
     void needsPrimesFirst();
     void cancelChangesNothing();
+    void tabSelectsAnEntryOnceFocused();
     void typedNumbersDrawNothing();
     void switchingLambdaKeepsEveryDecryption();
     void workingCheckAndReportOfATypedKey();
@@ -257,6 +258,35 @@ void tst_ownnumbers::cancelChangesNothing()
                       Qt::LeftButton);
     QCOMPARE(text("openKeyLabel"), key);
     QCOMPARE(text("decryptedLabel"), QStringLiteral("5"));
+}
+
+// Tab into a filled entry selects its number to be typed over, as in any
+// entry; the selection follows the focus rather than coming before it,
+// which a screen reader would take for the entry it was on.
+void tst_ownnumbers::tabSelectsAnEntryOnceFocused()
+{
+    walkGuideRoad();
+    QDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    QApplication::setActiveWindow(dialog);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    auto *g = dialog->findChild<QLineEdit *>(QStringLiteral("gLineEdit"));
+    auto *k = dialog->findChild<QLineEdit *>(QStringLiteral("kLineEdit"));
+    QTRY_COMPARE(QApplication::focusWidget(), g);
+    QTest::keyClicks(g, QStringLiteral("78"));
+    QTest::keyClick(g, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), k);
+    QVERIFY(!k->hasSelectedText());
+    QTest::keyClicks(k, QStringLiteral("3"));
+    QTest::keyClick(k, Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), g);
+    QTRY_COMPARE(g->selectedText(), QStringLiteral("78"));
+    // Typed over, as the selection promises.
+    QTest::keyClicks(g, QStringLiteral("2"));
+    QCOMPARE(g->text(), QStringLiteral("2"));
+    dialog->reject();
 }
 
 // The seed's draws go on where they were: a typed g or k takes none of them.

@@ -40,6 +40,7 @@ private slots:
     void resultsOpenItAtTheirStep();
     void longExpansionsFoldAndOpen();
     void textIsSelectableAndNamed();
+    void theCaretReadsLineByLine();
     void menuKeysWorkFromTheOtherWindows_data();
     void menuKeysWorkFromTheOtherWindows();
     void escapeAndCtrlWClose_data();
@@ -432,6 +433,32 @@ void tst_workingwindow::textIsSelectableAndNamed()
     QCOMPARE(working()->windowTitle(), QString::fromUtf8("Ход вычислений"));
     text->selectAll();
     QVERIFY(text->textCursor().selectedText().contains(QStringLiteral("5853")));
+}
+
+// A screen reader reads the line the caret is on: entered from the
+// keyboard, the text has its caret at the start of the line at the top of
+// the view, not at the end, and Down moves it a line. The window is a frame
+// to a reader, as the main window is.
+void tst_workingwindow::theCaretReadsLineByLine()
+{
+    walkGuideRoad();
+    window->showWorking();
+    QWidget *other = openOther(QStringLiteral("working"));
+    QVERIFY(other);
+    QTextBrowser *text = working()->text();
+    QVERIFY(text->textCursor().atEnd());
+    text->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(!text->textCursor().atEnd());
+    const QTextCursor top = text->cursorForPosition(QPoint(0, 0));
+    QCOMPARE(text->textCursor().block().position(), top.block().position());
+    QVERIFY(text->textCursor().atBlockStart());
+
+    const QRect before = text->cursorRect();
+    QTest::keyClick(text, Qt::Key_Down);
+    QVERIFY(text->cursorRect().top() > before.top());
+    QVERIFY(!text->textCursor().hasSelection());
+
+    QCOMPARE(QAccessible::queryAccessibleInterface(working())->role(), QAccessible::Window);
 }
 
 QTEST_MAIN(tst_workingwindow)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "checkform.h"
 
+#include "announcer.h"
 #include "exercise.h"
 #include "programtexts.h"
 
@@ -34,7 +35,7 @@ QLabel *heading(const QString &text)
 } // namespace
 
 CheckForm::CheckForm(Exercise *model, QWidget *parent)
-    : QScrollArea(parent), model(model), score(new QLabel(this))
+    : QScrollArea(parent), model(model), announcer(new Announcer(this)), score(new QLabel(this))
 {
     setWidgetResizable(true);
     score->setObjectName(QStringLiteral("check:score"));
@@ -191,7 +192,6 @@ void CheckForm::addRow(QWidget *page, int index)
     auto *column = static_cast<QVBoxLayout *>(page->layout());
     Row row { blankLine(step.before),          step.before, step.note, new QLineEdit,
               new QPushButton(tr("Показать")), new QLabel,  QString() };
-    row.label->setBuddy(row.entry);
     row.entry->setObjectName(QStringLiteral("check:") + step.id);
     row.entry->setAccessibleName(step.label);
     QLineEdit *const entry = row.entry;
@@ -295,6 +295,8 @@ void CheckForm::returnPressed(int index)
         return;
     check(index);
     const CheckResult::Verdict current = model->answer(steps[index].id).current;
+    if (current == CheckResult::Wrong || !rows[index].refusal.isEmpty())
+        announcer->announce(rows[index].entry->accessibleDescription());
     if (current == CheckResult::Wrong) {
         rows[index].entry->selectAll();
         return;
@@ -380,6 +382,10 @@ void CheckForm::edited(int index, const QString &text)
         showVerdict(index);
     else if (changed)
         showMessage(index);
+    // Said as it appears: the entry keeps the focus, so its description
+    // alone would not be heard.
+    if (changed && !fault.isEmpty())
+        announcer->announce(fault);
 }
 
 void CheckForm::showVerdict(int index)

@@ -5,6 +5,7 @@
 
 #include "checksteps.h"
 
+class Announcer;
 class Exercise;
 
 #include <QHash>
@@ -91,6 +92,9 @@ private:
     void showMessage(int index);
 
     Exercise *model;
+    // Says a verdict or a refusal, which a reader would not hear in the
+    // description of the entry that keeps the focus.
+    Announcer *announcer;
     QVector<CheckStep> steps;
     QVector<Row> rows;
     // Every line with a blank in it, with its text before filling in.

@@ -4,6 +4,7 @@
 #include "ui_mainwindow.h"
 
 #include "aboutbox.h"
+#include "announcer.h"
 #include "authordialog.h"
 #include "classdialog.h"
 #include "exercise.h"
@@ -23,6 +24,7 @@
 #include "workingwindow.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QActionGroup>
 #include <QApplication>
 #include <QDir>
@@ -36,6 +38,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QSizeGrip>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
@@ -59,7 +63,7 @@ const int transientMessageMilliseconds = 10000;
 void showResult(QLabel *label, const QString &value = QString(),
                 const WorkingText &working = WorkingText())
 {
-    label->setText(value);
+    ResultLabelAccessible::setValue(label, value);
     label->setToolTip(working.richText());
     // A shown result is a stop of Tab's round, for its context menu and
     // for a screen reader; an empty one is not.
@@ -93,7 +97,8 @@ void showNeighbourTab(QTabWidget *tabs, int step)
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::MainWindowUi), model(new Exercise(this)),
-      messageValidator(new RangeValidator(0, INT_MAX, this)), transientTimer(new QTimer(this))
+      messageValidator(new RangeValidator(0, INT_MAX, this)), transientTimer(new QTimer(this)),
+      announcer(nullptr)
 {
     connect(model, &Exercise::changed, this, &MainWindow::showExercise);
     useProgramFont();
@@ -114,9 +119,18 @@ MainWindow::MainWindow(QWidget *parent)
     transientTimer->setSingleShot(true);
     transientTimer->setInterval(transientMessageMilliseconds);
     connect(transientTimer, &QTimer::timeout, this, &MainWindow::endTransientMessage);
+    // The status bar explains every refusal and says what the exercise
+    // lacks; a screen reader hears each of its notes as it appears.
+    announcer = new Announcer(statusBar());
+    connect(statusBar(), &QStatusBar::messageChanged, announcer, &Announcer::announce);
     // A message about the tab left behind would be read as one about the
     // tab now shown.
-    connect(ui->tabWidget, &QTabWidget::currentChanged, this, [this] { showState(nullptr); });
+    connect(ui->tabWidget, &QTabWidget::currentChanged, this, [this](int index) {
+        // Ctrl+Tab leaves the focus on the tab bar as a whole, where Orca
+        // says nothing of the tab now shown.
+        announcer->announce(tr("Вкладка «%1»").arg(ui->tabWidget->tabText(index)));
+        showState(nullptr);
+    });
     // Where several entries give no result, the one with the keyboard says
     // why: moving the focus is how the student asks about another.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
@@ -136,7 +150,7 @@ void MainWindow::setUpMenus()
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     QAction *print = file->addAction(tr("&Печать…"), this, &MainWindow::printReport);
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    file->addAction(tr("&Варианты для группы…"), this, &MainWindow::makeClassFiles);
+    file->addAction(tr("Варианты для &группы…"), this, &MainWindow::makeClassFiles);
     file->addSeparator();
     QAction *quit = file->addAction(tr("В&ыход"), this, &QWidget::close);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -239,6 +253,8 @@ void MainWindow::askOwnNumbers()
         const bool wasOpen = model->propertiesOpen();
         if (!model->setOwnNumbers(*dialog->g(), dialog->k()))
             return;
+        announceNumbers({ ui->label_13, ui->openKeyLabel, ui->closeKeyLabel, ui->resultKLabel,
+                          ui->resultCryptLineEdit });
         tell(nullptr, wasOpen);
         showNote(model->oldCipherNote());
     });
@@ -612,25 +628,12 @@ void MainWindow::setUpKeyboard()
 }
 
 // A screen reader otherwise announces every entry as "editable text", both
-// buttons by their one caption, and the pictures not at all. The "x = "
-// captions become their entries' buddies, the Qt way of tying a caption to
-// what it captions; the names say more than those captions can.
+// buttons by their one caption, and the pictures not at all. The names say
+// more than the "x = " captions beside the entries can; the captions are no
+// buddies of the entries, as a reader says a buddy's text in place of the
+// entry's name, and the two cipher texts would both be "P(M) =".
 void MainWindow::nameForAssistiveTechnology()
 {
-    const std::pair<QLabel *, QWidget *> captions[] = {
-        { ui->label_2, ui->pLineEdit },
-        { ui->label_3, ui->qLineEdit },
-        { ui->label_58, ui->cryptedPLineEdit },
-        { ui->resultKLabel_4, ui->messageMLineEdit },
-        { ui->resultKLabel_5, ui->resultCryptLineEdit },
-        { ui->label_59, ui->rLineEdit },
-        { ui->label_60, ui->pMlineEdit },
-        { ui->label_46, ui->pM1LineEdit },
-        { ui->label_48, ui->pM2LineEdit },
-    };
-    for (const auto &[caption, entry] : captions)
-        caption->setBuddy(entry);
-
     for (QLabel *result :
          { ui->label_13, ui->openKeyLabel, ui->closeKeyLabel, ui->decryptedLabel, ui->resultKLabel,
            ui->first2resultLabel, ui->first3resultLabel, ui->label_47, ui->label_49 })
@@ -666,6 +669,25 @@ void MainWindow::nameForAssistiveTechnology()
     };
     for (const auto &[widget, name] : names)
         widget->setAccessibleName(tr(name));
+
+    // A reader names the page that the focus enters, which is how Ctrl+Tab
+    // is heard; the pages' stack around them is no stop of its own.
+    QTabWidget *const tabs = ui->tabWidget;
+    for (int i = 0; i < tabs->count(); ++i)
+        tabs->widget(i)->setAccessibleName(tabs->tabText(i));
+    if (auto *stack = tabs->findChild<QStackedWidget *>())
+        stack->setAccessibleName(tr("Вкладки"));
+    // Qt exposes a disabled tab as enabled; its name says it.
+    tabs->tabBar()->setAccessibleTabName(homomorphicTab,
+                                         tr("%1, недоступна").arg(tabs->tabText(homomorphicTab)));
+    if (auto *grip = statusBar()->findChild<QSizeGrip *>())
+        grip->setAccessibleName(tr("Изменение размера окна"));
+    // An empty label that only keeps a cell of the form's grid: out of a
+    // reader's way, its room kept.
+    QSizePolicy keep = ui->label_9->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    ui->label_9->setSizePolicy(keep);
+    ui->label_9->hide();
 }
 
 void MainWindow::on_pLineEdit_textChanged(const QString &text)
@@ -688,10 +710,21 @@ void MainWindow::acceptPrime(QLineEdit *entry, const QString &text)
     // keystroke; most keystrokes leave the verdict as it was.
     const QString style =
             QLatin1String(accepted ? ProgramTexts::acceptedStyle : ProgramTexts::rejectedStyle);
-    if (entry->styleSheet() != style) {
+    if (entry->styleSheet() != style)
         entry->setStyleSheet(style);
-        entry->setAccessibleDescription(accepted ? tr("простое") : tr("не простое"));
-    }
+    // An empty entry is no number yet, neither prime nor not.
+    const QString verdict =
+            text.isEmpty() ? QString() : (accepted ? tr("простое") : tr("не простое"));
+    if (entry->accessibleDescription() != verdict)
+        entry->setAccessibleDescription(verdict);
+    // The colour changes while the student types, where a reader is silent
+    // about a description: each number typed is judged aloud. A number that
+    // is no prime is said by the status bar, with why.
+    if (accepted && !text.isEmpty() && entry->hasFocus())
+        announcer->announce(
+                tr("%1 = %2 — %3")
+                        .arg(entry == ui->pLineEdit ? QStringLiteral("p") : QStringLiteral("q"),
+                             text, verdict));
     const bool ready = model->primesReady();
     ui->generateGPushButton->setEnabled(ready);
     ui->generatePushButton->setEnabled(ready);
@@ -712,6 +745,7 @@ void MainWindow::on_generateGPushButton_clicked()
         return;
     const bool wasOpen = model->propertiesOpen();
     model->generateKey();
+    announceNumbers({ ui->label_13, ui->openKeyLabel, ui->closeKeyLabel });
     tell(nullptr, wasOpen);
     showNote(model->oldCipherNote());
 }
@@ -724,6 +758,7 @@ void MainWindow::on_generatePushButton_clicked()
         transientTimer->start();
         return;
     }
+    announceNumbers({ ui->resultKLabel, ui->resultCryptLineEdit });
     tell(nullptr, wasOpen);
 }
 
@@ -799,8 +834,10 @@ void MainWindow::showExercise()
         shownNumbers[int(step)] = numbers;
         (this->*show)();
     }
-    if (model->propertiesOpen())
+    if (model->propertiesOpen() && !ui->tabWidget->isTabEnabled(homomorphicTab)) {
         ui->tabWidget->setTabEnabled(homomorphicTab, true);
+        ui->tabWidget->tabBar()->setAccessibleTabName(homomorphicTab, QString());
+    }
     publishExercise();
 }
 
@@ -953,4 +990,21 @@ void MainWindow::showNote(const QString &note)
 void MainWindow::endTransientMessage()
 {
     showState(nullptr);
+}
+
+// The numbers a button or a dialog has just put on screen, each by its name,
+// said once: the focus stays where it was, and a reader would say nothing.
+void MainWindow::announceNumbers(std::initializer_list<QWidget *> results)
+{
+    QStringList said;
+    for (QWidget *result : results) {
+        if (auto *entry = qobject_cast<QLineEdit *>(result)) {
+            if (!entry->text().isEmpty())
+                said << tr("%1: %2").arg(entry->accessibleName(), entry->text());
+        } else if (!static_cast<QLabel *>(result)->text().isEmpty()) {
+            said << QAccessible::queryAccessibleInterface(result)->text(QAccessible::Name);
+        }
+    }
+    if (!said.isEmpty())
+        announcer->announce(said.join(QLatin1String(". ")) + QLatin1Char('.'));
 }

@@ -10,9 +10,11 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
+class Announcer;
 class RangeValidator;
 class WorkingWindow;
 struct FileFault;
@@ -99,6 +101,7 @@ private:
     // until the next accepted edit or tab change, whatever has the focus.
     void showNote(const QString &note);
     void endTransientMessage();
+    void announceNumbers(std::initializer_list<QWidget *> results);
 
     Ui::MainWindowUi *ui;
     Exercise *model;
@@ -117,6 +120,7 @@ private:
     // edit or a tab change does before.
     QTimer *transientTimer;
     bool holdingNote = false;
+    Announcer *announcer;
 };
 
 #endif // MAINWINDOW_H

@@ -5,13 +5,16 @@
 #include "exercise.h"
 #include "programtexts.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -23,6 +26,35 @@ std::optional<int64_t> numberIn(const QLineEdit *entry)
         return std::nullopt;
     return entry->text().toLongLong();
 }
+
+// An entry reached with Tab selects its text as it takes the focus, and a
+// reader hears of the selection before it hears of the focus: Orca then
+// takes the entry for the one it was on and says nothing of it. The entry
+// takes the focus first, as if clicked, and selects its text just after.
+class SelectAfterFocus : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *entry = qobject_cast<QLineEdit *>(watched);
+        if (!entry || event->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason
+            && reason != Qt::ShortcutFocusReason)
+            return false;
+        QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(entry, &plain);
+        QTimer::singleShot(0, entry, [entry] {
+            if (entry->hasFocus() && !entry->hasSelectedText())
+                entry->selectAll();
+        });
+        return true;
+    }
+};
 
 QLabel *verdictLabel()
 {
@@ -83,6 +115,9 @@ void OwnNumbersDialog::addEntries()
     gRow->addStretch();
     auto *gCaption = new QLabel(tr("&g ="));
     gCaption->setBuddy(gEntry);
+    // A reader says a buddy's text in place of the entry's name: the caption
+    // keeps its mnemonic and says what the entry's name says.
+    gCaption->setAccessibleName(gEntry->accessibleName());
     form->addRow(gCaption, gRow);
     gVerdict = verdictLabel();
     gVerdict->setObjectName(QStringLiteral("gVerdict"));
@@ -91,6 +126,7 @@ void OwnNumbersDialog::addEntries()
     kEntry = numberEntry(tr("Случайное число k"));
     auto *kCaption = new QLabel(tr("&k ="));
     kCaption->setBuddy(kEntry);
+    kCaption->setAccessibleName(kEntry->accessibleName());
     form->addRow(kCaption, kEntry);
     kVerdict = verdictLabel();
     kVerdict->setObjectName(QStringLiteral("kVerdict"));
@@ -106,6 +142,7 @@ QLineEdit *OwnNumbersDialog::numberEntry(const QString &name)
     entry->setObjectName(name == tr("Основание g") ? QStringLiteral("gLineEdit")
                                                    : QStringLiteral("kLineEdit"));
     entry->setAccessibleName(name);
+    entry->installEventFilter(new SelectAfterFocus(entry));
     // Ten digits hold every g below n² of the largest key, and more: the
     // verdict then says why such a number is none.
     entry->setValidator(new QRegularExpressionValidator(

@@ -24,9 +24,21 @@ ResultLabelAccessible::ResultLabelAccessible(QLabel *label)
 
 QString ResultLabelAccessible::text(QAccessible::Text t) const
 {
-    if (t == QAccessible::Value || t == QAccessible::Description)
+    switch (t) {
+    case QAccessible::Name: {
+        const QString name = label()->accessibleName();
+        const QString value = label()->text();
+        if (value.isEmpty())
+            return name;
+        return name.isEmpty() ? value : QStringLiteral("%1: %2").arg(name, value);
+    }
+    case QAccessible::Value:
         return label()->text();
-    return QAccessibleWidget::text(t);
+    case QAccessible::Description:
+        return label()->accessibleDescription();
+    default:
+        return QAccessibleWidget::text(t);
+    }
 }
 
 void ResultLabelAccessible::showValueOf(QLabel *label)
@@ -37,6 +49,15 @@ void ResultLabelAccessible::showValueOf(QLabel *label)
     }();
     Q_UNUSED(installed);
     label->setProperty(resultProperty, true);
+}
+
+void ResultLabelAccessible::setValue(QLabel *label, const QString &value)
+{
+    if (label->text() == value)
+        return;
+    label->setText(value);
+    QAccessibleEvent event(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 QLabel *ResultLabelAccessible::label() const

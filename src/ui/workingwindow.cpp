@@ -8,6 +8,7 @@
 #include "sectioneddocument.h"
 #include "windowplacement.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFont>
 #include <QHBoxLayout>
@@ -18,6 +19,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -30,6 +32,15 @@ namespace {
 // exponent (n up to 8191) still shows whole.
 const int foldAfter = 14;
 
+// A window of its own is a frame to a reader, as the main window is; Qt
+// takes a bare widget for a part of another.
+QAccessibleInterface *createForWindow(const QString &className, QObject *object)
+{
+    if (className != QLatin1String("WorkingWindow"))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+}
+
 } // namespace
 
 WorkingWindow::WorkingWindow(Exercise *model, QWidget *parent)
@@ -38,6 +49,11 @@ WorkingWindow::WorkingWindow(Exercise *model, QWidget *parent)
       browser(new QTextBrowser(this)), form(new CheckForm(model, this)),
       sections(new SectionedDocument(browser->document())), catchUp(new QTimer(this))
 {
+    static const bool framed = [] {
+        QAccessible::installFactory(createForWindow);
+        return true;
+    }();
+    Q_UNUSED(framed);
     setWindowTitle(tr("Ход вычислений"));
     setAccessibleName(tr("Ход вычислений"));
     checkToggle->setCheckable(true);
@@ -211,7 +227,32 @@ bool WorkingWindow::eventFilter(QObject *watched, QEvent *event)
             break;
         }
     }
+    // The caret is where a reader reads from, and the arrow keys move it
+    // line by line: entering the text, it stands at the start of the line at
+    // the top of the view, not at the end of the text, where Down would only
+    // scroll and nothing would be read.
+    // Once the focus has been told: a caret that moves before it is taken
+    // for a move in the text left behind, and the entry goes unannounced.
+    if (watched == browser && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, this, &WorkingWindow::caretToView);
     return QWidget::eventFilter(watched, event);
+}
+
+void WorkingWindow::caretToView()
+{
+    if (!browser->hasFocus())
+        return;
+    const QTextCursor caret = browser->textCursor();
+    const QTextCursor top = browser->cursorForPosition(QPoint(0, 0));
+    const QTextCursor bottom =
+            browser->cursorForPosition(QPoint(0, browser->viewport()->height() - 1));
+    if (caret.hasSelection()
+        || (caret.position() >= top.position() && caret.position() <= bottom.position()
+            && !caret.atEnd()))
+        return;
+    QTextCursor start = top;
+    start.movePosition(QTextCursor::StartOfLine);
+    browser->setTextCursor(start);
 }
 
 void WorkingWindow::render(Reach reach)

@@ -78,6 +78,7 @@ private:
     // view, those and one more, or every step.
     enum class Reach { View, ViewAndOneMore, Whole };
     void render(Reach reach);
+    void caretToView();
     void toggle(const QUrl &link);
     void showChecking(bool checking);
 
