@@ -249,7 +249,7 @@ def main():
     tab_to(ENTRIES["q"])
     type_text("91")
     wait_until("q's verdict said", lambda: len(said_since(mark)) >= 2)
-    if said_since(mark)[-1] != "q = 91 — не простое":
+    if said_since(mark)[-1] != "q = 91 — не простое число: 91 = 7 · 13.":
         fail("q = 91 said %r" % said_since(mark))
     check_entry(app, "q", "91", "не простое")
     keys("BackSpace", "BackSpace")
