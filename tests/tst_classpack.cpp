@@ -164,6 +164,10 @@ void tst_classpack::writesTheFourFiles()
         QVERIFY(pages.at(i).contains(group.at(i)));
         const ClassVariant &variant = pack.variants().at(i);
         QVERIFY(pages.at(i).contains(QStringLiteral("C = %1").arg(variant.hidden.c)));
+        // Its code at the top, and again where the sheet says how to open it.
+        QVERIFY2(pages.at(i).contains(QStringLiteral("Код варианта: %1").arg(variant.code)),
+                 qPrintable(pages.at(i)));
+        QCOMPARE(pages.at(i).count(variant.code), 2);
         // Greek copies as Greek: μ, not the micro sign µ that PT Sans
         // draws with the same glyph.
         QVERIFY2(pages.at(i).contains(QStringLiteral("\nμ =")), qPrintable(pages.at(i)));
@@ -202,10 +206,15 @@ void tst_classpack::answerKeyHoldsEveryNumber()
     QVERIFY(!text.contains(QChar(0xB5)));
     const int pages = text.count(QLatin1Char('\f'));
     QVERIFY2(pages >= 1 && pages <= count / 3, qPrintable(QString::number(pages)));
+    // Each block found by its title and code, as a teacher finds a report's.
+    const auto title = [&pack](int i) {
+        return QStringLiteral("Вариант %1 Код варианта: %2")
+                .arg(i + 1)
+                .arg(pack.variants().at(i).code);
+    };
     for (int i = 0; i < count; ++i) {
-        const int start = text.indexOf(QStringLiteral("Вариант %1\n").arg(i + 1));
-        const int end = i + 1 < count ? text.indexOf(QStringLiteral("Вариант %1\n").arg(i + 2))
-                                      : text.size();
+        const int start = text.indexOf(title(i));
+        const int end = i + 1 < count ? text.indexOf(title(i + 1)) : text.size();
         QVERIFY2(start >= 0 && end > start, qPrintable(QString::number(i + 1)));
         const QStringList words =
                 text.mid(start, end - start).split(QRegularExpression(QStringLiteral("[\\s;,]+")));

@@ -37,6 +37,11 @@ QString givenLine(const ClassVariant &variant)
     return given.join(QLatin1String(", &nbsp; "));
 }
 
+QString codeLine(const ClassVariant &variant)
+{
+    return tr("Код варианта: <b>%1</b>").arg(variant.code);
+}
+
 // A task with a line to write each number on.
 QString taskWithRoom(int task)
 {
@@ -58,13 +63,15 @@ QString taskPage(const ClassVariant &variant)
     html += variant.name.isEmpty()
             ? tr("<p>Фамилия, имя: %1</p>").arg(QString(40, QLatin1Char('_')))
             : QStringLiteral("<p><b>%1</b></p>").arg(variant.name.toHtmlEscaped());
+    html += QStringLiteral("<p>%1</p>").arg(codeLine(variant));
     html += tr("<p>Даны: %1.</p>").arg(givenLine(variant));
     html += QStringLiteral("<p>%1</p>").arg(variantGivenFacts().toHtmlEscaped());
     for (int task = 1; task <= 5; ++task)
         html += taskWithRoom(task);
     html += tr("<p style=\"margin-top: 14px\"><i>Проверить себя: в программе «Криптосистема "
-               "Пэйе» введите p и q, через «Свои g и k…» задайте g и k этого листа, затем M, "
-               "C и r.</i></p>");
+               "Пэйе» выберите «Файл» → «Открыть вариант…» и введите код %1 — программа "
+               "задаст все числа этого листа; затем «Вычисления» → «Проверить себя».</i></p>")
+                    .arg(variant.code);
     return html;
 }
 
@@ -72,8 +79,8 @@ QString taskPage(const ClassVariant &variant)
 // takes Qt several times longer to lay out, for five hundred variants.
 QString answerBlock(const ClassVariant &variant)
 {
-    QString html = QStringLiteral("<p style=\"margin-top: 10px\"><b>%1</b></p>")
-                           .arg(variantTitle(variant).toHtmlEscaped());
+    QString html = QStringLiteral("<p style=\"margin-top: 10px\"><b>%1</b> &nbsp; %2</p>")
+                           .arg(variantTitle(variant).toHtmlEscaped(), codeLine(variant));
     const QString line = QStringLiteral("<p style=\"margin-left: 12px; margin-top: 0px; "
                                         "margin-bottom: 0px\"><i>%1:</i> %2</p>");
     for (int task = 0; task <= 5; ++task) {
