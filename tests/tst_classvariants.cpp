@@ -12,6 +12,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <utility>
+
 namespace {
 
 using Row = QMap<QString, qint64>;
@@ -740,7 +742,7 @@ void tst_classvariants::codesOfTwoSeedsNeverCoincide()
     // Find a code with letters the Russian layout has look-alikes of.
     const QString latin = QStringLiteral("ABEKMHPCTYX");
     const QString cyrillic = QStringLiteral("АВЕКМНРСТУХ");
-    for (const QString &code : qAsConst(codes)) {
+    for (const QString &code : std::as_const(codes)) {
         QString russian = code;
         for (int i = 0; i < latin.size(); ++i)
             russian.replace(latin.at(i), cyrillic.at(i));

@@ -124,8 +124,8 @@ void tst_variantwindow::openedVariantIsTheCsvRow()
     openCode(row["code"]);
 
     const std::pair<const char *, const char *> entries[] = {
-        { "pLineEdit", "p" },        { "qLineEdit", "q" },    { "messageMLineEdit", "M" },
-        { "cryptedPLineEdit", "C" }, { "rLineEdit", "r" },    { "pMlineEdit", "PM" },
+        { "pLineEdit", "p" },        { "qLineEdit", "q" },   { "messageMLineEdit", "M" },
+        { "cryptedPLineEdit", "C" }, { "rLineEdit", "r" },   { "pMlineEdit", "PM" },
         { "pM1LineEdit", "PM" },     { "pM2LineEdit", "C" }, { "resultCryptLineEdit", "PM" },
     };
     for (const auto &[name, column] : entries)
@@ -168,8 +168,8 @@ void tst_variantwindow::verdictAsTheCodeIsTyped_data()
                                  << QStringLiteral("введите код варианта с листа задания: 10 "
                                                    "знаков")
                                  << false;
-    QTest::newRow("half") << code.left(5)
-                          << QStringLiteral("код короче: введено знаков 5 из 10") << false;
+    QTest::newRow("half") << code.left(5) << QStringLiteral("код короче: введено знаков 5 из 10")
+                          << false;
     QTest::newRow("a letter O") << QStringLiteral("O")
                                 << QStringLiteral("знака «O» (1-й знак) в кодах нет: в них только "
                                                   "цифры 2–9 и латинские буквы, кроме I, L и O")
@@ -182,8 +182,9 @@ void tst_variantwindow::verdictAsTheCodeIsTyped_data()
     const QMap<QString, QString> row = csvRows().at(0);
     QTest::newRow("the sheet's code")
             << code.toLower()
-            << QStringLiteral("вариант 1 (seed %1): p = %2, q = %3, g = %4, k = %5, M = %6, "
-                              "C = %7, r = %8")
+            << QStringLiteral("вариант 1 (начальное число %1): p = %2, q = %3, g = %4, "
+                              "k = %5, M = %6, C = %7, r = %8")
+                       .replace(QLatin1String(" = "), QStringLiteral("\u00a0=\u00a0"))
                        .arg(packSeed)
                        .arg(row["p"], row["q"], row["g"], row["k"], row["M"], row["C"], row["r"])
             << true;
@@ -274,8 +275,8 @@ void tst_variantwindow::reportNamesTheVariant()
                     .contains(QStringLiteral("вариант 2 (%1)").arg(code)));
 
     retype("rLineEdit", QString::number(row["r"].toInt() + 1));
-    retype("messageMLineEdit", row["M"] == QLatin1String("3") ? QStringLiteral("4")
-                                                                : QStringLiteral("3"));
+    retype("messageMLineEdit",
+           row["M"] == QLatin1String("3") ? QStringLiteral("4") : QStringLiteral("3"));
     const QString page = Report(window->exercise()).document().toPlainText();
     QVERIFY2(page.contains(QStringLiteral("Числа в окне уже не те, что в варианте 2 (код %1): "
                                           "изменены M, r.")

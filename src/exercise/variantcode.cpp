@@ -129,7 +129,7 @@ QString VariantCodeReading::verdict() const
 {
     switch (problem) {
     case None:
-        return tr("вариант %1 (seed %2)").arg(number).arg(seed);
+        return tr("вариант %1 (начальное число %2)").arg(number).arg(seed);
     case Empty:
         return tr("введите код варианта с листа задания: 10 знаков");
     case TooShort:

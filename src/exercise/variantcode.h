@@ -41,7 +41,7 @@ struct VariantCodeReading
     int length = 0;
 
     bool valid() const { return problem == None; }
-    // «вариант 7, seed 12345» or why the code does not read, in Russian.
+    // «вариант 7 (начальное число 12345)» or why the code does not read, in Russian.
     QString verdict() const;
 };
 VariantCodeReading readVariantCode(const QString &typed);

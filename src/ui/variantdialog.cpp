@@ -30,7 +30,8 @@ VariantDialog::VariantDialog(QWidget *parent)
     codeEntry->setAccessibleName(tr("Код варианта"));
     // Room for the code with a space or two pasted around it, no more.
     codeEntry->setMaxLength(2 * variantCodeLength);
-    codeEntry->setFixedWidth(codeEntry->fontMetrics().horizontalAdvance(QString(18, QLatin1Char('W'))));
+    codeEntry->setFixedWidth(
+            codeEntry->fontMetrics().horizontalAdvance(QString(18, QLatin1Char('W'))));
     auto *caption = new QLabel(tr("&Код:"));
     caption->setBuddy(codeEntry);
     form->addRow(caption, codeEntry);
@@ -59,7 +60,8 @@ void VariantDialog::judge()
         QStringList given;
         for (const VariantColumn &column : variantColumns()) {
             if (column.task == 0)
-                given.append(QStringLiteral("%1 = %2")
+                // Each number kept with its name where the line wraps.
+                given.append(QStringLiteral("%1\u00a0=\u00a0%2")
                                      .arg(column.labelText())
                                      .arg(column.value(*chosen)));
         }
