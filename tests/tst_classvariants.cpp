@@ -78,6 +78,19 @@ QVector<Row> unnamedRows(const QByteArray &csv)
     return rows;
 }
 
+const char codeAlphabet[] = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
+
+// The CSV's codes, row by row.
+QStringList csvCodes(const QByteArray &csv)
+{
+    QVector<QStringList> lines = csvCells(csv);
+    const int column = lines.takeFirst().indexOf(QStringLiteral("code"));
+    QStringList codes;
+    for (const QStringList &line : lines)
+        codes.append(line.value(column));
+    return codes;
+}
+
 // Every number of the row that follows from the given ones, by the classroom
 // algorithms.
 Row reference(const Row &given)
@@ -492,6 +505,11 @@ void tst_classvariants::quizAgreesWithTheCsv()
         QVERIFY(texts.at(i).first().contains(
                 QStringLiteral("C = %1").arg(rows.at(i)[QStringLiteral("C")])));
         QVERIFY(!texts.at(i).first().contains(QStringLiteral("<b>Ли")));
+        // The code, as the CSV has it, for a student who opens it in the
+        // program.
+        QVERIFY(texts.at(i).first().contains(
+                QStringLiteral("<br>Код варианта: %1</p>").arg(variants.at(i).code)));
+        QCOMPARE(csvCodes(variantsCsv(variants)).value(i), variants.at(i).code);
         QVERIFY(texts.at(i).first().contains(QStringLiteral("<br>μ = {1:NUMERICAL:=")));
         // What the task sheet says of C and λ, as the sheet says it.
         QVERIFY2(texts.at(i).first().contains(
@@ -543,23 +561,6 @@ void tst_classvariants::quizNamesFitMoodle()
 QTEST_APPLESS_MAIN(tst_classvariants)
 
 #include "tst_classvariants.moc"
-
-namespace {
-
-const char codeAlphabet[] = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
-
-// The CSV's codes, row by row.
-QStringList csvCodes(const QByteArray &csv)
-{
-    QVector<QStringList> lines = csvCells(csv);
-    const int column = lines.takeFirst().indexOf(QStringLiteral("code"));
-    QStringList codes;
-    for (const QStringList &line : lines)
-        codes.append(line.value(column));
-    return codes;
-}
-
-} // namespace
 
 // Worked by hand: the value seed · 500 + number − 1 in base 31 over
 // 2…9, A…Z without I, L and O, then the digit that makes the sum of the
