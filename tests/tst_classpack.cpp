@@ -3,9 +3,11 @@
 #include "classdialog.h"
 #include "classpack.h"
 #include "drawseed.h"
+#include "exercise.h"
 #include "filesizelimit.h"
 #include "packfolder.h"
 #include "programfont.h"
+#include "report.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -107,6 +109,7 @@ private slots:
     void initTestCase();
     void writesTheFourFiles();
     void answerKeyHoldsEveryNumber();
+    void answerKeyMatchesTheReport();
     void refusalsLeaveNothing_data();
     void refusalsLeaveNothing();
     void fullDiskLeavesNothing();
@@ -166,6 +169,10 @@ void tst_classpack::writesTheFourFiles()
         QVERIFY(pages.at(i).contains(group.at(i)));
         const ClassVariant &variant = pack.variants().at(i);
         QVERIFY(pages.at(i).contains(QStringLiteral("C = %1").arg(variant.hidden.c)));
+        // Its code at the top, and again where the sheet says how to open it.
+        QVERIFY2(pages.at(i).contains(QStringLiteral("Код варианта: %1").arg(variant.code)),
+                 qPrintable(pages.at(i)));
+        QCOMPARE(pages.at(i).count(variant.code), 2);
         // Greek copies as Greek: μ, not the micro sign µ that PT Sans
         // draws with the same glyph.
         QVERIFY2(pages.at(i).contains(QStringLiteral("\nμ =")), qPrintable(pages.at(i)));
@@ -199,15 +206,21 @@ void tst_classpack::answerKeyHoldsEveryNumber()
     file.write(pack.answersPdf());
     file.close();
     const QString text = pdfText(path);
-    QCOMPARE(text.count(QStringLiteral("μ = ")), count);
-    QCOMPARE(text.count(QStringLiteral("λ = ")), count);
+    // Once under «Ключи», once in the line of the report's «Итоги».
+    QCOMPARE(text.count(QStringLiteral("μ = ")), 2 * count);
+    QCOMPARE(text.count(QStringLiteral("λ = ")), 2 * count);
     QVERIFY(!text.contains(QChar(0xB5)));
     const int pages = text.count(QLatin1Char('\f'));
     QVERIFY2(pages >= 1 && pages <= count / 3, qPrintable(QString::number(pages)));
+    // Each block found by its title and code, as a teacher finds a report's.
+    const auto title = [&pack](int i) {
+        return QStringLiteral("Вариант %1 Код варианта: %2")
+                .arg(i + 1)
+                .arg(pack.variants().at(i).code);
+    };
     for (int i = 0; i < count; ++i) {
-        const int start = text.indexOf(QStringLiteral("Вариант %1\n").arg(i + 1));
-        const int end = i + 1 < count ? text.indexOf(QStringLiteral("Вариант %1\n").arg(i + 2))
-                                      : text.size();
+        const int start = text.indexOf(title(i));
+        const int end = i + 1 < count ? text.indexOf(title(i + 1)) : text.size();
         QVERIFY2(start >= 0 && end > start, qPrintable(QString::number(i + 1)));
         const QStringList words =
                 text.mid(start, end - start).split(QRegularExpression(QStringLiteral("[\\s;,]+")));
@@ -219,6 +232,47 @@ void tst_classpack::answerKeyHoldsEveryNumber()
                                         .arg(i + 1)));
         }
     }
+}
+
+// The numbers of a text in their order, the 1 and 2 of m1 and m2 left out.
+static QStringList numbersIn(QString text)
+{
+    text.remove(QStringLiteral("m1")).remove(QStringLiteral("m2"));
+    QStringList numbers;
+    QRegularExpressionMatchIterator found =
+            QRegularExpression(QStringLiteral("\\d+")).globalMatch(text);
+    while (found.hasNext())
+        numbers.append(found.next().captured());
+    return numbers;
+}
+
+// A report of the variant opened by its code and the variant's block in
+// the key: the block has the code, and the report's «Итоги» in their order.
+void tst_classpack::answerKeyMatchesTheReport()
+{
+    const QVector<ClassVariant> variants = classVariants(99, 2);
+    Exercise exercise;
+    exercise.openVariant(variants.at(1));
+    const QString report = Report(exercise).document().toPlainText();
+    QVERIFY(report.contains(variants.at(1).code));
+    const int from = report.indexOf(QStringLiteral("Итоги"));
+    const int to = report.indexOf(QStringLiteral("Самопроверка"), from);
+    QVERIFY(from >= 0 && to > from);
+    const QStringList summary = numbersIn(report.mid(from, to - from));
+    QCOMPARE(summary.size(), 18);
+
+    const QString path = folder.filePath(QStringLiteral("answers.pdf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(ClassPack(99, variants).answersPdf());
+    file.close();
+    const QString key = pdfText(path);
+    const int block = key.indexOf(QStringLiteral("Код варианта: %1").arg(variants.at(1).code));
+    QVERIFY(block >= 0);
+    const int line = key.indexOf(QStringLiteral("Итоги отчёта:"), block);
+    const int end = key.indexOf(QStringLiteral("Скрыто"), line);
+    QVERIFY(line >= 0 && end > line);
+    QCOMPARE(numbersIn(key.mid(line, end - line)), summary);
 }
 
 void tst_classpack::refusalsLeaveNothing_data()

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
 // SPDX-License-Identifier: MIT
 #include "classvariants.h"
+#include "exercise.h"
 #include "literal.h"
+#include "variantcode.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -9,6 +11,8 @@
 #include <QTemporaryFile>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+#include <utility>
 
 namespace {
 
@@ -66,10 +70,25 @@ QVector<Row> unnamedRows(const QByteArray &csv)
         Row row;
         for (int i = 0; i < header.size(); ++i)
             row[header.at(i)] =
-                    header.at(i) == QLatin1String("name") ? 0 : fields.value(i).toLongLong();
+                    header.at(i) == QLatin1String("name") || header.at(i) == QLatin1String("code")
+                    ? 0
+                    : fields.value(i).toLongLong();
         rows.append(row);
     }
     return rows;
+}
+
+const char codeAlphabet[] = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
+
+// The CSV's codes, row by row.
+QStringList csvCodes(const QByteArray &csv)
+{
+    QVector<QStringList> lines = csvCells(csv);
+    const int column = lines.takeFirst().indexOf(QStringLiteral("code"));
+    QStringList codes;
+    for (const QStringList &line : lines)
+        codes.append(line.value(column));
+    return codes;
 }
 
 // Every number of the row that follows from the given ones, by the classroom
@@ -138,6 +157,15 @@ private slots:
     void quizAgreesWithTheCsv();
     void quizNamesFitMoodle_data();
     void quizNamesFitMoodle();
+    void codesOfKnownNumbers_data();
+    void codesOfKnownNumbers();
+    void codesRoundTrip_data();
+    void codesRoundTrip();
+    void everySlipOfOneCharacterIsCaught();
+    void codesAsTyped_data();
+    void codesAsTyped();
+    void codesOfTwoSeedsNeverCoincide();
+    void variantOpensInTheExercise();
 };
 
 void tst_classvariants::header()
@@ -146,7 +174,7 @@ void tst_classvariants::header()
     QCOMPARE(csv.left(csv.indexOf('\n')),
              QByteArray("\xEF\xBB\xBF"
                         "variant,name,p,q,g,k,M,C,r,n,n2,lambda,u,L,mu,gM,kn,PM,Clambda,LC,DC,"
-                        "PMr,DPMr,rM,PMC,DPMC,MDC"));
+                        "PMr,DPMr,rM,PMC,DPMC,MDC,code"));
 }
 
 // The published first outputs of splitmix64 from the state 0, each taken
@@ -305,7 +333,7 @@ void tst_classvariants::namesInTheCsv()
     const QVector<QStringList> rows = csvCells(variantsCsv(classVariants(5, names)));
     QCOMPARE(rows.size(), 4);
     for (const QStringList &row : rows)
-        QCOMPARE(row.size(), 2 + variantColumns().size());
+        QCOMPARE(row.size(), 3 + variantColumns().size());
     QCOMPARE(rows.at(1).at(1), QStringLiteral("Иванов Иван"));
     QCOMPARE(rows.at(2).at(0), QStringLiteral("2"));
     QCOMPARE(rows.at(2).at(1), cell);
@@ -477,6 +505,11 @@ void tst_classvariants::quizAgreesWithTheCsv()
         QVERIFY(texts.at(i).first().contains(
                 QStringLiteral("C = %1").arg(rows.at(i)[QStringLiteral("C")])));
         QVERIFY(!texts.at(i).first().contains(QStringLiteral("<b>Ли")));
+        // The code, as the CSV has it, for a student who opens it in the
+        // program.
+        QVERIFY(texts.at(i).first().contains(
+                QStringLiteral("<br>Код варианта: %1</p>").arg(variants.at(i).code)));
+        QCOMPARE(csvCodes(variantsCsv(variants)).value(i), variants.at(i).code);
         QVERIFY(texts.at(i).first().contains(QStringLiteral("<br>μ = {1:NUMERICAL:=")));
         // What the task sheet says of C and λ, as the sheet says it.
         QVERIFY2(texts.at(i).first().contains(
@@ -528,3 +561,275 @@ void tst_classvariants::quizNamesFitMoodle()
 QTEST_APPLESS_MAIN(tst_classvariants)
 
 #include "tst_classvariants.moc"
+
+// Worked by hand: the value seed · 500 + number − 1 in base 31 over
+// 2…9, A…Z without I, L and O, then the digit that makes the sum of the
+// digits weighted 1 … 10 a multiple of 31.
+void tst_classvariants::codesOfKnownNumbers_data()
+{
+    QTest::addColumn<uint>("seed");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("code");
+    // 0: every digit 0, and so the check.
+    QTest::newRow("seed 0, variant 1") << 0u << 1 << QStringLiteral("22222-22222");
+    // 1: 9 · 1 = 9, and 10 · 27 = 270 = 31 · 9 − 9: the check is 27, W.
+    QTest::newRow("seed 0, variant 2") << 0u << 2 << QStringLiteral("22222-2223W");
+    // 500 = 16 · 31 + 4: digits 16 (J) and 4 (6); 8 · 16 + 9 · 4 = 164
+    // = 31 · 5 + 9, as above: the check is W again.
+    QTest::newRow("seed 1, variant 1") << 1u << 1 << QStringLiteral("22222-22J6W");
+}
+
+void tst_classvariants::codesOfKnownNumbers()
+{
+    QFETCH(uint, seed);
+    QFETCH(int, number);
+    QFETCH(QString, code);
+    QCOMPARE(variantCode(seed, number), code);
+}
+
+// Every variant of a pack reads back from its code as its seed and number,
+// and the variant the code names has the CSV row's numbers, with names or
+// without.
+void tst_classvariants::codesRoundTrip_data()
+{
+    QTest::addColumn<uint>("seed");
+    QTest::addColumn<QStringList>("names");
+    const auto count = [](int students) {
+        QStringList names;
+        for (int i = 0; i < students; ++i)
+            names.append(QString());
+        return names;
+    };
+    QTest::newRow("the README's pack") << 20894u << count(3);
+    QTest::newRow("seed 0, 40 students") << 0u << count(40);
+    QTest::newRow("the largest seed, 25 students") << 4294967295u << count(25);
+    QTest::newRow("a names list") << 2026u
+                                  << QStringList { QStringLiteral("Иванов Иван"),
+                                                   QStringLiteral("Петрова Анна"),
+                                                   QStringLiteral("Ли"),
+                                                   QStringLiteral("Смирнов") };
+}
+
+void tst_classvariants::codesRoundTrip()
+{
+    QFETCH(uint, seed);
+    QFETCH(QStringList, names);
+    const QByteArray csv = variantsCsv(classVariants(seed, names));
+    const QVector<Row> rows = unnamedRows(csv);
+    const QStringList codes = csvCodes(csv);
+    QCOMPARE(codes.size(), names.size());
+    for (int i = 0; i < codes.size(); ++i) {
+        const VariantCodeReading reading = readVariantCode(codes.at(i));
+        QVERIFY2(reading.valid(), qPrintable(codes.at(i) + QLatin1Char(' ') + reading.verdict()));
+        QCOMPARE(reading.seed, seed);
+        QCOMPARE(reading.number, i + 1);
+        QCOMPARE(reading.code, codes.at(i));
+        const ClassVariant variant = codedVariant(reading);
+        QCOMPARE(variant.number, i + 1);
+        QCOMPARE(variant.code, codes.at(i));
+        QCOMPARE(unnamedRows(variantsCsv({ variant })).value(0), rows.at(i));
+    }
+}
+
+// Every character of a code turned into each of the other 30, and every two
+// neighbours swapped, reads as no code: the check catches it.
+void tst_classvariants::everySlipOfOneCharacterIsCaught()
+{
+    for (const auto &[seed, number] :
+         { std::pair<uint, int>(0, 1), { 20894, 2 }, { 4294967295u, 500 }, { 123456789, 77 } }) {
+        const QString code = variantCode(seed, number);
+        QVERIFY(readVariantCode(code).valid());
+        const QString characters = QString(code).remove(QLatin1Char('-'));
+        QCOMPARE(characters.size(), variantCodeLength);
+        for (int i = 0; i < characters.size(); ++i) {
+            for (const char other : QByteArray(codeAlphabet)) {
+                if (characters.at(i) == QLatin1Char(other))
+                    continue;
+                QString slip = characters;
+                slip[i] = QLatin1Char(other);
+                QVERIFY2(!readVariantCode(slip).valid(),
+                         qPrintable(code + QLatin1String(" → ") + slip));
+            }
+            if (i + 1 < characters.size() && characters.at(i) != characters.at(i + 1)) {
+                QString swapped = characters;
+                swapped[i] = characters.at(i + 1);
+                swapped[i + 1] = characters.at(i);
+                QCOMPARE(readVariantCode(swapped).problem, VariantCodeReading::WrongCheck);
+            }
+        }
+    }
+}
+
+// As a student types a code: small letters, Cyrillic look-alikes, spaces
+// and hyphens anywhere are the code; a letter that no code has, a code too
+// short or too long, are said as such.
+void tst_classvariants::codesAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("problem");
+    QTest::addColumn<int>("position");
+    const QString code = variantCode(20894, 2);
+    QTest::newRow("as printed") << code << int(VariantCodeReading::None) << 0;
+    QTest::newRow("small letters, no hyphen")
+            << code.toLower().remove(QLatin1Char('-')) << int(VariantCodeReading::None) << 0;
+    QTest::newRow("spaced") << QStringLiteral("  ") + code.left(3) + QStringLiteral(" - ")
+                    + code.mid(3) + QStringLiteral(" ")
+                            << int(VariantCodeReading::None) << 0;
+    QTest::newRow("empty") << QString() << int(VariantCodeReading::Empty) << 0;
+    QTest::newRow("hyphen alone") << QStringLiteral(" - ") << int(VariantCodeReading::Empty) << 0;
+    QTest::newRow("short") << code.left(7) << int(VariantCodeReading::TooShort) << 0;
+    QTest::newRow("long") << code + QStringLiteral("2") << int(VariantCodeReading::TooLong) << 0;
+    QTest::newRow("letter O") << QStringLiteral("22O22-22222")
+                              << int(VariantCodeReading::UnusedCharacter) << 3;
+    QTest::newRow("digit 0") << QStringLiteral("0") << int(VariantCodeReading::UnusedCharacter)
+                             << 1;
+    QTest::newRow("digit 1") << QStringLiteral("22222-2221")
+                             << int(VariantCodeReading::UnusedCharacter) << 9;
+    QTest::newRow("letter I") << QStringLiteral("i") << int(VariantCodeReading::UnusedCharacter)
+                              << 1;
+    QTest::newRow("letter L") << QStringLiteral("2L") << int(VariantCodeReading::UnusedCharacter)
+                              << 2;
+    QTest::newRow("Cyrillic Д") << QStringLiteral("22Д") << int(VariantCodeReading::UnusedCharacter)
+                                << 3;
+    QTest::newRow("check wrong") << QStringLiteral("22222-22223")
+                                 << int(VariantCodeReading::WrongCheck) << 0;
+    // Nine Z are beyond the last seed's last variant; of the 31 last
+    // characters the one that passes the check is looked for below.
+    QTest::newRow("beyond the last seed")
+            << QStringLiteral("ZZZZZ-ZZZZ") << int(VariantCodeReading::NoSuchVariant) << 0;
+}
+
+void tst_classvariants::codesAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, problem);
+    QFETCH(int, position);
+    if (problem == VariantCodeReading::NoSuchVariant) {
+        QStringList passing;
+        for (const char last : QByteArray(codeAlphabet)) {
+            if (readVariantCode(typed + QLatin1Char(last)).problem
+                != VariantCodeReading::WrongCheck)
+                passing.append(typed + QLatin1Char(last));
+        }
+        QCOMPARE(passing.size(), 1);
+        typed = passing.first();
+    }
+    const VariantCodeReading reading = readVariantCode(typed);
+    QCOMPARE(int(reading.problem), problem);
+    QCOMPARE(reading.position, position);
+    QVERIFY(!reading.verdict().isEmpty());
+    if (reading.valid()) {
+        QCOMPARE(reading.code, variantCode(20894, 2));
+        QCOMPARE(reading.seed, 20894u);
+        QCOMPARE(reading.number, 2);
+    }
+}
+
+// Seeds next to each other and far apart, every variant of each: no code
+// stands for two variants. And the Russian layout's look-alike letters
+// read as the Latin ones.
+void tst_classvariants::codesOfTwoSeedsNeverCoincide()
+{
+    QSet<QString> codes;
+    int written = 0;
+    for (const uint seed : { 0u, 1u, 2u, 20894u, 20895u, 4294967294u, 4294967295u }) {
+        for (int number = 1; number <= mostStudents; ++number) {
+            codes.insert(variantCode(seed, number));
+            ++written;
+        }
+    }
+    QCOMPARE(codes.size(), written);
+
+    // Find a code with letters the Russian layout has look-alikes of.
+    const QString latin = QStringLiteral("ABEKMHPCTYX");
+    const QString cyrillic = QStringLiteral("АВЕКМНРСТУХ");
+    for (const QString &code : std::as_const(codes)) {
+        QString russian = code;
+        for (int i = 0; i < latin.size(); ++i)
+            russian.replace(latin.at(i), cyrillic.at(i));
+        if (russian == code)
+            continue;
+        const VariantCodeReading reading = readVariantCode(russian.toLower());
+        QVERIFY2(reading.valid(), qPrintable(russian));
+        QCOMPARE(reading.code, code);
+        return;
+    }
+    QFAIL("no code with a letter of both layouts");
+}
+
+// The exercise set from a variant has the CSV row's numbers as its results,
+// draws nothing, and says which numbers the student changed since.
+void tst_classvariants::variantOpensInTheExercise()
+{
+    const QVector<ClassVariant> variants = classVariants(20894, 3);
+    const Row row = unnamedRows(variantsCsv(variants)).at(1);
+    Exercise exercise;
+    exercise.setLambdaForm(LambdaForm::Totient);
+    QCOMPARE(exercise.variantStanding().text(), QString());
+    QSignalSpy changes(&exercise, &Exercise::changed);
+    exercise.openVariant(variants.at(1));
+    QCOMPARE(changes.count(), 1);
+
+    const ExerciseResults &now = exercise.results();
+    QCOMPARE(exercise.lambdaForm(), LambdaForm::Lcm);
+    QVERIFY(now.generation.origin == KeyGeneration::Typed);
+    QVERIFY(now.kTyped);
+    QVERIFY(exercise.propertiesOpen());
+    QVERIFY(now.cipher && now.decryption && now.first && now.second);
+    const QVector<QPair<const char *, qint64>> shown = {
+        { "p", now.p },
+        { "q", now.q },
+        { "g", now.generation.key.g },
+        { "k", now.k },
+        { "M", now.cipher->m },
+        { "C", now.decryption->c },
+        { "r", now.first->r },
+        { "n", now.generation.key.n },
+        { "lambda", now.generation.key.lambda },
+        { "mu", now.generation.key.mu },
+        { "PM", now.cipher->c },
+        { "DC", now.decryption->decrypted },
+        { "PMr", now.first->power },
+        { "DPMr", now.first->left.decrypted },
+        { "rM", now.first->right },
+        { "PMC", now.second->product },
+        { "DPMC", now.second->left.decrypted },
+        { "MDC", now.second->right },
+    };
+    for (const auto &[column, value] : shown)
+        QVERIFY2(row[QLatin1String(column)] == value, column);
+    QCOMPARE(now.second->pm2, row["C"]);
+
+    const Exercise::VariantStanding standing = exercise.variantStanding();
+    QVERIFY(standing.holds());
+    QCOMPARE(standing.text(),
+             QStringLiteral("Вариант 2, код %1: числа в окне — числа этого варианта.")
+                     .arg(variants.at(1).code));
+
+    // Typed back to the sheet's number, a number is the sheet's again.
+    exercise.setInput(Input::Message, int32_t(row["M"]) + 1);
+    exercise.setLambdaForm(LambdaForm::Totient);
+    exercise.setInput(Input::Pm2, std::nullopt);
+    QCOMPARE(exercise.variantStanding().changed,
+             QStringList({ QStringLiteral("λ (взято φ(n))"), QStringLiteral("M"),
+                           QStringLiteral("P(m2)") }));
+    QCOMPARE(exercise.variantStanding().text(),
+             QStringLiteral("Числа в окне уже не те, что в варианте 2 (код %1): изменены λ "
+                            "(взято φ(n)), M, P(m2).")
+                     .arg(variants.at(1).code));
+    exercise.setInput(Input::Message, int32_t(row["M"]));
+    exercise.setLambdaForm(LambdaForm::Lcm);
+    exercise.setInput(Input::Pm2, int32_t(row["C"]));
+    QVERIFY(exercise.variantStanding().holds());
+    // Another g for the same pair is another key; another p leaves the
+    // sheet's key on screen, and its key another g.
+    QVERIFY(exercise.setOwnNumbers(row["n"] + 1, std::nullopt));
+    QCOMPARE(exercise.variantStanding().changed, QStringList { QStringLiteral("g") });
+    QVERIFY(exercise.setOwnNumbers(row["g"], std::nullopt));
+    QVERIFY(exercise.variantStanding().holds());
+    exercise.setInput(Input::P, 31);
+    QCOMPARE(exercise.variantStanding().changed, QStringList { QStringLiteral("p") });
+    QVERIFY(exercise.setOwnNumbers(row["g"], std::nullopt));
+    QCOMPARE(exercise.variantStanding().changed,
+             QStringList({ QStringLiteral("p"), QStringLiteral("g") }));
+}

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "commandline.h"
 #include "qttranslations.h"
+#include "variantcode.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -120,6 +121,7 @@ private slots:
     void helpListsEveryOption();
     void seeds_data();
     void seeds();
+    void variants();
     void program_data();
     void program();
     void unwritableOutput_data();
@@ -287,6 +289,36 @@ void tst_commandline::refuses_data()
             << QStringList { QStringLiteral("--replace") } << QLocale::Russian
             << QStringLiteral("paillier: к «--replace» нужен «--variants» или «--names».\n")
             << russianSee;
+    QTest::newRow("variant with a slip")
+            << QStringList { QStringLiteral("--variant"), QStringLiteral("22222-22223") }
+            << QLocale::English
+            << QStringLiteral("paillier: the variant '22222-22223' cannot be opened: the code "
+                              "has a mistake: its last, check character does not agree with "
+                              "the others.\n")
+            << englishSee;
+    QTest::newRow("variant too short in Russian")
+            << QStringList { QStringLiteral("--variant=22222") } << QLocale::Russian
+            << QStringLiteral("paillier: вариант «22222» не открыть: код короче: введено знаков "
+                              "5 из 10.\n")
+            << russianSee;
+    QTest::newRow("variant with a letter O")
+            << QStringList { QStringLiteral("--variant=2O") } << QLocale::English
+            << QStringLiteral("paillier: the variant '2O' cannot be opened: no code has 'O' "
+                              "(character 2): codes hold only the digits 2-9 and Latin letters "
+                              "other than I, L and O.\n")
+            << englishSee;
+    QTest::newRow("variant empty")
+            << QStringList { QStringLiteral("--variant=") } << QLocale::English
+            << QStringLiteral("paillier: the variant '' cannot be opened: "
+                              "the code is empty.\n")
+            << englishSee;
+    QTest::newRow("variant with a class pack")
+            << QStringList { QStringLiteral("--variant=22222-22222"),
+                             QStringLiteral("--variants=3"), QStringLiteral("--out=x") }
+            << QLocale::English
+            << QStringLiteral("paillier: --variant opens the window; it cannot be given with the "
+                              "options that write a class pack.\n")
+            << englishSee;
     // Control characters and those that turn text around, as escapes.
     QTest::newRow("control characters in an argument")
             << QStringList { QStringLiteral("a\nb\x1b[31m\u202Ec\x7f") } << QLocale::English
@@ -411,40 +443,46 @@ void tst_commandline::helpListsEveryOption()
     QVERIFY2(
             english.output().endsWith(QStringLiteral(
                     "\nOptions:\n"
-                    "  -h, --help      Show this help and exit.\n"
-                    "  -v, --version   Show the program's version and exit.\n"
-                    "  --seed <N>      Draw g and k from seed N (0 to 4294967295), not the clock:\n"
-                    "                  the same N, p, q and presses give the same keys "
+                    "  -h, --help        Show this help and exit.\n"
+                    "  -v, --version     Show the program's version and exit.\n"
+                    "  --seed <N>        Draw g and k from seed N (0 to 4294967295), not the "
+                    "clock:\n"
+                    "                    the same N, p, q and presses give the same keys "
                     "everywhere.\n"
-                    "  --variants <N>  Write variants for N students (1 to 500) into the folder\n"
-                    "                  of --out, with no window.\n"
-                    "  --names <FILE>  The same, a variant for each name of FILE\n"
-                    "                  (UTF-8, one name a line).\n"
-                    "  --out <DIR>     The folder for variants.csv, tasks.pdf, answers.pdf\n"
-                    "                  and moodle.xml; made if missing.\n"
-                    "  --replace       Replace the files of an earlier class pack in that "
+                    "  --variant <CODE>  Open the window with the variant of CODE set, the code\n"
+                    "                    on a task sheet of the class pack.\n"
+                    "  --variants <N>    Write variants for N students (1 to 500) into the folder\n"
+                    "                    of --out, with no window.\n"
+                    "  --names <FILE>    The same, a variant for each name of FILE\n"
+                    "                    (UTF-8, one name a line).\n"
+                    "  --out <DIR>       The folder for variants.csv, tasks.pdf, answers.pdf\n"
+                    "                    and moodle.xml; made if missing.\n"
+                    "  --replace         Replace the files of an earlier class pack in that "
                     "folder;\n"
-                    "                  without it such a folder is refused.\n")),
+                    "                    without it such a folder is refused.\n")),
             qPrintable(english.output()));
 
     const CommandLine russian(QStringList { QStringLiteral("paillier"), QStringLiteral("-h") },
                               QLocale(QLocale::Russian));
     QVERIFY2(russian.output().endsWith(QStringLiteral(
                      "\nПараметры:\n"
-                     "  -h, --help      Показать эту справку и выйти.\n"
-                     "  -v, --version   Показать версию программы и выйти.\n"
-                     "  --seed <N>      Выбирать g и k по начальному числу N (0 … 4294967295),\n"
-                     "                  а не по часам: одинаковые N, p, q и нажатия дают\n"
-                     "                  везде одинаковые ключи.\n"
-                     "  --variants <N>  Записать варианты для N студентов (1 … 500) в папку\n"
-                     "                  из --out, не открывая окна.\n"
-                     "  --names <FILE>  То же, по варианту на каждое имя из файла FILE\n"
-                     "                  (UTF-8, по имени в строке).\n"
-                     "  --out <DIR>     Папка для variants.csv, tasks.pdf, answers.pdf\n"
-                     "                  и moodle.xml; создаётся, если её нет.\n"
-                     "  --replace       Заменить прежний набор вариантов в этой папке; без "
+                     "  -h, --help        Показать эту справку и выйти.\n"
+                     "  -v, --version     Показать версию программы и выйти.\n"
+                     "  --seed <N>        Выбирать g и k по начальному числу N (0 … "
+                     "4294967295),\n"
+                     "                    а не по часам: одинаковые N, p, q и нажатия дают\n"
+                     "                    везде одинаковые ключи.\n"
+                     "  --variant <CODE>  Открыть окно с заданным вариантом CODE — кодом с листа\n"
+                     "                    задания из набора вариантов.\n"
+                     "  --variants <N>    Записать варианты для N студентов (1 … 500) в папку\n"
+                     "                    из --out, не открывая окна.\n"
+                     "  --names <FILE>    То же, по варианту на каждое имя из файла FILE\n"
+                     "                    (UTF-8, по имени в строке).\n"
+                     "  --out <DIR>       Папка для variants.csv, tasks.pdf, answers.pdf\n"
+                     "                    и moodle.xml; создаётся, если её нет.\n"
+                     "  --replace         Заменить прежний набор вариантов в этой папке; без "
                      "этого\n"
-                     "                  папка с прежним набором не трогается.\n")),
+                     "                    папка с прежним набором не трогается.\n")),
              qPrintable(russian.output()));
 }
 
@@ -481,6 +519,28 @@ void tst_commandline::seeds()
     QCOMPARE(line.seed().has_value(), seed >= 0);
     if (seed >= 0)
         QCOMPARE(qint64(*line.seed()), seed);
+}
+
+// A good code opens the window with its variant, spaced or in small
+// letters as a student types it, and beside a teacher's seed.
+void tst_commandline::variants()
+{
+    const QString code = variantCode(20894, 3);
+    for (const QString &typed : { code, code.toLower().remove(QLatin1Char('-')) }) {
+        const CommandLine line(QStringList { QStringLiteral("paillier"), QStringLiteral("--seed=7"),
+                                             QStringLiteral("--variant"), typed },
+                               QLocale(QLocale::English));
+        QVERIFY(line.opensWindow());
+        QCOMPARE(line.exitStatus(), 0);
+        QCOMPARE(line.errors(), QString());
+        QCOMPARE(line.seed(), std::optional<uint>(7));
+        QVERIFY(line.variant());
+        QCOMPARE(line.variant()->number, 3);
+        QCOMPARE(line.variant()->code, code);
+        QCOMPARE(line.variant()->key.g, classVariants(20894, 3).last().key.g);
+    }
+    const CommandLine none(QStringList { QStringLiteral("paillier") }, QLocale(QLocale::English));
+    QVERIFY(!none.variant());
 }
 
 void tst_commandline::program_data()
@@ -523,6 +583,13 @@ void tst_commandline::program_data()
             << QStringLiteral("C.UTF-8") << 2 << QString()
             << QStringLiteral("paillier: the seed must be a whole number from 0 to 4294967295, "
                               "not '4294967296'.\n")
+                    + englishSee;
+    QTest::newRow("bad variant")
+            << QStringList { QStringLiteral("--variant"), QStringLiteral("22222-2222Z") }
+            << QStringLiteral("C.UTF-8") << 2 << QString()
+            << QStringLiteral("paillier: the variant '22222-2222Z' cannot be opened: the code has "
+                              "a mistake: its last, check character does not agree with the "
+                              "others.\n")
                     + englishSee;
     QTest::newRow("malformed seed in Russian")
             << QStringList { QStringLiteral("--seed=-1") } << QStringLiteral("ru_RU.UTF-8") << 2

@@ -3,6 +3,7 @@
 #include "commandline.h"
 #include "classpack.h"
 #include "packfolder.h"
+#include "variantcode.h"
 #include "version.h"
 
 #include <QDir>
@@ -25,6 +26,7 @@ const char variantsOption[] = "variants";
 const char namesOption[] = "names";
 const char outOption[] = "out";
 const char replaceOption[] = "replace";
+const char variantOption[] = "variant";
 // Arguments quoted back in a message are cut to this many characters, so
 // that a pasted page stays a readable line.
 const int longestQuote = 40;
@@ -111,6 +113,12 @@ CommandLine::CommandLine(const QStringList &arguments, const QLocale &locale,
                              "а не по часам: одинаковые N, p, q и нажатия дают\n"
                              "везде одинаковые ключи."),
               QStringLiteral("N"));
+    addOption({ QLatin1String(variantOption) },
+              QStringLiteral("Open the window with the variant of CODE set, the code\n"
+                             "on a task sheet of the class pack."),
+              QStringLiteral("Открыть окно с заданным вариантом CODE — кодом с листа\n"
+                             "задания из набора вариантов."),
+              QStringLiteral("CODE"));
     addOption({ QLatin1String(variantsOption) },
               QStringLiteral("Write variants for N students (1 to 500) into the folder\n"
                              "of --out, with no window."),
@@ -193,7 +201,7 @@ void CommandLine::parse(const QStringList &arguments)
                      .arg(quoted(parser.positionalArguments().first())));
         return;
     }
-    if (!readSeed())
+    if (!readSeed() || !readVariant())
         return;
     if (parser.isSet(QStringLiteral("help"))) {
         window = false;
@@ -266,6 +274,54 @@ bool CommandLine::readSeed()
     return true;
 }
 
+// A lab's launcher opens each student's window on a variant: a code that
+// does not read is refused before any window opens, with why.
+bool CommandLine::readVariant()
+{
+    if (!parser.isSet(QLatin1String(variantOption)))
+        return true;
+    const QString value = parser.value(QLatin1String(variantOption));
+    const VariantCodeReading reading = readVariantCode(value);
+    if (reading.valid()) {
+        sheet = codedVariant(reading);
+        return true;
+    }
+    QString english;
+    switch (reading.problem) {
+    case VariantCodeReading::Empty:
+        english = QStringLiteral("the code is empty");
+        break;
+    case VariantCodeReading::TooShort:
+        english = QStringLiteral("the code is too short: %1 of %2 characters")
+                          .arg(reading.length)
+                          .arg(variantCodeLength);
+        break;
+    case VariantCodeReading::TooLong:
+        english = QStringLiteral("the code is too long: %1 characters, not %2")
+                          .arg(reading.length)
+                          .arg(variantCodeLength);
+        break;
+    case VariantCodeReading::UnusedCharacter:
+        english = QStringLiteral("no code has '%1' (character %2): codes hold only the digits "
+                                 "2-9 and Latin letters other than I, L and O")
+                          .arg(reading.character)
+                          .arg(reading.position);
+        break;
+    case VariantCodeReading::WrongCheck:
+        english = QStringLiteral("the code has a mistake: its last, check character does not "
+                                 "agree with the others");
+        break;
+    case VariantCodeReading::NoSuchVariant:
+    case VariantCodeReading::None:
+        english = QStringLiteral("no task sheet has this code");
+        break;
+    }
+    fail(text(QStringLiteral("the variant '%1' cannot be opened: %2."),
+              QStringLiteral("вариант «%1» не открыть: %2."))
+                 .arg(quoted(value), text(english, reading.verdict())));
+    return false;
+}
+
 // The class's files: a count or a names file, and a folder, all read
 // before anything is written.
 bool CommandLine::readClass()
@@ -276,6 +332,13 @@ bool CommandLine::readClass()
     const bool replace = parser.isSet(QLatin1String(replaceOption));
     if (!count && !names && !out && !replace)
         return true;
+    if (sheet) {
+        fail(text(QStringLiteral("--variant opens the window; it cannot be given with the "
+                                 "options that write a class pack."),
+                  QStringLiteral("«--variant» открывает окно и не задаётся вместе с "
+                                 "параметрами, которые записывают набор вариантов.")));
+        return false;
+    }
     if (count && names) {
         fail(text(QStringLiteral("--variants and --names cannot be given together: either a "
                                  "number of students or a names file."),

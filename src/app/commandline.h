@@ -3,6 +3,7 @@
 #ifndef COMMANDLINE_H
 #define COMMANDLINE_H
 
+#include "classvariants.h"
 #include "qttranslations.h"
 #include "wholefile.h"
 
@@ -39,6 +40,9 @@ public:
     bool speaksRussian() const { return inRussian; }
     // The seed given with --seed, or none: then the clock seeds the draws.
     std::optional<uint> seed() const { return drawSeed; }
+    // The task sheet's variant given with --variant, to be set in the
+    // window; the draws stay the seed's.
+    std::optional<ClassVariant> variant() const { return sheet; }
 
     // A teacher's --variants or --names with --out: the class's files are
     // to be written, with no window, once an application object exists.
@@ -64,6 +68,7 @@ private:
     void parse(const QStringList &arguments);
     QString optionWithoutValue(const QStringList &arguments) const;
     bool readSeed();
+    bool readVariant();
     bool readClass();
     bool readCount();
     bool readNames();
@@ -82,6 +87,7 @@ private:
     bool window = true;
     int status = 0;
     std::optional<uint> drawSeed;
+    std::optional<ClassVariant> sheet;
     QString classFolder;
     QStringList students;
     QString standardOutput;

@@ -39,6 +39,8 @@ int main(int argc, char *argv[])
     // window works all the same.
     installQtTranslations(application);
     MainWindow window;
+    if (const std::optional<ClassVariant> variant = commandLine.variant())
+        window.openVariant(*variant);
     window.show();
     QuitWhenShown::installIfAsked(&window);
     return application.exec();

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "classvariants.h"
 
+#include "variantcode.h"
+
 #include <QXmlStreamWriter>
 
 namespace {
@@ -131,7 +133,9 @@ QString quizText(const QString &text)
 
 QString quizQuestion(const ClassVariant &variant)
 {
-    QString html = QStringLiteral("<p><b>%1</b></p>").arg(quizText(variantTitle(variant)));
+    QString html =
+            QStringLiteral("<p><b>%1</b><br>%2</p>")
+                    .arg(quizText(variantTitle(variant)), quizText(variantCodeLine(variant)));
     QStringList given;
     for (const VariantColumn &column : variantColumns()) {
         if (column.task == 0)
@@ -277,6 +281,7 @@ QVector<ClassVariant> classVariants(uint seed, const QStringList &names)
         ClassVariant variant = drawVariant(unused, draws);
         variant.number = variants.size() + 1;
         variant.name = name;
+        variant.code = variantCode(seed, variant.number);
         variants.append(variant);
     }
     return variants;
@@ -381,11 +386,15 @@ QByteArray variantsCsv(const QVector<ClassVariant> &variants)
     QStringList header = { QStringLiteral("variant"), QStringLiteral("name") };
     for (const VariantColumn &column : variantColumns())
         header.append(QLatin1String(column.csvName));
+    // Appended: a teacher's spreadsheet reads the earlier columns where
+    // they were.
+    header.append(QStringLiteral("code"));
     QString csv = header.join(QLatin1Char(',')) + QLatin1Char('\n');
     for (const ClassVariant &variant : variants) {
         QStringList row = { QString::number(variant.number), csvField(variant.name) };
         for (const VariantColumn &column : variantColumns())
             row.append(QString::number(column.value(variant)));
+        row.append(variant.code);
         csv += row.join(QLatin1Char(',')) + QLatin1Char('\n');
     }
     // Without the mark, a spreadsheet on Windows reads the names as its
@@ -430,6 +439,11 @@ QString variantGivenFacts()
 {
     return QStringLiteral("C — шифртекст, полученный от отправителя с тем же открытым ключом "
                           "(n, g). λ = НОК(p − 1, q − 1).");
+}
+
+QString variantCodeLine(const ClassVariant &variant)
+{
+    return QStringLiteral("Код варианта: %1").arg(variant.code);
 }
 
 QString variantTitle(const ClassVariant &variant)

@@ -21,6 +21,8 @@ struct ClassVariant
     int number = 0;
     // Empty when the teacher gave only a count.
     QString name;
+    // The code a student opens the variant by (variantCode).
+    QString code;
     // Handed out.
     int32_t p = 0;
     int32_t q = 0;
@@ -58,7 +60,7 @@ struct VariantColumn
 };
 
 // Every number of a variant in the order of the CSV's columns after
-// "variant" and "name".
+// "variant" and "name"; the code comes last.
 const QVector<VariantColumn> &variantColumns();
 
 // The five tasks' titles, 1 … 5.
@@ -137,6 +139,9 @@ QByteArray moodleXml(uint seed, const QVector<ClassVariant> &variants);
 
 // What a task sheet and a quiz question say of C and λ below the numbers.
 QString variantGivenFacts();
+
+// «Код варианта: K7M2Q-9XRTA».
+QString variantCodeLine(const ClassVariant &variant);
 
 // «Вариант 3 — Иванов Иван», or «Вариант 3» without a name.
 QString variantTitle(const ClassVariant &variant);

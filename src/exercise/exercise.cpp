@@ -7,6 +7,8 @@
 #include "paillier.h"
 #include "programtexts.h"
 
+#include <QSignalBlocker>
+
 #include <climits>
 
 namespace {
@@ -674,4 +676,73 @@ QString Exercise::filled(const QString &text) const
 QString Exercise::wrongHint(const CheckStep &step, int64_t value) const
 {
     return filled(::wrongHint(step, value));
+}
+
+void Exercise::openVariant(const ClassVariant &variant)
+{
+    {
+        // One change for the window, not one an entry.
+        const QSignalBlocker quiet(this);
+        setInput(Input::P, variant.p);
+        setInput(Input::Q, variant.q);
+        setLambdaForm(LambdaForm::Lcm);
+        setOwnNumbers(variant.key.g, variant.k);
+        // After the key, so that C counts as typed under it.
+        setInput(Input::Message, variant.m);
+        setInput(Input::ReceivedCipher, variant.hidden.c);
+        setInput(Input::R, variant.r);
+        setInput(Input::Pm, variant.cipher.c);
+        setInput(Input::Pm1, variant.cipher.c);
+        setInput(Input::Pm2, variant.hidden.c);
+        opened = true;
+        sheet = variant;
+    }
+    emit changed();
+}
+
+Exercise::VariantStanding Exercise::variantStanding() const
+{
+    VariantStanding standing;
+    if (!sheet)
+        return standing;
+    standing.number = sheet->number;
+    standing.code = sheet->code;
+    const auto compare = [&standing](const QString &name, std::optional<int32_t> now,
+                                     int32_t given) {
+        if (now != given)
+            standing.changed.append(name);
+    };
+    const auto shown = [](int32_t value) {
+        return value != 0 ? std::optional<int32_t>(value) : std::nullopt;
+    };
+    compare(QStringLiteral("p"), input(Input::P), sheet->p);
+    compare(QStringLiteral("q"), input(Input::Q), sheet->q);
+    // A key of another pair, made before p or q were typed back, is not the
+    // sheet's key either.
+    const bool sheetPair = now.generation.p == sheet->p && now.generation.q == sheet->q;
+    compare(QStringLiteral("g"), keyExists() && sheetPair ? shown(key().g) : std::nullopt,
+            sheet->key.g);
+    if (form != LambdaForm::Lcm)
+        standing.changed.append(tr("λ (взято φ(n))"));
+    compare(QStringLiteral("k"), shown(now.k), sheet->k);
+    compare(QStringLiteral("M"), input(Input::Message), sheet->m);
+    compare(QStringLiteral("C"), input(Input::ReceivedCipher), sheet->hidden.c);
+    compare(QStringLiteral("r"), input(Input::R), sheet->r);
+    compare(tr("P(m) первого свойства"), input(Input::Pm), sheet->cipher.c);
+    compare(QStringLiteral("P(m1)"), input(Input::Pm1), sheet->cipher.c);
+    compare(QStringLiteral("P(m2)"), input(Input::Pm2), sheet->hidden.c);
+    return standing;
+}
+
+QString Exercise::VariantStanding::text() const
+{
+    if (!opened())
+        return QString();
+    if (holds())
+        return Exercise::tr("Вариант %1, код %2: числа в окне — числа этого варианта.")
+                .arg(number)
+                .arg(code);
+    return Exercise::tr("Числа в окне уже не те, что в варианте %1 (код %2): изменены %3.")
+            .arg(number)
+            .arg(code, changed.join(QLatin1String(", ")));
 }

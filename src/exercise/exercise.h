@@ -4,6 +4,7 @@
 #define EXERCISE_H
 
 #include "checksteps.h"
+#include "classvariants.h"
 #include "working.h"
 
 #include <QHash>
@@ -167,6 +168,27 @@ public:
     // wrongHint() for the student: its blanks filled in.
     QString wrongHint(const CheckStep &step, int64_t value) const;
 
+    // A task sheet's variant set whole: p and q, g and k as «Свои g и k»
+    // sets them with λ as НОК, M, C in the receiver's entry, r and P(M) for
+    // the first property, P(M) and C for the second, as the sheet's tasks 4
+    // and 5 use them. Draws nothing. The properties open, as the sheet asks
+    // for them, though C is no message of the sender's.
+    void openVariant(const ClassVariant &variant);
+    // The variant opened last, if any, and which of its numbers the
+    // exercise holds no longer.
+    struct VariantStanding
+    {
+        int number = 0;
+        QString code;
+        QStringList changed;
+
+        bool opened() const { return number != 0; }
+        bool holds() const { return opened() && changed.isEmpty(); }
+        // What the report says of it, in Russian; empty when none was opened.
+        QString text() const;
+    };
+    VariantStanding variantStanding() const;
+
 signals:
     // After every change of an input, a key or a k: every result, reason
     // and step has been worked out again.
@@ -210,6 +232,7 @@ private:
     mutable QVector<CheckStep> stepCache;
     mutable bool stepsKnown = false;
     QSet<QString> wholeGroups;
+    std::optional<ClassVariant> sheet;
 };
 
 #endif // EXERCISE_H

@@ -56,6 +56,15 @@ void AuthorDialog::ask(QWidget *window, Next next)
     dialog->open();
 }
 
+void AuthorDialog::setVariant(QWidget *window, const QString &variant)
+{
+    auto *dialog = window->findChild<AuthorDialog *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!dialog)
+        dialog = new AuthorDialog(window);
+    dialog->agreed.variant = variant;
+    dialog->restore();
+}
+
 ReportAuthor AuthorDialog::author() const
 {
     return { nameEntry->text().simplified(), groupEntry->text().simplified(),

@@ -29,6 +29,8 @@ public:
     static void ask(QWidget *window, Next next);
 
     ReportAuthor author() const;
+    // «Вариант» as an opened task sheet gives it; name and group stay.
+    static void setVariant(QWidget *window, const QString &variant);
 
 public slots:
     void accept() override;

@@ -37,6 +37,11 @@ QString givenLine(const ClassVariant &variant)
     return given.join(QLatin1String(", &nbsp; "));
 }
 
+QString codeLine(const ClassVariant &variant)
+{
+    return tr("Код варианта: <b>%1</b>").arg(variant.code);
+}
+
 // A task with a line to write each number on.
 QString taskWithRoom(int task)
 {
@@ -58,22 +63,56 @@ QString taskPage(const ClassVariant &variant)
     html += variant.name.isEmpty()
             ? tr("<p>Фамилия, имя: %1</p>").arg(QString(40, QLatin1Char('_')))
             : QStringLiteral("<p><b>%1</b></p>").arg(variant.name.toHtmlEscaped());
+    html += QStringLiteral("<p>%1</p>").arg(codeLine(variant));
     html += tr("<p>Даны: %1.</p>").arg(givenLine(variant));
     html += QStringLiteral("<p>%1</p>").arg(variantGivenFacts().toHtmlEscaped());
     for (int task = 1; task <= 5; ++task)
         html += taskWithRoom(task);
     html += tr("<p style=\"margin-top: 14px\"><i>Проверить себя: в программе «Криптосистема "
-               "Пэйе» введите p и q, через «Свои g и k…» задайте g и k этого листа, затем M, "
-               "C и r.</i></p>");
+               "Пэйе» выберите «Файл» → «Открыть вариант…» и введите код %1 — программа "
+               "задаст все числа этого листа; затем «Вычисления» → «Проверить себя».</i></p>")
+                    .arg(variant.code);
     return html;
+}
+
+// The numbers of the report's «Итоги» in its order and with its labels,
+// so that a teacher holds a report against its block line by line.
+QString reportSummary(const ClassVariant &variant)
+{
+    const QVector<QPair<QString, QString>> rows = {
+        { QStringLiteral("p"), QString::number(variant.p) },
+        { QStringLiteral("q"), QString::number(variant.q) },
+        { QStringLiteral("g"), QString::number(variant.key.g) },
+        { QStringLiteral("k"), QString::number(variant.k) },
+        { QStringLiteral("λ"), QString::number(variant.key.lambda) },
+        { QStringLiteral("μ"), QString::number(variant.key.mu.inverse) },
+        { QStringLiteral("M"), QString::number(variant.m) },
+        { QStringLiteral("P(M)"), QString::number(variant.cipher.c) },
+        { QStringLiteral("C"), QString::number(variant.hidden.c) },
+        { QStringLiteral("D(C)"), QString::number(variant.decryption.decrypted) },
+        { QStringLiteral("r"), QString::number(variant.r) },
+        { tr("P(m) первого свойства"), QString::number(variant.cipher.c) },
+        { QStringLiteral("D(P(m)<sup>r</sup> mod n²)"),
+          QString::number(variant.first.left.decrypted) },
+        { QStringLiteral("(r · m) mod n"), QString::number(variant.first.right) },
+        { tr("P(m1), P(m2) второго свойства"),
+          QStringLiteral("%1, %2").arg(variant.cipher.c).arg(variant.hidden.c) },
+        { QStringLiteral("D(P(m1) · P(m2) mod n²)"),
+          QString::number(variant.second.left.decrypted) },
+        { QStringLiteral("(m1 + m2) mod n"), QString::number(variant.second.right) },
+    };
+    QStringList numbers;
+    for (const auto &[label, value] : rows)
+        numbers.append(QStringLiteral("%1&nbsp;=&nbsp;<b>%2</b>").arg(label, value));
+    return numbers.join(QLatin1String("; "));
 }
 
 // A line a task, its title first: a table of borders would look tidier but
 // takes Qt several times longer to lay out, for five hundred variants.
 QString answerBlock(const ClassVariant &variant)
 {
-    QString html = QStringLiteral("<p style=\"margin-top: 10px\"><b>%1</b></p>")
-                           .arg(variantTitle(variant).toHtmlEscaped());
+    QString html = QStringLiteral("<p style=\"margin-top: 10px\"><b>%1</b> &nbsp; %2</p>")
+                           .arg(variantTitle(variant).toHtmlEscaped(), codeLine(variant));
     const QString line = QStringLiteral("<p style=\"margin-left: 12px; margin-top: 0px; "
                                         "margin-bottom: 0px\"><i>%1:</i> %2</p>");
     for (int task = 0; task <= 5; ++task) {
@@ -88,6 +127,7 @@ QString answerBlock(const ClassVariant &variant)
                                    : QStringLiteral("%1. %2").arg(task).arg(variantTaskTitle(task)),
                          numbers.join(QLatin1String("; ")));
     }
+    html += line.arg(tr("Итоги отчёта"), reportSummary(variant));
     if (variant.hiddenM != 0)
         html += line.arg(tr("Скрыто"),
                          tr("C зашифрован с k′&nbsp;=&nbsp;%1, m′&nbsp;=&nbsp;%2")

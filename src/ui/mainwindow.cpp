@@ -18,6 +18,7 @@
 #include "report.h"
 #include "resultlabelaccessible.h"
 #include "savedialog.h"
+#include "variantdialog.h"
 #include "windowplacement.h"
 #include "working.h"
 #include "workingtips.h"
@@ -146,6 +147,8 @@ void MainWindow::setUpMenus()
     const QSize formMinimum = minimumSize();
     const QSize formSize = size();
     QMenu *file = menuBar()->addMenu(tr("&Файл"));
+    QAction *openSheet = file->addAction(tr("&Открыть вариант…"), this, &MainWindow::askVariant);
+    openSheet->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     QAction *save = file->addAction(tr("&Сохранить отчёт…"), this, &MainWindow::saveReport);
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     QAction *print = file->addAction(tr("&Печать…"), this, &MainWindow::printReport);
@@ -190,7 +193,7 @@ void MainWindow::setUpMenus()
     }
     // The same keys work from the working window and the guide, which are
     // windows of their own; a modal dialog still blocks them.
-    for (QAction *action : { save, print, quit, working, check, own, guide })
+    for (QAction *action : { openSheet, save, print, quit, working, check, own, guide })
         action->setShortcutContext(Qt::ApplicationShortcut);
     // Measured as it will be drawn, in the application's font and style.
     menuBar()->ensurePolished();
@@ -231,6 +234,8 @@ void MainWindow::addLambdaChoice(QMenu *menu)
     };
     for (const auto &[form, text] : forms) {
         QAction *action = menu->addAction(tr(text));
+        action->setObjectName(form == LambdaForm::Lcm ? QStringLiteral("lcmAction")
+                                                      : QStringLiteral("totientAction"));
         action->setCheckable(true);
         action->setChecked(form == model->lambdaForm());
         action->setActionGroup(choice);
@@ -259,6 +264,42 @@ void MainWindow::askOwnNumbers()
         showNote(model->oldCipherNote());
     });
     dialog->open();
+}
+
+// «Открыть вариант…»: a task sheet's code, opened only once it reads.
+void MainWindow::askVariant()
+{
+    auto *dialog = new VariantDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        if (const std::optional<ClassVariant> variant = dialog->variant())
+            openVariant(*variant);
+    });
+    dialog->open();
+}
+
+// The model takes the sheet's numbers whole; the entries then show them,
+// each through its own handler, as if the student had typed it, so that
+// their verdicts, buttons and notes follow as for typed numbers.
+void MainWindow::openVariant(const ClassVariant &variant)
+{
+    model->openVariant(variant);
+    if (auto *lcm = findChild<QAction *>(QStringLiteral("lcmAction")))
+        lcm->setChecked(true);
+    for (const auto &[entry, input] : entries()) {
+        const std::optional<int32_t> value = model->input(input);
+        const QString text = value ? QString::number(*value) : QString();
+        if (entry->text() != text)
+            entry->setText(text);
+    }
+    AuthorDialog::setVariant(this, QStringLiteral("%1 (%2)").arg(variant.number).arg(variant.code));
+    // Not the note of a decryption that matched M: the sheet's C is none of
+    // the sender's messages.
+    showNote(tr("Открыт вариант %1 (код %2): заданы все числа листа задания, "
+                "вкладка «Гомоморфность» открыта.")
+                     .arg(variant.number)
+                     .arg(variant.code));
 }
 
 // The form keeps every box of its own, whatever the window's size: where

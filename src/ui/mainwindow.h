@@ -42,6 +42,8 @@ public:
     const Exercise &exercise() const { return *model; }
     // Opens «Ход вычислений» at the step with that anchor.
     void showWorking(const QString &step = QString());
+    // Sets a task sheet's variant, every entry as if typed.
+    void openVariant(const ClassVariant &variant);
 
 private slots:
     void on_pLineEdit_textChanged(const QString &text);
@@ -59,6 +61,7 @@ private:
     void setUpMenus();
     void addLambdaChoice(QMenu *menu);
     void askOwnNumbers();
+    void askVariant();
     void letFormScroll(const QSize &formMinimum);
     void fitScreen();
     int keepUncovered() const;

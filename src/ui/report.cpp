@@ -101,7 +101,15 @@ QString authorLines(const ReportAuthor &author)
     return QStringLiteral("<p><b>%1</b></p>").arg(lines.join(QLatin1String("<br>")));
 }
 
-QString header(const ExerciseResults &exercise, const QDateTime &made, const ReportAuthor &author)
+// Whether the numbers are still those of the task sheet opened by its
+// code: the teacher finds the variant in the answer key by that code.
+QString variantLine(const QString &variant)
+{
+    return variant.isEmpty() ? QString() : QStringLiteral("<p><b>%1</b></p>").arg(escaped(variant));
+}
+
+QString header(const ExerciseResults &exercise, const QDateTime &made, const ReportAuthor &author,
+               const QString &variant)
 {
     QStringList lines {
         tr("Программа «Криптосистема Пэйе», версия %1").arg(QLatin1String(PAILLIER_VERSION)),
@@ -116,9 +124,9 @@ QString header(const ExerciseResults &exercise, const QDateTime &made, const Rep
     lines += primesLines(exercise);
     for (QString &line : lines)
         line = escaped(line);
-    return QStringLiteral("<h2>%1</h2>%2<p>%3</p>")
+    return QStringLiteral("<h2>%1</h2>%2%3<p>%4</p>")
             .arg(escaped(tr("Криптосистема Пэйе — отчёт о лабораторной работе")),
-                 authorLines(author), lines.join(QLatin1String("<br>")));
+                 authorLines(author), variantLine(variant), lines.join(QLatin1String("<br>")));
 }
 
 QString shown(std::optional<int64_t> value)
@@ -340,20 +348,25 @@ QString fileNamePart(const QString &typed, int maxBytes)
 
 } // namespace
 
-Report::Report(const Exercise &exercise) : Report(exercise.results(), exercise.checkResults()) { }
+Report::Report(const Exercise &exercise)
+    : Report(exercise.results(), exercise.checkResults(), QDateTime::currentDateTime(),
+             ReportAuthor(), exercise.variantStanding().text())
+{
+}
 
 Report::Report(const Exercise &exercise, const QVector<CheckResult> &checks, const QDateTime &made)
-    : Report(exercise.results(), checks, made)
+    : Report(exercise.results(), checks, made, ReportAuthor(), exercise.variantStanding().text())
 {
 }
 
 Report::Report(const Exercise &exercise, const ReportAuthor &author)
-    : Report(exercise.results(), exercise.checkResults(), QDateTime::currentDateTime(), author)
+    : Report(exercise.results(), exercise.checkResults(), QDateTime::currentDateTime(), author,
+             exercise.variantStanding().text())
 {
 }
 
 Report::Report(const ExerciseResults &exercise, const QVector<CheckResult> &checks,
-               const QDateTime &made, const ReportAuthor &author)
+               const QDateTime &made, const ReportAuthor &author, const QString &variant)
 {
     // The window's face, which has the Cyrillic, with Lato behind it for the
     // Greek letters: the PDF embeds what it draws with, so the report reads
@@ -361,7 +374,7 @@ Report::Report(const ExerciseResults &exercise, const QVector<CheckResult> &chec
     QFont font = QApplication::font();
     font.setPointSize(10);
     text.setDefaultFont(font);
-    text.setHtml(onPaper(header(exercise, made, author) + summary(exercise, checks)
+    text.setHtml(onPaper(header(exercise, made, author, variant) + summary(exercise, checks)
                          + steps(exercise) + selfCheck(checks)));
 }
 

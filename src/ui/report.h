@@ -45,9 +45,11 @@ public:
     Report(const Exercise &exercise, const QVector<CheckResult> &checks,
            const QDateTime &made = QDateTime::currentDateTime());
     Report(const Exercise &exercise, const ReportAuthor &author);
+    // variant: what the exercise says of the task sheet's variant opened
+    // (Exercise::VariantStanding::text()), on page 1 under whose it is.
     Report(const ExerciseResults &exercise, const QVector<CheckResult> &checks,
            const QDateTime &made = QDateTime::currentDateTime(),
-           const ReportAuthor &author = ReportAuthor());
+           const ReportAuthor &author = ReportAuthor(), const QString &variant = QString());
 
     const QTextDocument &document() const { return text; }
 
