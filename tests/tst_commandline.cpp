@@ -217,7 +217,7 @@ void tst_commandline::refuses_data()
             << englishSee;
     QTest::newRow("value on a flag")
             << QStringList { QStringLiteral("--version=2") } << QLocale::English
-            << QStringLiteral("paillier: %1\n").arg(qtRussian(unexpectedValue, "--version"))
+            << QStringLiteral("paillier: %1\n").arg(qtEnglish(unexpectedValue, "--version"))
             << englishSee;
     QTest::newRow("argument") << QStringList { QStringLiteral("7") } << QLocale::English
                               << QStringLiteral("paillier: unexpected argument '7'; the program "
@@ -237,7 +237,7 @@ void tst_commandline::refuses_data()
 
     QTest::newRow("seed without a value")
             << QStringList { QStringLiteral("--seed") } << QLocale::English
-            << QStringLiteral("paillier: %1\n").arg(qtRussian(missingValue, "--seed"))
+            << QStringLiteral("paillier: %1\n").arg(qtEnglish(missingValue, "--seed"))
             << englishSee;
     QTest::newRow("seed without a value in Russian")
             << QStringList { QStringLiteral("--seed") } << QLocale::Russian
@@ -248,11 +248,11 @@ void tst_commandline::refuses_data()
     QTest::newRow("seed without a value before --")
             << QStringList { QStringLiteral("--seed"), end, QStringLiteral("5") }
             << QLocale::English
-            << QStringLiteral("paillier: %1\n").arg(qtRussian(missingValue, "--seed"))
+            << QStringLiteral("paillier: %1\n").arg(qtEnglish(missingValue, "--seed"))
             << englishSee;
     QTest::newRow("seed without a value at --")
             << QStringList { QStringLiteral("--seed"), end } << QLocale::English
-            << QStringLiteral("paillier: %1\n").arg(qtRussian(missingValue, "--seed"))
+            << QStringLiteral("paillier: %1\n").arg(qtEnglish(missingValue, "--seed"))
             << englishSee;
     QTest::newRow("-seed without a value before --")
             << QStringList { QStringLiteral("-seed"), end, QStringLiteral("5") } << QLocale::Russian
@@ -260,7 +260,7 @@ void tst_commandline::refuses_data()
     QTest::newRow("second seed without a value before --")
             << QStringList { QStringLiteral("--seed=5"), QStringLiteral("--seed"), end }
             << QLocale::English
-            << QStringLiteral("paillier: %1\n").arg(qtRussian(missingValue, "--seed"))
+            << QStringLiteral("paillier: %1\n").arg(qtEnglish(missingValue, "--seed"))
             << englishSee;
     QTest::newRow("a seed, then --")
             << QStringList { QStringLiteral("--seed=5"), end, QStringLiteral("--seed") }
@@ -273,7 +273,7 @@ void tst_commandline::refuses_data()
             << QStringList { QStringLiteral("--variants"), QStringLiteral("--out"),
                              QStringLiteral("x") }
             << QLocale::English
-            << QStringLiteral("paillier: %1\n").arg(qtRussian(missingValue, "--variants"))
+            << QStringLiteral("paillier: %1\n").arg(qtEnglish(missingValue, "--variants"))
             << englishSee;
     QTest::newRow("names without a value before an option with its value")
             << QStringList { QStringLiteral("--names"), QStringLiteral("--out=x") }
@@ -284,7 +284,7 @@ void tst_commandline::refuses_data()
             << QStringList { QStringLiteral("--variants=2"), QStringLiteral("--out"),
                              QStringLiteral("--replace") }
             << QLocale::English
-            << QStringLiteral("paillier: %1\n").arg(qtRussian(missingValue, "--out")) << englishSee;
+            << QStringLiteral("paillier: %1\n").arg(qtEnglish(missingValue, "--out")) << englishSee;
     QTest::newRow("replace alone")
             << QStringList { QStringLiteral("--replace") } << QLocale::Russian
             << QStringLiteral("paillier: к «--replace» нужен «--variants» или «--names».\n")
@@ -566,18 +566,19 @@ void tst_commandline::program_data()
             << QStringList { QStringLiteral("--bogus") } << QStringLiteral("ru_RU.UTF-8") << 2
             << QString()
             << QStringLiteral("paillier: неизвестный параметр «--bogus».\n") + russianSee;
-    // Qt's own errors are Russian in every locale; the pointer to the help
-    // keeps the locale.
-    const QString missingSeed =
-            QStringLiteral("paillier: %1\n").arg(qtRussian(missingValue, "--seed"));
+    // Qt's own errors are in the run's language, as the pointer to the help
+    // that follows them.
     for (const char *locale : { "C", "C.UTF-8", "en_GB.UTF-8" }) {
         QTest::addRow("seed without a value in %s", locale)
                 << QStringList { QStringLiteral("--seed") } << QString::fromLatin1(locale) << 2
-                << QString() << missingSeed + englishSee;
+                << QString()
+                << QStringLiteral("paillier: %1\n").arg(qtEnglish(missingValue, "--seed"))
+                        + englishSee;
     }
     QTest::newRow("seed without a value in Russian")
             << QStringList { QStringLiteral("--seed") } << QStringLiteral("ru_RU.UTF-8") << 2
-            << QString() << missingSeed + russianSee;
+            << QString()
+            << QStringLiteral("paillier: %1\n").arg(qtRussian(missingValue, "--seed")) + russianSee;
     QTest::newRow("malformed seed")
             << QStringList { QStringLiteral("--seed"), QStringLiteral("4294967296") }
             << QStringLiteral("C.UTF-8") << 2 << QString()

@@ -548,10 +548,11 @@ QString CommandLine::parserError() const
 }
 
 // One of the parser's errors in Qt's own Russian, or in its English where
-// Qt's translations are missing.
+// Qt's translations are missing or the run speaks English: the line that
+// follows it is in the run's language, and so is this one.
 QString CommandLine::qtError(const char *source, const QString &argument) const
 {
-    const QString russian = qtTexts.translate(parserContext, source);
+    const QString russian = inRussian ? qtTexts.translate(parserContext, source) : QString();
     return (russian.isEmpty() ? QString::fromLatin1(source) : russian).arg(quoted(argument));
 }
 

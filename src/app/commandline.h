@@ -18,9 +18,9 @@
 // What the program was asked on its command line. It is read before any
 // application object exists, so that --help and --version answer on a
 // machine without a display; the help speaks Russian in a Russian locale and
-// English elsewhere, and so do the program's own errors. The errors that Qt's
-// parser words itself are Russian in every locale, as Qt's texts in the
-// window are, when Qt's translations are in the given folder. A teacher's
+// English elsewhere, and so do the program's own errors and the errors that
+// Qt's parser words itself (in Qt's Russian when Qt's translations are in
+// the given folder), so that no message mixes the two. A teacher's
 // --seed fixes the window's random draws.
 class CommandLine
 {
