@@ -287,6 +287,30 @@ void addGenerationCases(std::vector<Case> &cases)
     }
 }
 
+// The other operand of a property typed into its entry, as a student types
+// it: the exercise reads the entries, never the record. Cleared first, so
+// that the entry's handler runs even when an earlier case left the same
+// text there.
+void typeOperand(const char *entry, const QString &text)
+{
+    QLineEdit *edit = window->findChild<QLineEdit *>(entry);
+    edit->clear();
+    edit->setText(text);
+}
+
+// A row that timed a handler whose property stays uncomputed would time
+// nothing of the property: the set-up is tried once with a number the
+// property takes, and the run ends unless the property is there.
+void requireProperty(const char *slot, const char *value, bool second)
+{
+    invoke(slot, QString::fromLatin1(value));
+    const ExerciseResults &results = window->exercise().results();
+    if (second ? !results.second : !results.first) {
+        std::fprintf(stderr, "bench_handlers: %s computes no property after its set-up\n", slot);
+        std::exit(1);
+    }
+}
+
 // A case of the entries' handlers, whose classroom side is run only when it
 // finishes: a negative exponent never shifts down to 0.
 void addEntryCase(std::vector<Case> &cases, const char *handler, const std::string &input,
@@ -326,7 +350,8 @@ void addEntryCases(std::vector<Case> &cases)
                         benchmark::DoNotOptimize(literal::decrypt(*record, number));
                     });
 
-            // r against P(m) = 167, then P(m) against r = 3.
+            // r against P(m) = 167, then P(m) against r = 3, the other operand
+            // typed into its entry.
             auto first = [record](int32_t r, int32_t pm) {
                 const int32_t power = literal::powMod(pm, r, record->nSquared);
                 benchmark::DoNotOptimize(literal::decrypt(*record, power));
@@ -336,7 +361,8 @@ void addEntryCases(std::vector<Case> &cases)
                     cases, "rLineEdit", input,
                     [prepare] {
                         prepare();
-                        state.pm = 167;
+                        typeOperand("pMlineEdit", QStringLiteral("167"));
+                        requireProperty("on_rLineEdit_textChanged", "3", false);
                     },
                     [value] { invoke("on_rLineEdit_textChanged", value); }, number >= 0,
                     [first, number] { first(number, 167); });
@@ -344,12 +370,14 @@ void addEntryCases(std::vector<Case> &cases)
                     cases, "pMlineEdit", input,
                     [prepare] {
                         prepare();
-                        state.r = 3;
+                        typeOperand("rLineEdit", QStringLiteral("3"));
+                        requireProperty("on_pMlineEdit_textChanged", "167", false);
                     },
                     [value] { invoke("on_pMlineEdit_textChanged", value); }, true,
                     [first, number] { first(3, number); });
 
-            // P(m1) against P(m2) = 381, then P(m2) against P(m1) = 167.
+            // P(m1) against P(m2) = 173, then P(m2) against P(m1) = 167, both
+            // cipher texts under the smaller key too (below 15²).
             auto second = [record](int32_t a, int32_t b) {
                 const uint64_t product = literal::mulMod(uint64_t(int64_t(a)), uint64_t(int64_t(b)),
                                                          uint64_t(int64_t(record->nSquared)));
@@ -360,13 +388,14 @@ void addEntryCases(std::vector<Case> &cases)
             };
             auto both = [prepare] {
                 prepare();
-                state.pm1 = 167;
-                state.pm2 = 381;
+                typeOperand("pM1LineEdit", QStringLiteral("167"));
+                typeOperand("pM2LineEdit", QStringLiteral("173"));
+                requireProperty("on_pM1LineEdit_textChanged", "167", true);
             };
             addEntryCase(
                     cases, "pM1LineEdit", input, both,
                     [value] { invoke("on_pM1LineEdit_textChanged", value); }, true,
-                    [second, number] { second(number, 381); });
+                    [second, number] { second(number, 173); });
             addEntryCase(
                     cases, "pM2LineEdit", input, both,
                     [value] { invoke("on_pM2LineEdit_textChanged", value); }, true,
