@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "announcer.h"
 #include "checkform.h"
+#include "documentaccessible.h"
 #include "mainwindow.h"
 #include "paillier.h"
 #include "windowdriver.h"
+#include "workingwindow.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -44,6 +46,8 @@ private slots:
     void checkVerdictsAreAnnounced();
     void primeVerdictIsDescribed_data();
     void primeVerdictIsDescribed();
+    void documentIsReadLineByLine();
+    void workingIsADocument();
 
 private:
     QTabWidget *tabs() const { return widget<QTabWidget>("tabWidget"); }
@@ -464,20 +468,39 @@ void tst_accessibility::newNumbersAreAnnounced()
     QVERIFY(!qobject_cast<QLabel *>(QApplication::focusWidget()));
 }
 
-// A reader names the page the focus enters; the greyed tab says it is not
-// open; no container of the form is a bare panel.
+// A reader names the page the focus enters; the greyed tab is disabled
+// until it opens, and the current one selected; no container of the form
+// is a bare panel.
 void tst_accessibility::tabsSayWhatTheyAre()
 {
     QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(tabs()->tabBar());
     QVERIFY(bar);
-    QCOMPARE(bar->child(2)->text(QAccessible::Name), QStringLiteral("Гомоморфность, недоступна"));
-    for (int i = 0; i < tabs()->count(); ++i)
+    QCOMPARE(bar->childCount(), 3);
+    const QStringList names = { QStringLiteral("Получатель"), QStringLiteral("Отправитель"),
+                                QStringLiteral("Гомоморфность") };
+    for (int i = 0; i < tabs()->count(); ++i) {
+        QAccessibleInterface *tab = bar->child(i);
+        QCOMPARE(tab->role(), QAccessible::PageTab);
+        QCOMPARE(tab->text(QAccessible::Name), names[i]);
+        QCOMPARE(tab->parent(), bar);
+        QCOMPARE(bar->indexOfChild(tab), i);
+        QCOMPARE(tab->state().disabled, i == 2);
+        QCOMPARE(tab->state().selected, i == 0);
+        QCOMPARE(tab->actionInterface()->actionNames().isEmpty(), i == 2);
         QCOMPARE(tabs()->widget(i)->accessibleName(), tabs()->tabText(i));
+    }
     QVERIFY(!tabs()->findChild<QStackedWidget *>()->accessibleName().isEmpty());
+    // Pressing the greyed tab, as a reader may, does nothing.
+    bar->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(tabs()->currentIndex(), 0);
 
     walkGuideRoad();
     QVERIFY(tabs()->isTabEnabled(2));
+    QVERIFY(!bar->child(2)->state().disabled);
     QCOMPARE(bar->child(2)->text(QAccessible::Name), QStringLiteral("Гомоморфность"));
+    bar->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(tabs()->currentIndex(), 2);
+    QVERIFY(bar->child(2)->state().selected);
 }
 
 void tst_accessibility::primeVerdictIsDescribed_data()
@@ -576,6 +599,108 @@ void tst_accessibility::checkVerdictsAreAnnounced()
     QVERIFY(lambda->isReadOnly());
     QCoreApplication::processEvents();
     QCOMPARE(spoken.size(), 0);
+}
+
+namespace {
+
+// The line of a text interface that holds the caret, as a reader asks for it.
+QString caretLine(QAccessibleTextInterface *text)
+{
+    int start = 0;
+    int end = 0;
+    return text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+}
+
+} // namespace
+
+// Lines as laid out, wrapped ones too; a table's row as one sentence by its
+// headings; the caret where the text's own caret is, both ways.
+void tst_accessibility::documentIsReadLineByLine()
+{
+    QTextEdit edit;
+    edit.setReadOnly(true);
+    edit.setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    DocumentAccessible::readAsDocument(&edit);
+    edit.setHtml(QStringLiteral(
+            "<p>один<br>два</p>"
+            "<table><thead><tr><th>шаг</th><th>остаток</th><th>частное</th></tr></thead>"
+            "<tr><td>0</td><td>77</td><td></td></tr>"
+            "<tr><td>1</td><td>30</td><td>2</td></tr></table>"
+            "<p>слово слово слово слово слово слово слово слово</p>"));
+    edit.resize(420, 300);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    QAccessibleInterface *document = QAccessible::queryAccessibleInterface(&edit);
+    QCOMPARE(document->role(), QAccessible::Document);
+    QVERIFY(document->state().readOnly && document->state().multiLine);
+    QAccessibleTextInterface *text = document->textInterface();
+    QVERIFY(text);
+    const QString whole = text->text(0, text->characterCount());
+    QVERIFY2(whole.startsWith(QStringLiteral("один\nдва\nшаг, остаток, частное\n"
+                                             "Шаг 0: остаток 77\nШаг 1: остаток 30, частное 2\n"
+                                             "\nслово")),
+             qPrintable(whole));
+
+    QTextCursor start(edit.document());
+    edit.setTextCursor(start);
+    edit.setFocus();
+    QStringList heard { caretLine(text) };
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(&edit, Qt::Key_Down);
+        heard << caretLine(text);
+    }
+    QCOMPARE(heard,
+             QStringList({ QStringLiteral("один\n"), QStringLiteral("два\n"),
+                           QStringLiteral("шаг, остаток, частное\n"),
+                           QStringLiteral("Шаг 0: остаток 77\n"),
+                           QStringLiteral("Шаг 1: остаток 30, частное 2\n") }));
+    // In the middle of a cell, the caret stands in its row's words.
+    const int at = whole.indexOf(QStringLiteral("30"));
+    text->setCursorPosition(at + 1);
+    QCOMPARE(edit.textCursor().block().text(), QStringLiteral("30"));
+    QCOMPARE(edit.textCursor().positionInBlock(), 1);
+    QCOMPARE(text->cursorPosition(), at + 1);
+    // A selection made by a reader is the text's own.
+    text->setSelection(0, 0, 4);
+    QCOMPARE(edit.textCursor().selectedText(), QStringLiteral("один"));
+    int from = -1;
+    int to = -1;
+    text->selection(0, &from, &to);
+    QCOMPARE(QPair(from, to), QPair(0, 4));
+
+    // A paragraph wider than the text is as many lines as it is shown in.
+    edit.resize(160, 300);
+    QTRY_VERIFY(edit.document()->lastBlock().layout()->lineCount() > 1);
+    const int words = text->characterCount() - 3;
+    QCOMPARE(text->text(words, words + 2), QStringLiteral("во"));
+    int lineStart = 0;
+    int lineEnd = 0;
+    text->textAtOffset(words, QAccessible::LineBoundary, &lineStart, &lineEnd);
+    QVERIFY(lineEnd - lineStart < int(QStringLiteral("слово ").size()) * 8);
+    const QString before = text->textBeforeOffset(words, QAccessible::LineBoundary, &from, &to);
+    QCOMPARE(before, text->text(from, to));
+    QVERIFY(before.startsWith(QStringLiteral("слово")));
+    QCOMPARE(to, lineStart);
+}
+
+// The working window's text is that document: Euclid's table a row a line.
+void tst_accessibility::workingIsADocument()
+{
+    walkGuideRoad();
+    window->showWorking(QStringLiteral("key"));
+    auto *working = window->findChild<WorkingWindow *>();
+    QVERIFY(working);
+    QTRY_VERIFY(!working->isCatchingUp());
+    QAccessibleInterface *document = QAccessible::queryAccessibleInterface(working->text());
+    QCOMPARE(document->role(), QAccessible::Document);
+    QCOMPARE(document->text(QAccessible::Name), QStringLiteral("Ход вычислений по шагам"));
+    QAccessibleTextInterface *text = document->textInterface();
+    QVERIFY(text);
+    const QString whole = text->text(0, text->characterCount());
+    QVERIFY2(whole.contains(QStringLiteral("\nшаг, остаток, частное, коэффициент x\n"
+                                           "Шаг 0: остаток 77, коэффициент x 0\n"
+                                           "Шаг 1: остаток 76, частное 1, коэффициент x 1\n")),
+             qPrintable(whole));
 }
 
 QTEST_MAIN(tst_accessibility)

@@ -17,6 +17,7 @@
 #include "rangevalidator.h"
 #include "report.h"
 #include "resultlabelaccessible.h"
+#include "tabbaraccessible.h"
 #include "savedialog.h"
 #include "variantdialog.h"
 #include "windowplacement.h"
@@ -103,6 +104,8 @@ MainWindow::MainWindow(QWidget *parent)
 {
     connect(model, &Exercise::changed, this, &MainWindow::showExercise);
     useProgramFont();
+    // Before the form: Qt keeps the first interface it makes for a widget.
+    TabBarAccessible::install();
     ui->setupUi(this);
     setUpValidators();
     ui->generateGPushButton->setEnabled(false);
@@ -718,9 +721,6 @@ void MainWindow::nameForAssistiveTechnology()
         tabs->widget(i)->setAccessibleName(tabs->tabText(i));
     if (auto *stack = tabs->findChild<QStackedWidget *>())
         stack->setAccessibleName(tr("Вкладки"));
-    // Qt exposes a disabled tab as enabled; its name says it.
-    tabs->tabBar()->setAccessibleTabName(homomorphicTab,
-                                         tr("%1, недоступна").arg(tabs->tabText(homomorphicTab)));
     if (auto *grip = statusBar()->findChild<QSizeGrip *>())
         grip->setAccessibleName(tr("Изменение размера окна"));
     // An empty label that only keeps a cell of the form's grid: out of a
@@ -877,7 +877,7 @@ void MainWindow::showExercise()
     }
     if (model->propertiesOpen() && !ui->tabWidget->isTabEnabled(homomorphicTab)) {
         ui->tabWidget->setTabEnabled(homomorphicTab, true);
-        ui->tabWidget->tabBar()->setAccessibleTabName(homomorphicTab, QString());
+        TabBarAccessible::enabledChanged(ui->tabWidget->tabBar(), homomorphicTab);
     }
     publishExercise();
 }

@@ -3,6 +3,7 @@
 #include "workingwindow.h"
 
 #include "checkform.h"
+#include "documentaccessible.h"
 #include "exercise.h"
 #include "exerciseworking.h"
 #include "sectioneddocument.h"
@@ -63,6 +64,7 @@ WorkingWindow::WorkingWindow(Exercise *model, QWidget *parent)
             tr("вводить промежуточные числа самому вместо готового хода вычислений"));
     connect(checkToggle, &QPushButton::toggled, this, &WorkingWindow::showChecking);
     form->hide();
+    DocumentAccessible::readAsDocument(browser);
     browser->setAccessibleName(tr("Ход вычислений по шагам"));
     QFont plain = browser->font();
     plain.setStyleStrategy(QFont::PreferNoShaping);

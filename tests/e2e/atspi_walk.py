@@ -12,6 +12,7 @@ reader would get wrong and prints what a reader is told at each step.
 """
 
 import os
+import re
 import subprocess
 import sys
 import time
@@ -58,7 +59,7 @@ def listen(event):
         events.append((event.type, "gone", str(error), None, 0))
 
 
-for kind in ("focus:", "object:state-changed:showing",
+for kind in ("focus:", "object:state-changed:showing", "object:state-changed:enabled",
              "object:property-change:accessible-name",
              "object:property-change:accessible-description",
              "object:text-changed", "object:text-caret-moved",
@@ -226,8 +227,16 @@ def main():
         check_result(app, key, "")
     if find(app, "Криптограмма P(M)", "text") is find(app, ENTRIES["received"], "text"):
         fail("the two cipher texts sound the same")
-    if find(app, "Гомоморфность, недоступна", "page tab") is None:
-        fail("the greyed tab does not say it is not open")
+    greyed = find(app, "Гомоморфность", "page tab")
+    if greyed is None:
+        fail("no page tab called «Гомоморфность»")
+    if states(greyed).contains(pyatspi.STATE_ENABLED) or \
+            states(greyed).contains(pyatspi.STATE_SENSITIVE):
+        fail("the greyed tab is exposed as enabled")
+    opened = find(app, "Получатель", "page tab")
+    if not states(opened).contains(pyatspi.STATE_ENABLED) or \
+            not states(opened).contains(pyatspi.STATE_SELECTED):
+        fail("the current tab is not exposed as enabled and selected")
     for page in ("Получатель", "Отправитель", "Гомоморфность"):
         if find(window, page, "filler") is None and find(window, page, "panel") is None:
             fail("no page called %r" % page)
@@ -326,8 +335,11 @@ def main():
     check_entry(app, "received", c)
     wait_until("the third tab's opening said",
                lambda: any("Гомоморфность" in s for s in said_since(mark)))
-    if find(app, "Гомоморфность", "page tab") is None:
-        fail("the opened tab still says it is not open")
+    if not states(greyed).contains(pyatspi.STATE_ENABLED):
+        fail("the opened tab is still exposed as disabled")
+    if not [e for e in events[mark:] if e[0] == "object:state-changed:enabled"
+            and e[2] == "Гомоморфность" and e[4] == 1]:
+        fail("no reader was told that the third tab opened")
     report(mark)
 
     step("9. Tab reads the decryption")
@@ -367,9 +379,14 @@ def main():
     subprocess.run(["xdotool", "windowfocus", "--sync", WINDOW], check=True)
     keys("ctrl+h")
     wait_until("the working window", lambda: find(app, "Ход вычислений", "frame") is not None)
-    text = find(app, "Ход вычислений по шагам")
+    text = find(app, "Ход вычислений по шагам", "document frame")
     if text is None:
-        fail("no text called «Ход вычислений по шагам»")
+        fail("no document called «Ход вычислений по шагам»")
+    for state in (pyatspi.STATE_FOCUSABLE, pyatspi.STATE_MULTI_LINE, pyatspi.STATE_READ_ONLY):
+        if not states(text).contains(state):
+            fail("the working is not %s" % pyatspi.stateToString(state))
+    if states(text).contains(pyatspi.STATE_EDITABLE):
+        fail("the working is exposed as editable")
     window_id = subprocess.run(["xdotool", "search", "--name", "^Ход вычислений$"],
                                capture_output=True, text=True, check=True).stdout.split()[0]
     subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True)
@@ -389,6 +406,27 @@ def main():
         fail("Down read %r with %d caret events" % (lines, len(moved)))
     for line in lines:
         print("   line: " + line)
+    # Euclid's table, a sentence a row; Down from one row reads the next.
+    whole = reader.getText(0, reader.characterCount)
+    rows = [line for line in whole.split("\n") if re.match(r"Шаг \d+: остаток ", line)]
+    if "\nшаг, остаток, частное, коэффициент x\n" not in whole or len(rows) < 3 or \
+            not all(", частное " in row and ", коэффициент x " in row for row in rows[1:-1]):
+        fail("Euclid's table reads %r" % rows)
+    row = whole.index("\n" + rows[1] + "\n") + 1
+    reader.setCaretOffset(row + 2)
+    wait_until("the caret in the table's row", lambda: reader.caretOffset == row)
+    mark = len(events)
+    keys("Down")
+    wait_until("the caret in the next row", lambda: reader.caretOffset > row)
+    line = reader.getTextAtOffset(reader.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)[0]
+    if line.strip() != rows[2]:
+        fail("Down from %r read %r" % (rows[1], line))
+    moved = [e for e in events[mark:] if e[0] == "object:text-caret-moved"
+             and e[2] == "Ход вычислений по шагам"]
+    if [e[4] for e in moved][-1:] != [reader.caretOffset]:
+        fail("the caret events said %r, the caret is at %d" % (moved, reader.caretOffset))
+    print("   row: " + rows[1])
+    print("   Down: " + line.strip())
     keys("Escape")
 
     step("«Проверить себя»: the check opens")
