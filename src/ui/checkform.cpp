@@ -5,6 +5,7 @@
 #include "announcer.h"
 #include "exercise.h"
 #include "programtexts.h"
+#include "quietbuild.h"
 
 #include "workingtext.h"
 #include "wrappingline.h"
@@ -127,6 +128,8 @@ void CheckForm::rebuild()
     linesUsing.clear();
 
     auto *page = new QWidget;
+    // Named as it is built: a reader reads the lines once they are there.
+    const QuietBuild quiet(page);
     auto *column = new QVBoxLayout(page);
     auto *intro = new QLabel(
             steps.isEmpty() ? tr("Проверять пока нечего: сначала получите ключи (шаги 1–3 на "

@@ -440,9 +440,21 @@ def main():
     for event in events[mark:]:
         kinds[event[0]] = kinds.get(event[0], 0) + 1
     print("   %d events as the check opened: %s" % (len(events) - mark, kinds))
+    # Each line shows itself once; its names and descriptions, set as it is
+    # built, are read when a reader comes to it, not said as a deluge.
+    # Before, some 550 events, 300 of them names and descriptions.
+    renames = kinds.get("object:property-change:accessible-name", 0) + \
+        kinds.get("object:property-change:accessible-description", 0)
+    if len(events) - mark > 300 or renames > 10:
+        fail("the check opened with %d events, %d of them names and descriptions" %
+             (len(events) - mark, renames))
     lam = find(app, "λ", "text")
     if lam is None:
         fail("no check entry called «λ»")
+    if lam.description != "введите число и нажмите Enter":
+        fail("the check's λ entry is described %r" % lam.description)
+    if find(app, "Показать ответ: λ", "push button") is None:
+        fail("no button «Показать ответ: λ»")
     for relation in lam.getRelationSet():
         if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
             fail("the check's λ entry is labelled by %r" % relation.getTarget(0).name)
