@@ -469,15 +469,17 @@ void tst_accessibility::newNumbersAreAnnounced()
 }
 
 // A reader names the page the focus enters; the greyed tab is disabled
-// until it opens, and the current one selected; no container of the form
-// is a bare panel.
+// until it opens, and says so in its name too, as Orca speaks no page tab's
+// state; the current one is selected; no container of the form is a bare
+// panel.
 void tst_accessibility::tabsSayWhatTheyAre()
 {
     QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(tabs()->tabBar());
     QVERIFY(bar);
+    QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Получатель"));
     QCOMPARE(bar->childCount(), 3);
     const QStringList names = { QStringLiteral("Получатель"), QStringLiteral("Отправитель"),
-                                QStringLiteral("Гомоморфность") };
+                                QStringLiteral("Гомоморфность, недоступна") };
     for (int i = 0; i < tabs()->count(); ++i) {
         QAccessibleInterface *tab = bar->child(i);
         QCOMPARE(tab->role(), QAccessible::PageTab);
@@ -501,6 +503,7 @@ void tst_accessibility::tabsSayWhatTheyAre()
     bar->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(tabs()->currentIndex(), 2);
     QVERIFY(bar->child(2)->state().selected);
+    QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Гомоморфность"));
 }
 
 void tst_accessibility::primeVerdictIsDescribed_data()

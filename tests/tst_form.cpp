@@ -607,8 +607,9 @@ void tst_form::translationCalls()
     // After the form, the window looks up the names that it gives its
     // widgets for assistive technology and the texts of its menus, and
     // nothing else.
-    // The pages are named by their tabs' texts, looked up with the form.
-    QStringList names;
+    // The pages are named by their tabs' texts, looked up with the form;
+    // the greyed tab's name says that it is not open.
+    QStringList names = { QStringLiteral("%1, недоступна") };
     for (const QWidget *child : translatedWindow->findChildren<QWidget *>()) {
         if (child->accessibleName().startsWith(markedForWindow(QString()))
             && tabWidget->indexOf(const_cast<QWidget *>(child)) < 0)

@@ -721,6 +721,10 @@ void MainWindow::nameForAssistiveTechnology()
         tabs->widget(i)->setAccessibleName(tabs->tabText(i));
     if (auto *stack = tabs->findChild<QStackedWidget *>())
         stack->setAccessibleName(tr("Вкладки"));
+    // The greyed tab is exposed as disabled, but Orca says no page tab's
+    // state: its name says it too, until it opens.
+    tabs->tabBar()->setAccessibleTabName(homomorphicTab,
+                                         tr("%1, недоступна").arg(tabs->tabText(homomorphicTab)));
     if (auto *grip = statusBar()->findChild<QSizeGrip *>())
         grip->setAccessibleName(tr("Изменение размера окна"));
     // An empty label that only keeps a cell of the form's grid: out of a
@@ -877,6 +881,7 @@ void MainWindow::showExercise()
     }
     if (model->propertiesOpen() && !ui->tabWidget->isTabEnabled(homomorphicTab)) {
         ui->tabWidget->setTabEnabled(homomorphicTab, true);
+        ui->tabWidget->tabBar()->setAccessibleTabName(homomorphicTab, QString());
         TabBarAccessible::enabledChanged(ui->tabWidget->tabBar(), homomorphicTab);
     }
     publishExercise();

@@ -148,6 +148,16 @@ QTabBar *TabBarAccessible::bar() const
     return static_cast<QTabBar *>(widget());
 }
 
+// Entered with Tab, the bar is heard by the tab it shows, as Qt's own bar is.
+QString TabBarAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+        QAccessibleInterface *current = child(bar()->currentIndex());
+        return current ? current->text(t) : QString();
+    }
+    return QAccessibleWidget::text(t);
+}
+
 int TabBarAccessible::childCount() const
 {
     return bar()->count();

@@ -26,6 +26,7 @@ public:
     // does not.
     static void enabledChanged(QTabBar *bar, int index);
 
+    QString text(QAccessible::Text t) const override;
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;

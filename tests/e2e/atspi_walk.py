@@ -227,12 +227,15 @@ def main():
         check_result(app, key, "")
     if find(app, "Криптограмма P(M)", "text") is find(app, ENTRIES["received"], "text"):
         fail("the two cipher texts sound the same")
-    greyed = find(app, "Гомоморфность", "page tab")
+    greyed = find(app, "Гомоморфность, недоступна", "page tab")
     if greyed is None:
-        fail("no page tab called «Гомоморфность»")
+        fail("the greyed tab does not say it is not open")
     if states(greyed).contains(pyatspi.STATE_ENABLED) or \
             states(greyed).contains(pyatspi.STATE_SENSITIVE):
         fail("the greyed tab is exposed as enabled")
+    bar = find(window, "Получатель", "page tab list")
+    if bar is None:
+        fail("the tab bar is not heard by the tab it shows")
     opened = find(app, "Получатель", "page tab")
     if not states(opened).contains(pyatspi.STATE_ENABLED) or \
             not states(opened).contains(pyatspi.STATE_SELECTED):
@@ -335,8 +338,8 @@ def main():
     check_entry(app, "received", c)
     wait_until("the third tab's opening said",
                lambda: any("Гомоморфность" in s for s in said_since(mark)))
-    if not states(greyed).contains(pyatspi.STATE_ENABLED):
-        fail("the opened tab is still exposed as disabled")
+    if not states(greyed).contains(pyatspi.STATE_ENABLED) or greyed.name != "Гомоморфность":
+        fail("the opened tab is still exposed as disabled, as %r" % greyed.name)
     if not [e for e in events[mark:] if e[0] == "object:state-changed:enabled"
             and e[2] == "Гомоморфность" and e[4] == 1]:
         fail("no reader was told that the third tab opened")
