@@ -169,7 +169,8 @@ void DocumentAccessible::readBlocks(Reading &out) const
         for (int i = 0; i < count; ++i) {
             const QTextLine line = layout->lineAt(i);
             out.lines.append(int(out.text.size()));
-            copy(out, block.position() + line.textStart(), text.mid(line.textStart(), line.textLength()));
+            copy(out, block.position() + line.textStart(),
+                 text.mid(line.textStart(), line.textLength()));
         }
         say(out, block.position() + int(text.size()), QStringLiteral("\n"));
     }
@@ -203,8 +204,9 @@ void DocumentAccessible::readTable(Reading &out, QTextTable *table) const
                 QString heading = headings.value(column);
                 if (said == 0 && !heading.isEmpty())
                     heading[0] = heading[0].toUpper();
-                const QString before = said == 0 ? QString() : said == 1 ? QStringLiteral(": ")
-                                                                         : QStringLiteral(", ");
+                QString before;
+                if (said > 0)
+                    before = said == 1 ? QStringLiteral(": ") : QStringLiteral(", ");
                 say(out, at, heading.isEmpty() ? before : before + heading + QLatin1Char(' '));
             }
             copyCell(out, cell);
@@ -314,7 +316,8 @@ QString DocumentAccessible::text(int startOffset, int endOffset) const
 {
     const QString text = reading().text;
     startOffset = std::clamp(startOffset, 0, int(text.size()));
-    endOffset = endOffset < 0 ? int(text.size()) : std::clamp(endOffset, startOffset, int(text.size()));
+    endOffset =
+            endOffset < 0 ? int(text.size()) : std::clamp(endOffset, startOffset, int(text.size()));
     return text.mid(startOffset, endOffset - startOffset);
 }
 
@@ -361,8 +364,7 @@ QString DocumentAccessible::textAtOffset(int offset, QAccessible::TextBoundaryTy
                                          int *startOffset, int *endOffset) const
 {
     if (boundaryType != QAccessible::LineBoundary)
-        return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset,
-                                                      endOffset);
+        return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
     const Reading read = reading();
     const int line = read.lineOf(offset);
     *startOffset = read.lineStart(line);

@@ -111,8 +111,7 @@ private:
 
 } // namespace
 
-TabBarAccessible::TabBarAccessible(QTabBar *bar)
-    : QAccessibleWidget(bar, QAccessible::PageTabList)
+TabBarAccessible::TabBarAccessible(QTabBar *bar) : QAccessibleWidget(bar, QAccessible::PageTabList)
 {
 }
 
