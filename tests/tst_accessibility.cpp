@@ -669,7 +669,8 @@ void tst_accessibility::documentIsReadLineByLine()
     int from = -1;
     int to = -1;
     text->selection(0, &from, &to);
-    QCOMPARE(QPair(from, to), QPair(0, 4));
+    QCOMPARE(from, 0);
+    QCOMPARE(to, 4);
 
     // A paragraph wider than the text is as many lines as it is shown in.
     edit.resize(160, 300);
