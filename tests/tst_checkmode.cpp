@@ -474,7 +474,7 @@ void tst_checkmode::tabWalksEveryEntryAndButton()
     QVERIFY(QTest::qWaitForWindowActive(working()));
     QStringList expected;
     QString group;
-    for (const CheckStep &step : window->exercise().checkSteps()) {
+    for (const CheckStep &step : window->exercise().check().steps()) {
         if (!step.group.isEmpty() && step.group != group)
             expected << QStringLiteral("whole:") + step.group;
         group = step.group;

@@ -69,7 +69,7 @@ void withProperties(Exercise &exercise)
 
 std::optional<CheckStep> stepNamed(const Exercise &exercise, const QString &id)
 {
-    for (const CheckStep &step : exercise.checkSteps()) {
+    for (const CheckStep &step : exercise.check().steps()) {
         if (step.id == id)
             return step;
     }
@@ -79,7 +79,7 @@ std::optional<CheckStep> stepNamed(const Exercise &exercise, const QString &id)
 QStringList idsOf(const Exercise &exercise)
 {
     QStringList ids;
-    for (const CheckStep &step : exercise.checkSteps())
+    for (const CheckStep &step : exercise.check().steps())
         ids << step.id;
     return ids;
 }
@@ -333,26 +333,26 @@ void tst_exercise::answersBelongToTheirInputs()
 {
     const std::unique_ptr<Exercise> exercise = keyed(7, 11, 2, 3);
     QVERIFY(exercise);
-    const QVector<CheckStep> steps = exercise->checkSteps();
+    const QVector<CheckStep> steps = exercise->check().steps();
     QVERIFY(!steps.isEmpty());
     const CheckStep lambda = steps.first();
     QCOMPARE(lambda.id, QStringLiteral("lambda"));
     QCOMPARE(lambda.expected, 30);
-    QVERIFY(!exercise->judgeAnswer(lambda, QStringLiteral("3x")));
-    QVERIFY(exercise->judgeAnswer(lambda, QStringLiteral("60")));
-    QCOMPARE(exercise->answer(lambda.id).current, CheckResult::Wrong);
+    QVERIFY(!exercise->check().judge(lambda, QStringLiteral("3x")));
+    QVERIFY(exercise->check().judge(lambda, QStringLiteral("60")));
+    QCOMPARE(exercise->check().answer(lambda.id).current, CheckResult::Wrong);
     // Judged once until edited.
-    QVERIFY(!exercise->judgeAnswer(lambda, QStringLiteral("60")));
-    exercise->editAnswer(lambda, QStringLiteral("30"));
-    QCOMPARE(exercise->answer(lambda.id).current, CheckResult::Unchecked);
-    QVERIFY(exercise->judgeAnswer(lambda, QStringLiteral("30")));
-    QCOMPARE(exercise->answer(lambda.id).current, CheckResult::Right);
+    QVERIFY(!exercise->check().judge(lambda, QStringLiteral("60")));
+    exercise->check().edit(lambda, QStringLiteral("30"));
+    QCOMPARE(exercise->check().answer(lambda.id).current, CheckResult::Unchecked);
+    QVERIFY(exercise->check().judge(lambda, QStringLiteral("30")));
+    QCOMPARE(exercise->check().answer(lambda.id).current, CheckResult::Right);
     const CheckStep u = *stepNamed(*exercise, QStringLiteral("u"));
-    exercise->revealAnswer(u);
-    QCOMPARE(exercise->answer(u.id).text, QStringLiteral("5853"));
+    exercise->check().reveal(u);
+    QCOMPARE(exercise->check().answer(u.id).text, QStringLiteral("5853"));
 
     const int uAt = idsOf(*exercise).indexOf(QStringLiteral("u"));
-    QVector<CheckResult> results = exercise->checkResults();
+    QVector<CheckResult> results = exercise->check().results();
     QCOMPARE(results.at(0).first, CheckResult::Wrong);
     QCOMPARE(results.at(0).firstEntry, QStringLiteral("60"));
     QCOMPARE(results.at(uAt).first, CheckResult::Shown);
@@ -365,11 +365,19 @@ void tst_exercise::answersBelongToTheirInputs()
         g = exercise->key().g;
     }
     QVERIFY(g != 2);
-    results = exercise->checkResults();
+    results = exercise->check().results();
     QCOMPARE(results.at(0).first, CheckResult::Wrong);
     QCOMPARE(results.at(idsOf(*exercise).indexOf(QStringLiteral("u"))).first,
              CheckResult::Unchecked);
-    QCOMPARE(exercise->answer(u.id).current, CheckResult::Unchecked);
+    QCOMPARE(exercise->check().answer(u.id).current, CheckResult::Unchecked);
+
+    // Forgotten when the exercise changes, not when a view next looks: the
+    // key of g = 2 again does not bring back what was shown under it.
+    QVERIFY(exercise->setOwnNumbers(2, 3));
+    exercise->check().reveal(*stepNamed(*exercise, QStringLiteral("u")));
+    QVERIFY(exercise->setOwnNumbers(g, 3));
+    QVERIFY(exercise->setOwnNumbers(2, 3));
+    QCOMPARE(exercise->check().answer(u.id).current, CheckResult::Unchecked);
 }
 
 // The working's sections and the check's parts come from one table.
@@ -399,7 +407,7 @@ void tst_exercise::stepsFollowTheTable()
                            "cipher:Шаги 6–7. Криптограмма P(M)",
                            "decryption:Шаги 8–9. Расшифровка" }));
     QStringList parts;
-    for (const CheckStep &step : worked->checkSteps()) {
+    for (const CheckStep &step : worked->check().steps()) {
         if (!parts.contains(step.section))
             parts << step.section;
     }
@@ -494,26 +502,26 @@ void tst_exercise::slipsAreNamed()
     QVERIFY(exercise);
     withProperties(*exercise);
     if (!whole.isEmpty())
-        exercise->setAnswerOnly(whole, true);
+        exercise->check().setAnswerOnly(whole, true);
     const std::optional<CheckStep> step = stepNamed(*exercise, id);
     QVERIFY2(step, qPrintable(id));
     QVERIFY(step->expected != typed);
-    QVERIFY(exercise->judgeAnswer(*step, QString::number(typed)));
-    QCOMPARE(exercise->answer(id).current, CheckResult::Wrong);
-    const QString hint = exercise->wrongHint(*step, typed);
+    QVERIFY(exercise->check().judge(*step, QString::number(typed)));
+    QCOMPARE(exercise->check().answer(id).current, CheckResult::Wrong);
+    const QString hint = exercise->check().wrongHint(*step, typed);
     QVERIFY2(hint.contains(word), qPrintable(hint));
     QVERIFY(wrongHint(*step, typed) != step->hint);
     const QRegularExpression right(QStringLiteral("(?<![0-9])%1(?![0-9])")
                                            .arg(QRegularExpression::escape(answerText(*step))));
     QVERIFY2(!right.match(hint).hasMatch(), qPrintable(hint));
     // The report keeps the slip of the first entry.
-    for (const CheckResult &result : exercise->checkResults()) {
+    for (const CheckResult &result : exercise->check().results()) {
         if (result.id == id)
             QCOMPARE(result.firstSlip, hint);
     }
     // A number no slip gives is told the formula.
     QCOMPARE(wrongHint(*step, step->expected + 100000), step->hint);
-    QCOMPARE(exercise->wrongHint(*step, step->expected + 100000), exercise->filled(step->hint));
+    QCOMPARE(exercise->check().wrongHint(*step, step->expected + 100000), exercise->check().filled(step->hint));
 }
 
 // A power is asked as the exponent in binary and each bit's square and
@@ -534,29 +542,29 @@ void tst_exercise::powersAndEuclidLineByLine()
     QCOMPARE(stepNamed(*exercise, QStringLiteral("u/bit/4/square"))->expected, 317);
     QCOMPARE(stepNamed(*exercise, QStringLiteral("u/bit/3/product"))->expected, 4526);
     QCOMPARE(stepNamed(*exercise, QStringLiteral("u"))->expected, 5853);
-    QVERIFY(exercise->judgeAnswer(*stepNamed(*exercise, QStringLiteral("u/binary")),
+    QVERIFY(exercise->check().judge(*stepNamed(*exercise, QStringLiteral("u/binary")),
                                   QStringLiteral("11110")));
-    QCOMPARE(exercise->answer(QStringLiteral("u/binary")).current, CheckResult::Right);
+    QCOMPARE(exercise->check().answer(QStringLiteral("u/binary")).current, CheckResult::Right);
     // L(u) = 76 ≡ −1: Euclid's rows (77, 0), (76, 1), (1, −1), (0, 77).
     const int euclid = ids.indexOf(QStringLiteral("euclid/1/quotient"));
     QCOMPARE(ids.mid(euclid, 6),
              QStringList({ "euclid/1/quotient", "euclid/2/remainder", "euclid/2/quotient",
                            "euclid/2/coefficient", "euclid/3/remainder", "mu" }));
 
-    QVERIFY(exercise->judgeAnswer(*stepNamed(*exercise, QStringLiteral("u")),
+    QVERIFY(exercise->check().judge(*stepNamed(*exercise, QStringLiteral("u")),
                                   QStringLiteral("5853")));
-    exercise->setAnswerOnly(QStringLiteral("u"), true);
-    exercise->setAnswerOnly(QStringLiteral("mu"), true);
+    exercise->check().setAnswerOnly(QStringLiteral("u"), true);
+    exercise->check().setAnswerOnly(QStringLiteral("mu"), true);
     ids = idsOf(*exercise);
     QVERIFY(!ids.contains(QStringLiteral("u/binary")));
     QVERIFY(!ids.contains(QStringLiteral("euclid/1/quotient")));
     QCOMPARE(ids.mid(0, 4), QStringList({ "lambda", "u", "lu", "mu" }));
     QCOMPARE(stepNamed(*exercise, QStringLiteral("u"))->label, QStringLiteral("u"));
-    QCOMPARE(exercise->answer(QStringLiteral("u")).current, CheckResult::Right);
+    QCOMPARE(exercise->check().answer(QStringLiteral("u")).current, CheckResult::Right);
     // The cipher text's part is headed by its formula in either form.
     QVERIFY(stepNamed(*exercise, QStringLiteral("cipher/message/binary"))
                     ->note.startsWith(QString::fromUtf8("P(M) = g^{M} · k^{n} mod n²")));
-    exercise->setAnswerOnly(QStringLiteral("cipher/message"), true);
+    exercise->check().setAnswerOnly(QStringLiteral("cipher/message"), true);
     QVERIFY2(stepNamed(*exercise, QStringLiteral("cipher/message"))
                      ->note.startsWith(QString::fromUtf8("P(M) = g^{M} · k^{n} mod n²")),
              qPrintable(stepNamed(*exercise, QStringLiteral("cipher/message"))->note));
@@ -566,20 +574,20 @@ void tst_exercise::scoreFollowsTheEntries()
 {
     const std::unique_ptr<Exercise> exercise = own(7, 11, 2, 3, 5);
     QVERIFY(exercise);
-    const int all = exercise->checkSteps().size();
+    const int all = exercise->check().steps().size();
     const CheckStep lambda = *stepNamed(*exercise, QStringLiteral("lambda"));
     const CheckStep lu = *stepNamed(*exercise, QStringLiteral("lu"));
     const CheckStep c = *stepNamed(*exercise, QStringLiteral("cipher/c"));
-    QVERIFY(exercise->judgeAnswer(lambda, QStringLiteral("30")));
-    QVERIFY(exercise->judgeAnswer(lu, QStringLiteral("75")));
-    exercise->editAnswer(lu, QStringLiteral("76"));
-    QVERIFY(exercise->judgeAnswer(lu, QStringLiteral("76")));
-    QVERIFY(exercise->judgeAnswer(c, QStringLiteral("13")));
-    exercise->revealAnswer(c);
+    QVERIFY(exercise->check().judge(lambda, QStringLiteral("30")));
+    QVERIFY(exercise->check().judge(lu, QStringLiteral("75")));
+    exercise->check().edit(lu, QStringLiteral("76"));
+    QVERIFY(exercise->check().judge(lu, QStringLiteral("76")));
+    QVERIFY(exercise->check().judge(c, QStringLiteral("13")));
+    exercise->check().reveal(c);
     // «Показать» on a step already right changes nothing.
-    exercise->revealAnswer(lambda);
-    QCOMPARE(exercise->answer(lambda.id).current, CheckResult::Right);
-    QCOMPARE(Exercise::scoreText(exercise->score()),
+    exercise->check().reveal(lambda);
+    QCOMPARE(exercise->check().answer(lambda.id).current, CheckResult::Right);
+    QCOMPARE(CheckSession::scoreText(exercise->check().score()),
              QString::fromUtf8("Верно с первой попытки: 1 из 3, показано: 1, осталось: %1")
                      .arg(all - 3));
 }
@@ -659,14 +667,14 @@ void tst_exercise::hintsGiveNothingAway()
     };
     int hints = 0;
     for (const CheckStep &step : all) {
-        QString fault = holdsNoBlank(exercise->filled(step.before + step.note), step.expected + 1,
+        QString fault = holdsNoBlank(exercise->check().filled(step.before + step.note), step.expected + 1,
                                      step.id + QStringLiteral(" line"));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVector<int64_t> wrong { step.expected + 1, step.expected + 100000 };
         for (const Slip &slip : step.slips)
             wrong.append(slip.value);
         for (int64_t typed : std::as_const(wrong)) {
-            fault = holdsNoBlank(exercise->wrongHint(step, typed), typed, step.id);
+            fault = holdsNoBlank(exercise->check().wrongHint(step, typed), typed, step.id);
             QVERIFY2(fault.isEmpty(), qPrintable(fault));
             ++hints;
         }
@@ -682,33 +690,33 @@ void tst_exercise::hintsWriteOutWhatIsFound()
     QVERIFY(exercise);
     const CheckStep lu = *stepNamed(*exercise, QStringLiteral("lu"));
     const CheckStep first = *stepNamed(*exercise, QStringLiteral("euclid/1/quotient"));
-    QCOMPARE(exercise->wrongHint(lu, 1),
+    QCOMPARE(exercise->check().wrongHint(lu, 1),
              QString::fromUtf8("L(u) = (u − 1) / n = (u − 1) / 221: u − 1 делится на n нацело"));
-    QVERIFY(exercise->filled(first.note)
+    QVERIFY(exercise->check().filled(first.note)
                     .contains(QString::fromUtf8(
                             "для n = 221 и L(u): строка 0 — остаток 221, x = 0; строка 1 — "
                             "остаток L(u), x = 1")));
-    exercise->revealAnswer(*stepNamed(*exercise, QStringLiteral("u")));
-    QVERIFY(exercise->judgeAnswer(lu, QStringLiteral("139")));
-    QCOMPARE(exercise->wrongHint(lu, 1),
+    exercise->check().reveal(*stepNamed(*exercise, QStringLiteral("u")));
+    QVERIFY(exercise->check().judge(lu, QStringLiteral("139")));
+    QCOMPARE(exercise->check().wrongHint(lu, 1),
              QString::fromUtf8("L(u) = (u − 1) / n = (30720 − 1) / 221: u − 1 делится на n "
                                "нацело"));
-    QVERIFY(exercise->filled(first.note)
+    QVERIFY(exercise->check().filled(first.note)
                     .contains(QString::fromUtf8(
                             "для n = 221 и L(u) = 139: строка 0 — остаток 221, x = 0; "
                             "строка 1 — остаток 139, x = 1")));
-    QCOMPARE(exercise->wrongHint(first, 2),
+    QCOMPARE(exercise->check().wrongHint(first, 2),
              QString::fromUtf8("частное строки 1 = 221 / 139 нацело"));
     // A square reads as one number: the base times itself, then a power
     // in brackets, or the number it was found to be.
     const CheckStep square = *stepNamed(*exercise, QStringLiteral("u/bit/1/square"));
-    QCOMPARE(exercise->filled(square.before),
+    QCOMPARE(exercise->check().filled(square.before),
              QString::fromUtf8("бит 1: 4886^{2} = 4886 · 4886 mod 48841 = "));
     const CheckStep next = *stepNamed(*exercise, QStringLiteral("u/bit/2/square"));
-    QCOMPARE(exercise->filled(next.before),
+    QCOMPARE(exercise->check().filled(next.before),
              QString::fromUtf8("бит 2: 4886^{4} = (4886^{2})² mod 48841 = "));
-    exercise->revealAnswer(square);
-    QCOMPARE(exercise->filled(next.before),
+    exercise->check().reveal(square);
+    QCOMPARE(exercise->check().filled(next.before),
              QString::fromUtf8("бит 2: 4886^{4} = %1").arg(powMod(4886, 2, 48841))
                      + QString::fromUtf8("² mod 48841 = "));
 }
@@ -721,38 +729,38 @@ void tst_exercise::everyFirstEntryCounts()
     QVERIFY(exercise);
     const CheckStep binary = *stepNamed(*exercise, QStringLiteral("u/binary"));
     const CheckStep square = *stepNamed(*exercise, QStringLiteral("u/bit/1/square"));
-    const int asked = exercise->checkSteps().size();
-    QVERIFY(exercise->judgeAnswer(binary, QStringLiteral("1111")));
-    exercise->revealAnswer(square);
+    const int asked = exercise->check().steps().size();
+    QVERIFY(exercise->check().judge(binary, QStringLiteral("1111")));
+    exercise->check().reveal(square);
     const auto counted = [&] {
-        const Exercise::Score score = exercise->score();
+        const CheckScore score = exercise->check().score();
         return QVector<int>({ score.right, score.tried, score.shown, score.left });
     };
     QCOMPARE(counted(), QVector<int>({ 0, 1, 1, asked - 1 }));
-    exercise->setAnswerOnly(QStringLiteral("u"), true);
-    const int wholeAsked = exercise->checkSteps().size();
+    exercise->check().setAnswerOnly(QStringLiteral("u"), true);
+    const int wholeAsked = exercise->check().steps().size();
     QCOMPARE(counted(), QVector<int>({ 0, 1, 1, wholeAsked }));
     const CheckStep u = *stepNamed(*exercise, QStringLiteral("u"));
-    QVERIFY(exercise->judgeAnswer(u, QStringLiteral("5853")));
+    QVERIFY(exercise->check().judge(u, QStringLiteral("5853")));
     QCOMPARE(counted(), QVector<int>({ 1, 2, 1, wholeAsked - 1 }));
     // The report lists the entries of both forms, each as typed.
     QStringList listed;
-    for (const CheckResult &result : exercise->checkResults()) {
+    for (const CheckResult &result : exercise->check().results()) {
         if (result.first != CheckResult::Unchecked)
             listed << result.id + QLatin1Char('=') + result.firstEntry;
     }
     QCOMPARE(listed, QStringList({ "u=5853", "u/binary=1111", "u/bit/1/square=" }));
-    exercise->setAnswerOnly(QStringLiteral("u"), false);
+    exercise->check().setAnswerOnly(QStringLiteral("u"), false);
     // u, the last line now, is right: two lines fewer to do.
     QCOMPARE(counted(), QVector<int>({ 1, 2, 1, asked - 2 }));
-    QCOMPARE(checkScore(exercise->checkResults()).tried, 2);
-    QCOMPARE(Exercise::scoreText(exercise->score()),
+    QCOMPARE(checkScore(exercise->check().results()).tried, 2);
+    QCOMPARE(CheckSession::scoreText(exercise->check().score()),
              QString::fromUtf8("Верно с первой попытки: 1 из 2, показано: 1, осталось: %1")
                      .arg(asked - 2));
     // Every number found says so.
-    for (const CheckStep &step : exercise->checkSteps())
-        exercise->revealAnswer(step);
-    QCOMPARE(Exercise::scoreText(exercise->score()),
+    for (const CheckStep &step : exercise->check().steps())
+        exercise->check().reveal(step);
+    QCOMPARE(CheckSession::scoreText(exercise->check().score()),
              QString::fromUtf8("Все числа найдены: верно с первой попытки 1 из 2, показано: %1")
                      .arg(asked - 2 + 1));
 }
@@ -786,14 +794,14 @@ void tst_exercise::entriesAreExplained()
     const std::unique_ptr<Exercise> exercise = own(7, 11, 2, 3, 5);
     QVERIFY(exercise);
     if (id == QLatin1String("mu"))
-        exercise->setAnswerOnly(id, true);
+        exercise->check().setAnswerOnly(id, true);
     const CheckStep step = *stepNamed(*exercise, id);
     QCOMPARE(entryFault(step, typed), said);
     int64_t value = 0;
     const bool number = readEntry(typed, value);
-    QCOMPARE(exercise->judgeAnswer(step, typed), number);
+    QCOMPARE(exercise->check().judge(step, typed), number);
     if (number)
-        QCOMPARE(exercise->answer(id).firstEntry, typed);
+        QCOMPARE(exercise->check().answer(id).firstEntry, typed);
 }
 
 QTEST_GUILESS_MAIN(tst_exercise)

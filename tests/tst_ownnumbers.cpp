@@ -363,7 +363,7 @@ void tst_ownnumbers::workingCheckAndReportOfATypedKey()
             QStringLiteral("λ = φ(n) = (p − 1)(q − 1) = 2 · 4 = 8")));
     QVERIFY(working->text()->toPlainText().contains(QStringLiteral("обычно обозначают r")));
 
-    const QVector<CheckStep> steps = window->exercise().checkSteps();
+    const QVector<CheckStep> steps = window->exercise().check().steps();
     QCOMPARE(steps.first().id, QStringLiteral("lambda"));
     QCOMPARE(steps.first().before, QStringLiteral("λ = φ(n) = (p − 1)(q − 1) = 2 · 4 = "));
     QCOMPARE(steps.first().expected, 8);

@@ -221,7 +221,6 @@ bool Exercise::setOwnNumbers(int64_t g, std::optional<int64_t> k)
 // microseconds, so none can be left over from an earlier key, k or entry.
 void Exercise::recompute()
 {
-    stepsKnown = false;
     now.p = primeAccepted(Input::P) ? *input(Input::P) : 0;
     now.q = primeAccepted(Input::Q) ? *input(Input::Q) : 0;
     keepK();
@@ -251,6 +250,7 @@ void Exercise::recompute()
     now.second.reset();
     if (holdsCipherText(Input::Pm1) && holdsCipherText(Input::Pm2))
         now.second = secondPropertyWorking(used, *input(Input::Pm1), *input(Input::Pm2));
+    session.exerciseChanged();
 }
 
 // A k is kept only while it is one for the key: 0 < k < n and
@@ -498,184 +498,6 @@ QString Exercise::propertiesOpenedNote() const
 {
     return tr("Расшифровка %1 совпала с сообщением M: открыта вкладка «Гомоморфность».")
             .arg(now.decryption ? now.decryption->decrypted : 0);
-}
-
-// Each power and μ in the form chosen. The answers of both forms are kept
-// up to date: a first entry of the other form still counts.
-QVector<CheckStep> Exercise::checkSteps() const
-{
-    const QVector<CheckStep> &all = allSteps();
-    forgetChangedAnswers(all);
-    QVector<CheckStep> asked;
-    for (const CheckStep &step : all) {
-        if (step.group.isEmpty() || step.whole == wholeGroups.contains(step.group))
-            asked.append(step);
-    }
-    return asked;
-}
-
-const QVector<CheckStep> &Exercise::allSteps() const
-{
-    if (!stepsKnown) {
-        stepCache = ::checkSteps(now);
-        stepsKnown = true;
-    }
-    return stepCache;
-}
-
-void Exercise::setAnswerOnly(const QString &group, bool whole)
-{
-    if (whole)
-        wholeGroups.insert(group);
-    else
-        wholeGroups.remove(group);
-}
-
-// A number typed or judged for another key, message or cipher text says
-// nothing about this one.
-void Exercise::forgetChangedAnswers(const QVector<CheckStep> &steps) const
-{
-    for (const CheckStep &step : steps) {
-        const auto found = answers.find(step.id);
-        if (found != answers.end()
-            && (found->expected != step.expected || found->inputs != step.inputs))
-            answers.erase(found);
-    }
-}
-
-Exercise::Answer Exercise::answer(const QString &step) const
-{
-    return answers.value(step);
-}
-
-Exercise::Answer &Exercise::answerFor(const CheckStep &step)
-{
-    Answer &found = answers[step.id];
-    if (found.expected != step.expected || found.inputs != step.inputs)
-        found = Answer();
-    found.expected = step.expected;
-    found.inputs = step.inputs;
-    found.written = answerText(step);
-    return found;
-}
-
-void Exercise::editAnswer(const CheckStep &step, const QString &text)
-{
-    Answer &edited = answerFor(step);
-    edited.text = text;
-    edited.current = CheckResult::Unchecked;
-}
-
-bool Exercise::judgeAnswer(const CheckStep &step, const QString &text)
-{
-    Answer &judged = answerFor(step);
-    judged.text = text;
-    int64_t value = 0;
-    if (judged.current != CheckResult::Unchecked || !readEntry(text, value))
-        return false;
-    judged.current = value == step.expected ? CheckResult::Right : CheckResult::Wrong;
-    if (judged.first == CheckResult::Unchecked) {
-        judged.first = judged.current;
-        judged.firstEntry = text;
-        if (judged.current == CheckResult::Wrong) {
-            const QString hint = ::wrongHint(step, value);
-            if (hint != step.hint)
-                judged.firstSlip = filled(hint);
-        }
-    }
-    return true;
-}
-
-void Exercise::revealAnswer(const CheckStep &step)
-{
-    Answer &revealed = answerFor(step);
-    if (revealed.current == CheckResult::Right)
-        return;
-    revealed.current = CheckResult::Shown;
-    revealed.text = answerText(step);
-    if (revealed.first == CheckResult::Unchecked)
-        revealed.first = CheckResult::Shown;
-}
-
-// The teacher sees what the student typed first, not what they corrected it
-// to.
-QVector<CheckResult> Exercise::checkResults() const
-{
-    const QVector<CheckStep> &all = allSteps();
-    forgetChangedAnswers(all);
-    const auto isAsked = [this](const CheckStep &step) {
-        return step.group.isEmpty() || step.whole == wholeGroups.contains(step.group);
-    };
-    QSet<QString> askedIds;
-    for (const CheckStep &step : std::as_const(all)) {
-        if (isAsked(step))
-            askedIds.insert(step.id);
-    }
-    QVector<CheckResult> results;
-    QSet<QString> listed;
-    for (const CheckStep &step : std::as_const(all)) {
-        const bool asked = isAsked(step);
-        const auto found = answers.constFind(step.id);
-        const bool entered = found != answers.cend() && found->first != CheckResult::Unchecked;
-        // The last line of a power and its one entry share an answer: it
-        // is counted once, where it is asked.
-        if (listed.contains(step.id) || (!asked && askedIds.contains(step.id))
-            || (!asked && !entered))
-            continue;
-        listed.insert(step.id);
-        CheckResult result { step.id,
-                             step.label,
-                             step.expected,
-                             {},
-                             CheckResult::Unchecked,
-                             {},
-                             CheckResult::Unchecked,
-                             asked };
-        if (found != answers.cend()) {
-            result.first = found->first;
-            result.firstEntry = found->firstEntry;
-            result.firstSlip = found->firstSlip;
-            result.current = found->current;
-        }
-        results.append(result);
-    }
-    return results;
-}
-
-Exercise::Score Exercise::score() const
-{
-    return checkScore(checkResults());
-}
-
-QString Exercise::scoreText(const Score &score)
-{
-    if (score.left == 0 && score.tried + score.shown > 0)
-        return tr("Все числа найдены: верно с первой попытки %1 из %2, показано: %3")
-                .arg(score.right)
-                .arg(score.tried)
-                .arg(score.shown);
-    return tr("Верно с первой попытки: %1 из %2, показано: %3, осталось: %4")
-            .arg(score.right)
-            .arg(score.tried)
-            .arg(score.shown)
-            .arg(score.left);
-}
-
-QString Exercise::filled(const QString &text) const
-{
-    return fillBlanks(text, [this](const QString &id) {
-        const auto found = answers.constFind(id);
-        return found != answers.cend()
-                        && (found->current == CheckResult::Right
-                            || found->current == CheckResult::Shown)
-                ? found->written
-                : QString();
-    });
-}
-
-QString Exercise::wrongHint(const CheckStep &step, int64_t value) const
-{
-    return filled(::wrongHint(step, value));
 }
 
 void Exercise::openVariant(const ClassVariant &variant)

@@ -3,13 +3,11 @@
 #ifndef EXERCISE_H
 #define EXERCISE_H
 
-#include "checksteps.h"
+#include "checksession.h"
 #include "classvariants.h"
 #include "working.h"
 
-#include <QHash>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -123,50 +121,10 @@ public:
     static QString keyNeededForK();
     QString propertiesOpenedNote() const;
 
-    // The check: its steps for the exercise as it is now, and how the
-    // student's numbers fared. A verdict belongs to the inputs it was
-    // given under: under others the step starts afresh.
-    struct Answer
-    {
-        int64_t expected = 0;
-        QByteArray inputs;
-        CheckResult::Verdict current = CheckResult::Unchecked;
-        CheckResult::Verdict first = CheckResult::Unchecked;
-        QString firstEntry;
-        QString firstSlip;
-        QString text;
-        // The number as lines and hints write it once found.
-        QString written;
-    };
-    QVector<CheckStep> checkSteps() const;
-    // A power or μ asked as one entry («только ответ») rather than line by
-    // line, which is the default; group is the result's id.
-    bool answerOnly(const QString &group) const { return wholeGroups.contains(group); }
-    void setAnswerOnly(const QString &group, bool whole);
-    Answer answer(const QString &step) const;
-    bool holdsAnswers() const { return !answers.isEmpty(); }
-    // The student changed the number of a step: no verdict until judged.
-    void editAnswer(const CheckStep &step, const QString &text);
-    // Return or leaving the entry: the number is judged once, and the first
-    // judgement of a step is the one the report keeps. False when the text
-    // is no number or was judged already.
-    bool judgeAnswer(const CheckStep &step, const QString &text);
-    // «Показать»: the step's number is shown, and counts as not found;
-    // a step already right stays right.
-    void revealAnswer(const CheckStep &step);
-    // Every step asked now, and every first entry of a step of the other
-    // form («только ответ» or not) judged or shown under these inputs: no
-    // switch of form ever takes a first entry out of the count.
-    QVector<CheckResult> checkResults() const;
-    using Score = CheckScore;
-    Score score() const;
-    // The score line; it says when nothing is left to find.
-    static QString scoreText(const Score &score);
-    // A line or hint with the numbers found so far written out and a
-    // letter for every other.
-    QString filled(const QString &text) const;
-    // wrongHint() for the student: its blanks filled in.
-    QString wrongHint(const CheckStep &step, int64_t value) const;
+    // The check of the exercise as it is now: its steps, the student's
+    // answers and the score.
+    CheckSession &check() { return session; }
+    const CheckSession &check() const { return session; }
 
     // A task sheet's variant set whole: p and q, g and k as «Свои g и k»
     // sets them with λ as НОК, M, C in the receiver's entry, r and P(M) for
@@ -198,16 +156,11 @@ private:
     void recompute();
     void seedOnce();
     void keepK();
-    void forgetChangedAnswers(const QVector<CheckStep> &steps) const;
     QString refusalText() const;
     QString keyOnScreen() const;
     QString primeFault(Input prime) const;
     QString name(Input input) const;
     bool holdsCipherText(Input input) const;
-    Answer &answerFor(const CheckStep &step);
-    // Every step of both forms for the exercise as it is now, worked out
-    // once after each change: the score line asks for it after every entry.
-    const QVector<CheckStep> &allSteps() const;
 
     std::array<std::optional<int32_t>, 8> typed;
     LambdaForm form = LambdaForm::Lcm;
@@ -228,10 +181,7 @@ private:
         int32_t g = 0;
         std::optional<int32_t> decrypted;
     } received;
-    mutable QHash<QString, Answer> answers;
-    mutable QVector<CheckStep> stepCache;
-    mutable bool stepsKnown = false;
-    QSet<QString> wholeGroups;
+    CheckSession session { now };
     std::optional<ClassVariant> sheet;
 };
 

@@ -46,7 +46,7 @@ QAccessibleInterface *createForWindow(const QString &className, QObject *object)
 WorkingWindow::WorkingWindow(Exercise *model, QWidget *parent)
     : QWidget(parent, Qt::Window), model(model),
       checkToggle(new QPushButton(tr("Проверить себя"), this)), note(new QLabel(this)),
-      browser(new QTextBrowser(this)), form(new CheckForm(model, this)),
+      browser(new QTextBrowser(this)), form(new CheckForm(&model->check(), this)),
       sections(new SectionedDocument(browser->document())), catchUp(new QTimer(this))
 {
     static const bool framed = [] {
@@ -148,8 +148,8 @@ void WorkingWindow::setExercise(const ExerciseResults &next)
     exercise = next;
     stale = true;
     // The verdicts follow the exercise even while nobody looks at them.
-    if (isChecking() || model->holdsAnswers())
-        form->setSteps(model->checkSteps());
+    if (isChecking() || model->check().holdsAnswers())
+        form->setSteps(model->check().steps());
     if (isVisible() && !isChecking())
         render(Reach::View);
 }
@@ -166,7 +166,7 @@ void WorkingWindow::setChecking(bool checking)
 
 QVector<CheckResult> WorkingWindow::checkResults() const
 {
-    return model->checkResults();
+    return model->check().results();
 }
 
 void WorkingWindow::showChecking(bool checking)
@@ -175,7 +175,7 @@ void WorkingWindow::showChecking(bool checking)
     checkToggle->setText(checking ? tr("Вернуться к ходу вычислений") : tr("Проверить себя"));
     checkToggle->setAccessibleName(checkToggle->text());
     if (checking)
-        form->setSteps(model->checkSteps());
+        form->setSteps(model->check().steps());
     browser->setVisible(!checking);
     form->setVisible(checking);
     if (checking)
