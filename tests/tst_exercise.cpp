@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <numeric>
 
@@ -114,6 +115,8 @@ private slots:
     void cipherTextOfTheOldKey();
     void answersBelongToTheirInputs();
     void stepsFollowTheTable();
+    void oneFingerprintPerStep_data();
+    void oneFingerprintPerStep();
     void slipsAreNamed_data();
     void slipsAreNamed();
     void powersAndEuclidLineByLine();
@@ -378,6 +381,81 @@ void tst_exercise::answersBelongToTheirInputs()
     QVERIFY(exercise->setOwnNumbers(g, 3));
     QVERIFY(exercise->setOwnNumbers(2, 3));
     QCOMPARE(exercise->check().answer(u.id).current, CheckResult::Unchecked);
+}
+
+using Change = std::function<void(Exercise &)>;
+Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(Step)
+
+// What each change reaches: exactly the steps whose numbers it changes. The
+// check's answers of a step belong to its numbers, and every view of it
+// follows them, so that no cache keeps a text or an answer of other numbers.
+void tst_exercise::oneFingerprintPerStep_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QVector<Step>>("reached");
+    const QVector<Step> fromKey { Step::Key, Step::K, Step::Cipher, Step::Decryption, Step::First,
+                                  Step::Second };
+    QTest::newRow("another g")
+            << Change([](Exercise &e) { QVERIFY(e.setOwnNumbers(5, std::nullopt)); }) << fromKey;
+    QTest::newRow("λ as φ(n)")
+            << Change([](Exercise &e) { e.setLambdaForm(LambdaForm::Totient); })
+            << (QVector<Step> { Step::Pair } + fromKey);
+    QTest::newRow("another k")
+            << Change([](Exercise &e) { QVERIFY(e.setOwnNumbers(2, 4)); })
+            << QVector<Step> { Step::K, Step::Cipher };
+    QTest::newRow("another M")
+            << Change([](Exercise &e) { e.setInput(Input::Message, 6); })
+            << QVector<Step> { Step::Cipher };
+    QTest::newRow("another received C")
+            << Change([](Exercise &e) { e.setInput(Input::ReceivedCipher, 1002); })
+            << QVector<Step> { Step::Decryption };
+    QTest::newRow("another r")
+            << Change([](Exercise &e) { e.setInput(Input::R, 21); })
+            << QVector<Step> { Step::First };
+    QTest::newRow("another P(m2)")
+            << Change([](Exercise &e) { e.setInput(Input::Pm2, 167); })
+            << QVector<Step> { Step::Second };
+}
+
+void tst_exercise::oneFingerprintPerStep()
+{
+    QFETCH(Change, change);
+    QFETCH(QVector<Step>, reached);
+    const std::unique_ptr<Exercise> exercise = own(7, 11, 2, 3, 5);
+    QVERIFY(exercise);
+    withProperties(*exercise);
+    const auto prints = [&exercise] {
+        QVector<QPair<QByteArray, QByteArray>> all;
+        for (const StepInfo &step : exerciseSteps()) {
+            const ExerciseResults &now = exercise->results();
+            all.append({ stepNumbers(step.step, now), stepInputs(step.step, now) });
+        }
+        return all;
+    };
+    const auto before = prints();
+    change(*exercise);
+    const auto after = prints();
+    for (const StepInfo &step : exerciseSteps()) {
+        const int i = int(step.step);
+        QVERIFY2(step.done(exercise->results()), step.id);
+        // What a view shows of a step is told by its numbers and more.
+        QVERIFY(after[i].second.startsWith(after[i].first));
+        QCOMPARE(after[i].first != before[i].first, reached.contains(step.step));
+        if (reached.contains(step.step))
+            QVERIFY(after[i].second != before[i].second);
+    }
+    // The check's answers go by the same numbers: λ by the pair's, the
+    // others by their part's.
+    for (const CheckStep &step : exercise->check().steps()) {
+        const ExerciseResults &now = exercise->results();
+        if (step.id == QLatin1String("lambda"))
+            QCOMPARE(step.inputs, stepNumbers(Step::Pair, now));
+        else if (step.group == QLatin1String("cipher/blinding"))
+            QCOMPARE(step.inputs, stepNumbers(Step::K, now));
+        else if (step.section == stepCheckTitle(Step::Key))
+            QCOMPARE(step.inputs, stepNumbers(Step::Key, now));
+    }
 }
 
 // The working's sections and the check's parts come from one table.

@@ -206,20 +206,20 @@ void MainWindow::setUpMenus()
     // screen, the frame stands within the free area as well.
     WindowPlacement::whenFramed(this, [this] { fitScreen(); });
 
-    const std::pair<QWidget *, const char *> results[] = {
-        { ui->label_13, "key" },
-        { ui->openKeyLabel, "key" },
-        { ui->closeKeyLabel, "key" },
-        { ui->resultKLabel, "k" },
-        { ui->resultCryptLineEdit, "cipher" },
-        { ui->decryptedLabel, "decryption" },
-        { ui->first2resultLabel, "first" },
-        { ui->first3resultLabel, "first" },
-        { ui->label_47, "second" },
-        { ui->label_49, "second" },
+    const std::pair<QWidget *, Step> results[] = {
+        { ui->label_13, Step::Key },
+        { ui->openKeyLabel, Step::Key },
+        { ui->closeKeyLabel, Step::Key },
+        { ui->resultKLabel, Step::K },
+        { ui->resultCryptLineEdit, Step::Cipher },
+        { ui->decryptedLabel, Step::Decryption },
+        { ui->first2resultLabel, Step::First },
+        { ui->first3resultLabel, Step::First },
+        { ui->label_47, Step::Second },
+        { ui->label_49, Step::Second },
     };
     for (const auto &[result, step] : results)
-        offerWorking(result, QLatin1String(step));
+        offerWorking(result, step);
 }
 
 // Textbooks take λ either as Paillier did or as φ(n); the student follows
@@ -375,7 +375,7 @@ int MainWindow::keepUncovered() const
 // A result's context menu, by mouse or by the menu key on a result that has
 // the focus, opens the working at its step; the cipher text's entry keeps
 // its own menu and gets the same action added.
-void MainWindow::offerWorking(QWidget *result, const QString &step)
+void MainWindow::offerWorking(QWidget *result, Step step)
 {
     results.append(result);
     result->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -398,7 +398,7 @@ void MainWindow::offerWorking(QWidget *result, const QString &step)
             });
 }
 
-void MainWindow::showWorking(const QString &step)
+void MainWindow::showWorking(std::optional<Step> step)
 {
     if (!workingWindow) {
         workingWindow = new WorkingWindow(model, this);
@@ -868,7 +868,7 @@ void MainWindow::showExercise()
     };
     for (const auto &[step, show] : parts) {
         const StepInfo &info = stepInfo(step);
-        const QByteArray numbers = info.done(now) ? info.inputs(now) : QByteArray();
+        const QByteArray numbers = info.done(now) ? stepInputs(step, now) : QByteArray();
         const auto shown = shownNumbers.find(int(step));
         if (shown != shownNumbers.end() && *shown == numbers)
             continue;

@@ -186,7 +186,7 @@ void WorkingWindow::showChecking(bool checking)
 
 // Asked for the working, the window shows it, and leaves the check as it
 // was for when the student comes back to it.
-void WorkingWindow::showStep(const QString &id)
+void WorkingWindow::showStep(std::optional<Step> step)
 {
     setChecking(false);
     show();
@@ -194,8 +194,8 @@ void WorkingWindow::showStep(const QString &id)
     activateWindow();
     if (stale || behind)
         render(Reach::Whole);
-    if (!id.isEmpty())
-        browser->scrollToAnchor(id);
+    if (step)
+        browser->scrollToAnchor(stepId(*step));
     // Lines start at the left edge, wherever the text was scrolled before.
     browser->horizontalScrollBar()->setValue(0);
 }
