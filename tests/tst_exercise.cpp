@@ -4,6 +4,7 @@
 #include "exercise.h"
 #include "exercisesteps.h"
 #include "exerciseworking.h"
+#include "reasonwords.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -111,6 +112,8 @@ private slots:
     void everyChangeIsSaidOnce();
     void reasons_data();
     void reasons();
+    void everyReasonInWords_data();
+    void everyReasonInWords();
     void newKeyDropsK();
     void cipherTextOfTheOldKey();
     void answersBelongToTheirInputs();
@@ -199,7 +202,7 @@ void tst_exercise::workedExercise()
     exercise->setInput(Input::Pm2, 167);
     QCOMPARE(exercise->results().second->right, 10);
     QCOMPARE(exercise->results().second->left.decrypted, 10);
-    QCOMPARE(exercise->status(std::nullopt), QString());
+    QCOMPARE(exercise->status(std::nullopt), Reasons());
 }
 
 void tst_exercise::everyChangeIsSaidOnce()
@@ -220,43 +223,33 @@ void tst_exercise::everyChangeIsSaidOnce()
     QCOMPARE(changed.count(), 4);
 }
 
-// What the status bar says, from the model alone.
+// What the status bar says, from the model alone: why, with the numbers.
 void tst_exercise::reasons_data()
 {
     QTest::addColumn<int>("p");
     QTest::addColumn<int>("q");
     QTest::addColumn<Input>("input");
     QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("status");
+    QTest::addColumn<Reason>("status");
     QTest::addColumn<bool>("lasting");
     QTest::newRow("same primes")
-            << 7 << 7 << Input::R << 1
-            << "Ключ не построен: p = q = 7, а нужны два разных простых числа. Выберите другие "
-               "p и q."
-            << true;
-    QTest::newRow("shared factor")
-            << 3 << 7 << Input::R << 1
-            << "Ключ не построен: НОД(p·q, (p − 1)(q − 1)) = НОД(21, 12) = 3 ≠ 1. Выберите "
-               "другие простые числа p и q."
-            << true;
+            << 7 << 7 << Input::R << 1 << Reason(Reason::RefusedSamePrimes, { 7 }) << true;
+    QTest::newRow("shared factor") << 3 << 7 << Input::R << 1
+                                   << Reason(Reason::RefusedSharedFactor, { 21, 12, 3 }) << true;
     QTest::newRow("M out of range") << 7 << 11 << Input::Message << 77
-                                    << "M = 77 вне диапазона. M — целое число от 0 до 76: "
-                                       "сообщение меньше n = 77"
-                                    << true;
+                                    << Reason(Reason::MessageOutOfRange, { 77, 76, 77 }) << true;
     QTest::newRow("zero cipher text")
             << 7 << 11 << Input::Pm << 0
-            << "P(m) = 0 — не криптограмма: криптограмма — число от 1 до n² − 1 = 5928" << true;
-    QTest::newRow("cipher text ≥ n²") << 7 << 11 << Input::Pm1 << 5929
-                                      << "P(m1) = 5929 — не криптограмма: криптограмма меньше "
-                                         "n² = 5929"
-                                      << true;
+            << Reason(Reason::NotCipherTooSmall, { 0, 5928 }, QStringLiteral("P(m)")) << true;
+    QTest::newRow("cipher text ≥ n²")
+            << 7 << 11 << Input::Pm1 << 5929
+            << Reason(Reason::NotCipherTooLarge, { 5929, 5929 }, QStringLiteral("P(m1)")) << true;
     QTest::newRow("cipher text sharing a factor")
             << 7 << 11 << Input::ReceivedCipher << 14
-            << "P(M) = 14 — не криптограмма: НОД(14, n) = НОД(14, 77) = 7 ≠ 1" << true;
+            << Reason(Reason::NotCipherSharesFactor, { 14, 77, 7 }, QStringLiteral("P(M)"))
+            << true;
     QTest::newRow("M without k") << 7 << 11 << Input::Message << 5
-                                 << "Для криптограммы нужно k: нажмите «Генерировать» на этой "
-                                    "вкладке (шаг 5)."
-                                 << false;
+                                 << Reason(Reason::MessageNeedsK) << false;
 }
 
 void tst_exercise::reasons()
@@ -265,17 +258,113 @@ void tst_exercise::reasons()
     QFETCH(int, q);
     QFETCH(Input, input);
     QFETCH(int, value);
-    QFETCH(QString, status);
+    QFETCH(Reason, status);
     QFETCH(bool, lasting);
     Exercise exercise;
     exercise.setInput(Input::P, p);
     exercise.setInput(Input::Q, q);
     exercise.generateKey();
     exercise.setInput(input, value);
-    QCOMPARE(exercise.status(input), status);
+    QCOMPARE(exercise.status(input), Reasons { status });
     // Asked about no entry, a lasting fault is still said; what the entry
     // waits for is said only about that entry.
-    QCOMPARE(exercise.status(std::nullopt), lasting ? status : QString());
+    QCOMPARE(exercise.status(std::nullopt), lasting ? Reasons { status } : Reasons());
+}
+
+// Every reason as the student reads it, the one place its words are
+// checked.
+void tst_exercise::everyReasonInWords_data()
+{
+    QTest::addColumn<Reason>("reason");
+    QTest::addColumn<QString>("words");
+    const auto row = [](const char *name, const Reason &reason, const char *words) {
+        QTest::newRow(name) << reason << QString::fromUtf8(words);
+    };
+    row("none", Reason(), "");
+    row("fits", Reason::Fits, "подходит");
+    row("own: no primes", Reason::OwnPrimesMissing,
+        "Сначала введите простые p и q на вкладке «Получатель» (шаги 1–2): g и k подбираются "
+        "к их n.");
+    row("own: same primes", Reason(Reason::OwnSamePrimes, { 7 }),
+        "Для p = q = 7 ключа нет: нужны два разных простых числа.");
+    row("own: shared factor", Reason(Reason::OwnSharedFactor, { 3, 7, 21, 12, 3 }),
+        "Для p = 3, q = 7 ключа нет: НОД(p·q, (p − 1)(q − 1)) = НОД(21, 12) = 3 ≠ 1.");
+    row("g ≤ 0", Reason(Reason::GNotPositive, { -1, 5928 }),
+        "g = -1 не подходит: g — число от 1 до n² − 1 = 5928");
+    row("g ≥ n²", Reason(Reason::GTooLarge, { 6000, 5929 }),
+        "g = 6000 не подходит: g ≥ n² = 5929, а g должно быть меньше n²");
+    row("g shares a factor", Reason(Reason::GSharesFactor, { 7, 77, 7 }),
+        "g = 7 не подходит: НОД(7, 77) = 7 ≠ 1");
+    row("g without μ", Reason(Reason::GNoInverse, { 78, 30, 5929, 1, 0, 77, 77 }),
+        "g = 78 не подходит: L(78^30 mod 5929) = L(1) = 0, а НОД(0, 77) = 77 ≠ 1, поэтому у 0 "
+        "нет обратного по модулю 77 и μ не существует");
+    row("k empty, kept", Reason(Reason::KEmptyKept, { 3 }), "пусто: останется k = 3");
+    row("k empty, none", Reason::KEmptyUnset, "пусто: k не задано");
+    row("k out of range", Reason(Reason::KOutOfRange, { 77, 76 }),
+        "k = 77 не подходит: k — число от 1 до n − 1 = 76");
+    row("k shares a factor", Reason(Reason::KSharesFactor, { 7, 77, 7 }),
+        "k = 7 не подходит: НОД(7, 77) = 7 ≠ 1");
+    row("k too large for the key", Reason(Reason::KTooLargeForKey, { 50, 35 }),
+        "k = 50 не подходит к n = 35: k должно быть меньше n. Нажмите «Генерировать» на "
+        "вкладке «Отправитель».");
+    row("k shares a factor with the key", Reason(Reason::KSharesFactorWithKey, { 23, 69, 23 }),
+        "k = 23 не подходит к n = 69: НОД(23, 69) = 23. Нажмите «Генерировать» на вкладке "
+        "«Отправитель».");
+    row("entry's range", Reason(Reason::EntryRange, { 100 }, QStringLiteral("p")),
+        "p — целое число от 0 до 100");
+    row("M without a key", Reason::MessageRuleWithoutKey,
+        "M — целое неотрицательное число, меньшее n; ключа ещё нет: он строится на шаге 3 "
+        "(вкладка «Получатель»)");
+    row("M's range", Reason(Reason::MessageRule, { 76, 77 }),
+        "M — целое число от 0 до 76: сообщение меньше n = 77");
+    row("M out of range", Reason(Reason::MessageOutOfRange, { 77, 76, 77 }),
+        "M = 77 вне диапазона. M — целое число от 0 до 76: сообщение меньше n = 77");
+    row("cipher text too small", Reason(Reason::NotCipherTooSmall, { 0, 5928 }, QStringLiteral("P(m)")),
+        "P(m) = 0 — не криптограмма: криптограмма — число от 1 до n² − 1 = 5928");
+    row("cipher text too large", Reason(Reason::NotCipherTooLarge, { 5929, 5929 }, QStringLiteral("P(m1)")),
+        "P(m1) = 5929 — не криптограмма: криптограмма меньше n² = 5929");
+    row("cipher text shares a factor",
+        Reason(Reason::NotCipherSharesFactor, { 14, 77, 7 }, QStringLiteral("P(M)")),
+        "P(M) = 14 — не криптограмма: НОД(14, n) = НОД(14, 77) = 7 ≠ 1");
+    row("M needs a key", Reason::MessageNeedsKey,
+        "Для криптограммы нужен ключ: шаг 3 на вкладке «Получатель».");
+    row("M needs k", Reason::MessageNeedsK,
+        "Для криптограммы нужно k: нажмите «Генерировать» на этой вкладке (шаг 5).");
+    row("decryption needs a key", Reason::DecryptionNeedsKey,
+        "Для расшифровки нужен ключ: шаг 3 на вкладке «Получатель».");
+    row("key on screen", Reason(Reason::KeyOnScreen, { 3, 11 }),
+        "Ключ на экране построен для p = 3, q = 11. ");
+    row("not prime below 2", Reason(Reason::NotPrimeBelowTwo, { 1 }, QStringLiteral("q")),
+        "q = 1 — не простое число: простые числа начинаются с 2.");
+    row("not prime", Reason(Reason::NotPrime, { 91, 7, 13 }, QStringLiteral("p")),
+        "p = 91 — не простое число: 91 = 7 · 13.");
+    row("new key needs primes", Reason::NewKeyNeedsPrimes,
+        "Для нового ключа введите простые p и q (шаги 1–2).");
+    row("new primes need a press", Reason::NewPrimesNeedPress,
+        "Для новых p и q нажмите «Генерировать» (шаг 3).");
+    row("refused: same primes", Reason(Reason::RefusedSamePrimes, { 7 }),
+        "Ключ не построен: p = q = 7, а нужны два разных простых числа. Выберите другие p и q.");
+    row("refused: shared factor", Reason(Reason::RefusedSharedFactor, { 21, 12, 3 }),
+        "Ключ не построен: НОД(p·q, (p − 1)(q − 1)) = НОД(21, 12) = 3 ≠ 1. Выберите другие "
+        "простые числа p и q.");
+    row("refused: no g", Reason(Reason::RefusedNoBase, { 64 }),
+        "Ключ не построен: ни одно из 64 случайных g не подошло. Нажмите «Генерировать» ещё "
+        "раз.");
+    row("old cipher text", Reason(Reason::OldCipherText, { 167, 77, 2, 77, 5, 46, 5 }),
+        "Криптограмма P(M) = 167 получена для прежнего ключа (77, 2): для ключа (77, 5) её "
+        "расшифровка — 46, а не 5.");
+    row("k needs a key", Reason::KeyNeededForK,
+        "Сначала нужен ключ: нажмите «Генерировать» на вкладке «Получатель» (шаг 3), затем "
+        "вернитесь за k.");
+    row("properties opened", Reason(Reason::PropertiesOpened, { 5 }),
+        "Расшифровка 5 совпала с сообщением M: открыта вкладка «Гомоморфность».");
+}
+
+void tst_exercise::everyReasonInWords()
+{
+    QFETCH(Reason, reason);
+    QFETCH(QString, words);
+    QCOMPARE(reasonWords(reason), words);
 }
 
 // p = 3, q = 11 and k = 23, then p = 23, q = 3: gcd(23, 69) = 23.
@@ -288,20 +377,18 @@ void tst_exercise::newKeyDropsK()
     exercise->setInput(Input::P, 23);
     exercise->setInput(Input::Q, 3);
     QCOMPARE(exercise->pairFault(),
-             QStringLiteral("Ключ на экране построен для p = 3, q = 11. Для новых p и q нажмите "
-                            "«Генерировать» (шаг 3)."));
+             (Reasons { Reason(Reason::KeyOnScreen, { 3, 11 }), Reason::NewPrimesNeedPress }));
     exercise->generateKey();
     QCOMPARE(exercise->key().n, 69);
     QCOMPARE(exercise->results().k, 0);
     QVERIFY(!exercise->results().cipher);
-    const QString dropped = QStringLiteral("k = 23 не подходит к n = 69: НОД(23, 69) = 23. "
-                                           "Нажмите «Генерировать» на вкладке «Отправитель».");
+    const Reason dropped(Reason::KSharesFactorWithKey, { 23, 69, 23 });
     QCOMPARE(exercise->droppedK(), dropped);
     // Before any message about another tab's entry.
     exercise->setInput(Input::Pm2, 3);
-    QCOMPARE(exercise->status(std::nullopt), dropped);
+    QCOMPARE(exercise->status(std::nullopt), Reasons { dropped });
     exercise->drawK();
-    QCOMPARE(exercise->droppedK(), QString());
+    QCOMPARE(exercise->droppedK(), Reason());
 }
 
 void tst_exercise::cipherTextOfTheOldKey()
@@ -310,26 +397,19 @@ void tst_exercise::cipherTextOfTheOldKey()
     QVERIFY(exercise);
     exercise->setInput(Input::ReceivedCipher, 167);
     QCOMPARE(exercise->results().decryption->decrypted, 5);
-    QCOMPARE(exercise->oldCipherNote(), QString());
-    // Another g for the same pair decrypts 167 to another number.
-    int32_t g = 2;
-    for (int press = 0; press < 50 && g == 2; ++press) {
-        exercise->generateKey();
-        g = exercise->key().g;
-    }
-    QVERIFY(g != 2);
-    const int32_t now = exercise->results().decryption->decrypted;
-    if (now == 5)
-        QCOMPARE(exercise->oldCipherNote(), QString());
-    else
-        QCOMPARE(exercise->oldCipherNote(),
-                 QStringLiteral("Криптограмма P(M) = 167 получена для прежнего ключа (77, 2): "
-                                "для ключа (77, %1) её расшифровка — %2, а не 5.")
-                         .arg(g)
-                         .arg(now));
+    QCOMPARE(exercise->oldCipherNote(), Reason());
+    // g = 5, the student's own, for the same pair decrypts 167 to 46.
+    QVERIFY(exercise->setOwnNumbers(5, std::nullopt));
+    QCOMPARE(exercise->results().decryption->decrypted, 46);
+    QCOMPARE(exercise->oldCipherNote(),
+             Reason(Reason::OldCipherText, { 167, 77, 2, 77, 5, 46, 5 }));
+    // Back to the key it was typed under, there is nothing to say.
+    QVERIFY(exercise->setOwnNumbers(2, std::nullopt));
+    QCOMPARE(exercise->oldCipherNote(), Reason());
+    QVERIFY(exercise->setOwnNumbers(5, std::nullopt));
     // Typed again under this key, it is this key's.
     exercise->setInput(Input::ReceivedCipher, 167);
-    QCOMPARE(exercise->oldCipherNote(), QString());
+    QCOMPARE(exercise->oldCipherNote(), Reason());
 }
 
 void tst_exercise::answersBelongToTheirInputs()

@@ -5,6 +5,7 @@
 
 #include "checksession.h"
 #include "classvariants.h"
+#include "reason.h"
 #include "working.h"
 
 #include <QObject>
@@ -76,15 +77,15 @@ public:
     // and that k (none: k stays as it is). Draws nothing. False, and nothing
     // changes, unless ownNumbersMissing() is empty and both are accepted.
     bool setOwnNumbers(int64_t g, std::optional<int64_t> k);
-    // What the primes typed lack for a key of one's own, or nothing.
-    QString ownNumbersMissing() const;
+    // What the primes typed lack for a key of one's own, or none.
+    Reason ownNumbersMissing() const;
     // The n of the primes typed (0 while they have no key).
     int64_t ownModulus() const;
-    // «подходит», or why not, with the numbers. Empty g or k: nothing to say.
+    // Fits, or why not, with the numbers. Empty g: nothing to say.
     bool ownGFits(std::optional<int64_t> g) const;
-    QString ownGVerdict(std::optional<int64_t> g) const;
+    Reason ownGVerdict(std::optional<int64_t> g) const;
     bool ownKFits(std::optional<int64_t> k) const;
-    QString ownKVerdict(std::optional<int64_t> k) const;
+    Reason ownKVerdict(std::optional<int64_t> k) const;
 
     const ExerciseResults &results() const { return now; }
     bool primeAccepted(Input prime) const;
@@ -101,25 +102,25 @@ public:
     // what the entry edited (or, with none, the one the student is in)
     // lacks first, then the key's pair, then a k the key took away, then
     // any other entry whose number gives no result, in the order of the
-    // exercise. Empty when all is well.
-    QString status(std::optional<Input> edited) const;
+    // exercise. None when all is well.
+    Reasons status(std::optional<Input> edited) const;
     // What an entry accepts, with the numbers of this moment.
-    QString rule(Input input) const;
+    Reason rule(Input input) const;
     // Why the number in the entry gives no result under the key now.
-    QString fault(Input input) const;
+    Reasons fault(Input input) const;
     // What an entry still waits for before it gives a result.
-    QString hint(Input input) const;
+    Reason hint(Input input) const;
     // Why the last press made no key, while p and q are still that pair,
     // or whose key is on screen when the primes are others now, and why a
     // typed p or q is not prime (91 = 7 · 13).
-    QString pairFault() const;
+    Reasons pairFault() const;
     // Why the last key took the sender's k away, while no k replaces it.
-    QString droppedK() const { return kDropped; }
+    Reason droppedK() const { return kDropped; }
     // The received cipher text was typed under the key before the last
     // press and decrypts to another number under this one.
-    QString oldCipherNote() const;
-    static QString keyNeededForK();
-    QString propertiesOpenedNote() const;
+    Reason oldCipherNote() const;
+    static Reason keyNeededForK();
+    Reason propertiesOpenedNote() const;
 
     // The check of the exercise as it is now: its steps, the student's
     // answers and the score.
@@ -156,9 +157,11 @@ private:
     void recompute();
     void seedOnce();
     void keepK();
-    QString refusalText() const;
-    QString keyOnScreen() const;
-    QString primeFault(Input prime) const;
+    Reason refusalReason() const;
+    Reason keyOnScreen() const;
+    Reason primeFault(Input prime) const;
+    // Whose key is on screen, if another pair's, before the reason.
+    Reasons withKeyOnScreen(const Reason &reason) const;
     QString name(Input input) const;
     bool holdsCipherText(Input input) const;
 
@@ -168,10 +171,10 @@ private:
     // pair: a key typed by the student draws nothing, so the seed's draws
     // go on where they were.
     bool drawing = false;
-    QString refusal;
+    Reason refusal;
     ExerciseResults now;
     bool opened = false;
-    QString kDropped;
+    Reason kDropped;
     // The received cipher text with the key it was typed under (n = 0: no
     // key) and what it decrypted to then.
     struct Received

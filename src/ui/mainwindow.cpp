@@ -14,6 +14,7 @@
 #include "paillier.h"
 #include "programfont.h"
 #include "programtexts.h"
+#include "reasonwords.h"
 #include "rangevalidator.h"
 #include "report.h"
 #include "resultlabelaccessible.h"
@@ -261,7 +262,7 @@ void MainWindow::askOwnNumbers()
         announceNumbers({ ui->label_13, ui->openKeyLabel, ui->closeKeyLabel, ui->resultKLabel,
                           ui->resultCryptLineEdit });
         tell(nullptr, wasOpen);
-        showNote(model->oldCipherNote());
+        showNote(reasonWords(model->oldCipherNote()));
     });
     dialog->open();
 }
@@ -788,14 +789,14 @@ void MainWindow::on_generateGPushButton_clicked()
     model->generateKey();
     announceNumbers({ ui->label_13, ui->openKeyLabel, ui->closeKeyLabel });
     tell(nullptr, wasOpen);
-    showNote(model->oldCipherNote());
+    showNote(reasonWords(model->oldCipherNote()));
 }
 
 void MainWindow::on_generatePushButton_clicked()
 {
     const bool wasOpen = model->propertiesOpen();
     if (!model->drawK()) {
-        statusBar()->showMessage(Exercise::keyNeededForK());
+        statusBar()->showMessage(reasonWords(Exercise::keyNeededForK()));
         transientTimer->start();
         return;
     }
@@ -845,7 +846,7 @@ void MainWindow::edit(QLineEdit *entry, const QString &text)
 void MainWindow::tell(const QLineEdit *edited, bool wasOpen)
 {
     if (!wasOpen && model->propertiesOpen())
-        statusBar()->showMessage(model->propertiesOpenedNote());
+        statusBar()->showMessage(reasonWords(model->propertiesOpenedNote()));
     else
         showState(edited);
 }
@@ -996,7 +997,7 @@ void MainWindow::showState(const QLineEdit *edited)
     std::optional<Input> asked = inputOf(edited);
     if (!edited)
         asked = inputOf(QApplication::focusWidget());
-    const QString message = model->status(asked);
+    const QString message = reasonWords(model->status(asked));
     transientTimer->stop();
     holdingNote = false;
     if (message.isEmpty())
@@ -1010,7 +1011,7 @@ void MainWindow::showState(const QLineEdit *edited)
 // the timer.
 void MainWindow::explainRefusal(const QLineEdit *entry)
 {
-    statusBar()->showMessage(model->rule(*inputOf(entry)));
+    statusBar()->showMessage(reasonWords(model->rule(*inputOf(entry))));
     holdingNote = false;
     transientTimer->start();
 }
