@@ -4,7 +4,7 @@
 #include "paillier.h"
 #include "reasonwords.h"
 #include "seededdraws.h"
-#include "windowdriver.h"
+#include "windowfixture.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -32,14 +32,11 @@ QString said(const Reason &reason)
 // Drives the real window as a student does: keystrokes into the entries,
 // clicks on the buttons and the tab bar. The random draws are steered by
 // seeding the generator the handlers draw from.
-class tst_mainwindow : public QObject, private WindowDriver
+class tst_mainwindow : public WindowFixture
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void initialState();
     void pEntryValidator_data();
     void pEntryValidator();
@@ -98,23 +95,7 @@ private:
     void openHomomorphicTab(int32_t n, int32_t g, int32_t k, const QString &message);
     bool homomorphicTabEnabled() const;
     QString status() const;
-
-    std::unique_ptr<MainWindow> window;
 };
-
-void tst_mainwindow::init()
-{
-    state = PaillierState();
-    window = std::make_unique<MainWindow>();
-    setWindow(window.get());
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-}
-
-void tst_mainwindow::cleanup()
-{
-    window.reset();
-}
 
 void tst_mainwindow::enterPrimes(const QString &p, const QString &q)
 {
@@ -988,8 +969,8 @@ void tst_mainwindow::refusedEditsAreExplained_data()
     QTest::newRow("q: a letter") << QByteArray("qLineEdit") << "1x" << "1" << range("q", 100);
     QTest::newRow("M: 99 under n = 77") << QByteArray("messageMLineEdit") << "99" << "9"
                                         << said(Reason(Reason::MessageRule, { 76, 77 }));
-    QTest::newRow("P(M): minus")
-            << QByteArray("cryptedPLineEdit") << "-" << "" << range("P(M)", INT_MAX);
+    QTest::newRow("P(M): minus") << QByteArray("cryptedPLineEdit") << "-" << ""
+                                 << range("P(M)", INT_MAX);
     QTest::newRow("r: past 32 bits")
             << QByteArray("rLineEdit") << "2147483648" << "214748364" << range("r", INT_MAX);
 }
@@ -1051,7 +1032,8 @@ void tst_mainwindow::cipherTextOfTheOldKeyIsSaidOnce()
     const QString now = text("decryptedLabel");
     QVERIFY(!now.isEmpty() && now != QLatin1String("5"));
     QCOMPARE(status(),
-             said(Reason(Reason::OldCipherText, { 167, 77, 2, 77, 5, int64_t(now.toLongLong()), 5 })));
+             said(Reason(Reason::OldCipherText,
+                         { 167, 77, 2, 77, 5, int64_t(now.toLongLong()), 5 })));
     // It stays while the focus moves, until a tab change or an edit.
     const QString said = status();
     QTest::mouseClick(entry("qLineEdit"), Qt::LeftButton);

@@ -5,7 +5,7 @@
 #include "mainwindow.h"
 #include "paillier.h"
 #include "report.h"
-#include "windowdriver.h"
+#include "windowfixture.h"
 #include "windowplacement.h"
 #include "working.h"
 #include "workingtext.h"
@@ -18,14 +18,11 @@
 
 // «Ход вычислений» through the real widgets, on the worked key p = 7,
 // q = 11 with the draws g = 2 and k = 3 and the message 5.
-class tst_workingwindow : public QObject, private WindowDriver
+class tst_workingwindow : public WindowFixture
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void menus_data();
     void menus();
     void opensFromTheMenuAndItsShortcut();
@@ -64,23 +61,7 @@ private:
     WorkingWindow *working() const;
     QString shown() const;
     void showEveryStep(Step at, int height);
-
-    std::unique_ptr<MainWindow> window;
 };
-
-void tst_workingwindow::init()
-{
-    state = PaillierState();
-    window = std::make_unique<MainWindow>();
-    setWindow(window.get());
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-}
-
-void tst_workingwindow::cleanup()
-{
-    window.reset();
-}
 
 WorkingWindow *tst_workingwindow::working() const
 {
