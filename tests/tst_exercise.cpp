@@ -232,8 +232,8 @@ void tst_exercise::reasons_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<Reason>("status");
     QTest::addColumn<bool>("lasting");
-    QTest::newRow("same primes")
-            << 7 << 7 << Input::R << 1 << Reason(Reason::RefusedSamePrimes, { 7 }) << true;
+    QTest::newRow("same primes") << 7 << 7 << Input::R << 1
+                                 << Reason(Reason::RefusedSamePrimes, { 7 }) << true;
     QTest::newRow("shared factor") << 3 << 7 << Input::R << 1
                                    << Reason(Reason::RefusedSharedFactor, { 21, 12, 3 }) << true;
     QTest::newRow("M out of range") << 7 << 11 << Input::Message << 77
@@ -246,10 +246,9 @@ void tst_exercise::reasons_data()
             << Reason(Reason::NotCipherTooLarge, { 5929, 5929 }, QStringLiteral("P(m1)")) << true;
     QTest::newRow("cipher text sharing a factor")
             << 7 << 11 << Input::ReceivedCipher << 14
-            << Reason(Reason::NotCipherSharesFactor, { 14, 77, 7 }, QStringLiteral("P(M)"))
-            << true;
-    QTest::newRow("M without k") << 7 << 11 << Input::Message << 5
-                                 << Reason(Reason::MessageNeedsK) << false;
+            << Reason(Reason::NotCipherSharesFactor, { 14, 77, 7 }, QStringLiteral("P(M)")) << true;
+    QTest::newRow("M without k") << 7 << 11 << Input::Message << 5 << Reason(Reason::MessageNeedsK)
+                                 << false;
 }
 
 void tst_exercise::reasons()
@@ -319,9 +318,11 @@ void tst_exercise::everyReasonInWords_data()
         "M — целое число от 0 до 76: сообщение меньше n = 77");
     row("M out of range", Reason(Reason::MessageOutOfRange, { 77, 76, 77 }),
         "M = 77 вне диапазона. M — целое число от 0 до 76: сообщение меньше n = 77");
-    row("cipher text too small", Reason(Reason::NotCipherTooSmall, { 0, 5928 }, QStringLiteral("P(m)")),
+    row("cipher text too small",
+        Reason(Reason::NotCipherTooSmall, { 0, 5928 }, QStringLiteral("P(m)")),
         "P(m) = 0 — не криптограмма: криптограмма — число от 1 до n² − 1 = 5928");
-    row("cipher text too large", Reason(Reason::NotCipherTooLarge, { 5929, 5929 }, QStringLiteral("P(m1)")),
+    row("cipher text too large",
+        Reason(Reason::NotCipherTooLarge, { 5929, 5929 }, QStringLiteral("P(m1)")),
         "P(m1) = 5929 — не криптограмма: криптограмма меньше n² = 5929");
     row("cipher text shares a factor",
         Reason(Reason::NotCipherSharesFactor, { 14, 77, 7 }, QStringLiteral("P(M)")),
@@ -474,28 +475,24 @@ void tst_exercise::oneFingerprintPerStep_data()
 {
     QTest::addColumn<Change>("change");
     QTest::addColumn<QVector<Step>>("reached");
-    const QVector<Step> fromKey { Step::Key, Step::K, Step::Cipher, Step::Decryption, Step::First,
-                                  Step::Second };
-    QTest::newRow("another g")
-            << Change([](Exercise &e) { QVERIFY(e.setOwnNumbers(5, std::nullopt)); }) << fromKey;
-    QTest::newRow("λ as φ(n)")
-            << Change([](Exercise &e) { e.setLambdaForm(LambdaForm::Totient); })
-            << (QVector<Step> { Step::Pair } + fromKey);
-    QTest::newRow("another k")
-            << Change([](Exercise &e) { QVERIFY(e.setOwnNumbers(2, 4)); })
-            << QVector<Step> { Step::K, Step::Cipher };
-    QTest::newRow("another M")
-            << Change([](Exercise &e) { e.setInput(Input::Message, 6); })
-            << QVector<Step> { Step::Cipher };
+    const QVector<Step> fromKey { Step::Key,        Step::K,     Step::Cipher,
+                                  Step::Decryption, Step::First, Step::Second };
+    QTest::newRow("another g") << Change([](Exercise &e) {
+        QVERIFY(e.setOwnNumbers(5, std::nullopt));
+    }) << fromKey;
+    QTest::newRow("λ as φ(n)") << Change([](Exercise &e) { e.setLambdaForm(LambdaForm::Totient); })
+                               << (QVector<Step> { Step::Pair } + fromKey);
+    QTest::newRow("another k") << Change([](Exercise &e) { QVERIFY(e.setOwnNumbers(2, 4)); })
+                               << QVector<Step> { Step::K, Step::Cipher };
+    QTest::newRow("another M") << Change([](Exercise &e) { e.setInput(Input::Message, 6); })
+                               << QVector<Step> { Step::Cipher };
     QTest::newRow("another received C")
             << Change([](Exercise &e) { e.setInput(Input::ReceivedCipher, 1002); })
             << QVector<Step> { Step::Decryption };
-    QTest::newRow("another r")
-            << Change([](Exercise &e) { e.setInput(Input::R, 21); })
-            << QVector<Step> { Step::First };
-    QTest::newRow("another P(m2)")
-            << Change([](Exercise &e) { e.setInput(Input::Pm2, 167); })
-            << QVector<Step> { Step::Second };
+    QTest::newRow("another r") << Change([](Exercise &e) { e.setInput(Input::R, 21); })
+                               << QVector<Step> { Step::First };
+    QTest::newRow("another P(m2)") << Change([](Exercise &e) { e.setInput(Input::Pm2, 167); })
+                                   << QVector<Step> { Step::Second };
 }
 
 void tst_exercise::oneFingerprintPerStep()
@@ -679,7 +676,8 @@ void tst_exercise::slipsAreNamed()
     }
     // A number no slip gives is told the formula.
     QCOMPARE(wrongHint(*step, step->expected + 100000), step->hint);
-    QCOMPARE(exercise->check().wrongHint(*step, step->expected + 100000), exercise->check().filled(step->hint));
+    QCOMPARE(exercise->check().wrongHint(*step, step->expected + 100000),
+             exercise->check().filled(step->hint));
 }
 
 // A power is asked as the exponent in binary and each bit's square and
@@ -701,7 +699,7 @@ void tst_exercise::powersAndEuclidLineByLine()
     QCOMPARE(stepNamed(*exercise, QStringLiteral("u/bit/3/product"))->expected, 4526);
     QCOMPARE(stepNamed(*exercise, QStringLiteral("u"))->expected, 5853);
     QVERIFY(exercise->check().judge(*stepNamed(*exercise, QStringLiteral("u/binary")),
-                                  QStringLiteral("11110")));
+                                    QStringLiteral("11110")));
     QCOMPARE(exercise->check().answer(QStringLiteral("u/binary")).current, CheckResult::Right);
     // L(u) = 76 ≡ −1: Euclid's rows (77, 0), (76, 1), (1, −1), (0, 77).
     const int euclid = ids.indexOf(QStringLiteral("euclid/1/quotient"));
@@ -710,7 +708,7 @@ void tst_exercise::powersAndEuclidLineByLine()
                            "euclid/2/coefficient", "euclid/3/remainder", "mu" }));
 
     QVERIFY(exercise->check().judge(*stepNamed(*exercise, QStringLiteral("u")),
-                                  QStringLiteral("5853")));
+                                    QStringLiteral("5853")));
     exercise->check().setAnswerOnly(QStringLiteral("u"), true);
     exercise->check().setAnswerOnly(QStringLiteral("mu"), true);
     ids = idsOf(*exercise);
@@ -825,8 +823,8 @@ void tst_exercise::hintsGiveNothingAway()
     };
     int hints = 0;
     for (const CheckStep &step : all) {
-        QString fault = holdsNoBlank(exercise->check().filled(step.before + step.note), step.expected + 1,
-                                     step.id + QStringLiteral(" line"));
+        QString fault = holdsNoBlank(exercise->check().filled(step.before + step.note),
+                                     step.expected + 1, step.id + QStringLiteral(" line"));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVector<int64_t> wrong { step.expected + 1, step.expected + 100000 };
         for (const Slip &slip : step.slips)
@@ -850,7 +848,8 @@ void tst_exercise::hintsWriteOutWhatIsFound()
     const CheckStep first = *stepNamed(*exercise, QStringLiteral("euclid/1/quotient"));
     QCOMPARE(exercise->check().wrongHint(lu, 1),
              QString::fromUtf8("L(u) = (u − 1) / n = (u − 1) / 221: u − 1 делится на n нацело"));
-    QVERIFY(exercise->check().filled(first.note)
+    QVERIFY(exercise->check()
+                    .filled(first.note)
                     .contains(QString::fromUtf8(
                             "для n = 221 и L(u): строка 0 — остаток 221, x = 0; строка 1 — "
                             "остаток L(u), x = 1")));
@@ -859,7 +858,8 @@ void tst_exercise::hintsWriteOutWhatIsFound()
     QCOMPARE(exercise->check().wrongHint(lu, 1),
              QString::fromUtf8("L(u) = (u − 1) / n = (30720 − 1) / 221: u − 1 делится на n "
                                "нацело"));
-    QVERIFY(exercise->check().filled(first.note)
+    QVERIFY(exercise->check()
+                    .filled(first.note)
                     .contains(QString::fromUtf8(
                             "для n = 221 и L(u) = 139: строка 0 — остаток 221, x = 0; "
                             "строка 1 — остаток 139, x = 1")));

@@ -189,8 +189,7 @@ void tst_ownnumbers::refusals_data()
     QTest::newRow("g shares 7") << "7" << "3" << Reason(Reason::GSharesFactor, { 7, 77, 7 })
                                 << fits;
     QTest::newRow("g = 0") << "0" << "3" << Reason(Reason::GNotPositive, { 0, 5928 }) << fits;
-    QTest::newRow("g = n²") << "5929" << "3" << Reason(Reason::GTooLarge, { 5929, 5929 })
-                            << fits;
+    QTest::newRow("g = n²") << "5929" << "3" << Reason(Reason::GTooLarge, { 5929, 5929 }) << fits;
     QTest::newRow("g without μ") << "3" << "3"
                                  << Reason(Reason::GNoInverse, { 3, 30, 5929, 848, 11, 77, 11 })
                                  << fits;
@@ -235,9 +234,8 @@ void tst_ownnumbers::needsPrimesFirst()
     QDialog *dialog = openDialog();
     QVERIFY(dialog);
     QVERIFY(!dialog->findChild<QLineEdit *>(QStringLiteral("gLineEdit")));
-    QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("missingLabel"))
-                    ->text()
-                    == reasonWords(Reason::OwnPrimesMissing));
+    QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("missingLabel"))->text()
+            == reasonWords(Reason::OwnPrimesMissing));
     QVERIFY(!ok(dialog)->isEnabled());
     dialog->reject();
     type("qLineEdit", "7");

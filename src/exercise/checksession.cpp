@@ -162,7 +162,8 @@ QString CheckSession::scoreText(const CheckScore &score)
     // The words keep the context they were translated in.
     if (score.left == 0 && score.tried + score.shown > 0)
         return QCoreApplication::translate(
-                       "Exercise", "Все числа найдены: верно с первой попытки %1 из %2, показано: %3")
+                       "Exercise",
+                       "Все числа найдены: верно с первой попытки %1 из %2, показано: %3")
                 .arg(score.right)
                 .arg(score.tried)
                 .arg(score.shown);

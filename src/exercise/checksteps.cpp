@@ -711,8 +711,7 @@ void cipherChecks(QVector<CheckStep> &steps, const QString &section,
 {
     const CipherWorking &cipher = *exercise.cipher;
     const int first = steps.size();
-    addPart(steps, stepNumbers(Step::Cipher, exercise),
-            [&] { addCipher(steps, section, cipher); });
+    addPart(steps, stepNumbers(Step::Cipher, exercise), [&] { addCipher(steps, section, cipher); });
     for (int i = first; i < steps.size(); ++i) {
         if (steps[i].group == QLatin1String("cipher/message"))
             steps[i].inputs = stepNumbers(Step::Key, exercise) + fingerprint({ cipher.m });

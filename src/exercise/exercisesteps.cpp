@@ -28,10 +28,9 @@ QByteArray generationStory(const ExerciseResults &exercise)
 {
     const KeyGeneration &generation = exercise.generation;
     Numbers numbers;
-    numbers << generation.refusal << generation.origin << generation.product
-            << generation.totient << generation.common << generation.draws
-            << generation.key.n << generation.key.nSquared << generation.key.lambda
-            << generation.key.g << generation.key.mu;
+    numbers << generation.refusal << generation.origin << generation.product << generation.totient
+            << generation.common << generation.draws << generation.key.n << generation.key.nSquared
+            << generation.key.lambda << generation.key.g << generation.key.mu;
     for (const RefusedDraw &draw : generation.refused)
         numbers << draw.g << draw.reason << draw.detail;
     return numbers.bytes;
@@ -84,8 +83,8 @@ const std::array<StepInfo, 7> steps { {
                                 << int(e.generation.working.form))
                       .bytes;
           },
-          generationStory,
-          [](const ExerciseResults &e) { return WorkingTips::pair(e.generation); }, nullptr },
+          generationStory, [](const ExerciseResults &e) { return WorkingTips::pair(e.generation); },
+          nullptr },
         { Step::Key, "key", QT_TRANSLATE_NOOP("ExerciseSteps", "Шаги 3–4. Ключи (n, g) и (μ, λ)"),
           QT_TRANSLATE_NOOP("ExerciseSteps", "Закрытый ключ (μ, λ)"),
           [](const ExerciseResults &e) { return e.pressed && keyOf(e).exists(); },
@@ -107,8 +106,7 @@ const std::array<StepInfo, 7> steps { {
           [](const ExerciseResults &e) {
               return stepNumbers(Step::Key, e) + fingerprint({ e.cipher->k, e.cipher->m });
           },
-          nullptr,
-          cipherText, cipherChecks },
+          nullptr, cipherText, cipherChecks },
         { Step::Decryption, "decryption",
           QT_TRANSLATE_NOOP("ExerciseSteps", "Шаги 8–9. Расшифровка"),
           QT_TRANSLATE_NOOP("ExerciseSteps", "Расшифровка"),
@@ -128,8 +126,7 @@ const std::array<StepInfo, 7> steps { {
           [](const ExerciseResults &e) {
               return stepNumbers(Step::Key, e) + fingerprint({ e.first->pm, e.first->r });
           },
-          nullptr,
-          firstProperty, firstPropertyChecks },
+          nullptr, firstProperty, firstPropertyChecks },
         { Step::Second, "second",
           QT_TRANSLATE_NOOP("ExerciseSteps",
                             "Гомоморфность: D(P(m1) · P(m2) mod n²) = (m1 + m2) mod n"),
@@ -139,8 +136,7 @@ const std::array<StepInfo, 7> steps { {
           [](const ExerciseResults &e) {
               return stepNumbers(Step::Key, e) + fingerprint({ e.second->pm1, e.second->pm2 });
           },
-          nullptr,
-          secondProperty, secondPropertyChecks },
+          nullptr, secondProperty, secondPropertyChecks },
 } };
 
 } // namespace

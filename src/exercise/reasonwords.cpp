@@ -64,9 +64,10 @@ QString reasonWords(const Reason &reason)
     case Reason::KSharesFactor:
         return filledIn(EXERCISE_TEXT("k = %1 не подходит: НОД(%1, %2) = %3 ≠ 1"), reason);
     case Reason::KTooLargeForKey:
-        return filledIn(EXERCISE_TEXT("k = %1 не подходит к n = %2: k должно быть меньше n. Нажмите "
-                                      "«Генерировать» на вкладке «Отправитель»."),
-                        reason);
+        return filledIn(
+                EXERCISE_TEXT("k = %1 не подходит к n = %2: k должно быть меньше n. Нажмите "
+                              "«Генерировать» на вкладке «Отправитель»."),
+                reason);
     case Reason::KSharesFactorWithKey:
         return filledIn(EXERCISE_TEXT("k = %1 не подходит к n = %2: НОД(%1, %2) = %3. Нажмите "
                                       "«Генерировать» на вкладке «Отправитель»."),
@@ -127,9 +128,10 @@ QString reasonWords(const Reason &reason)
                                       "Нажмите «Генерировать» ещё раз."),
                         reason);
     case Reason::OldCipherText:
-        return filledIn(EXERCISE_TEXT("Криптограмма P(M) = %1 получена для прежнего ключа (%2, %3): "
-                                      "для ключа (%4, %5) её расшифровка — %6, а не %7."),
-                        reason);
+        return filledIn(
+                EXERCISE_TEXT("Криптограмма P(M) = %1 получена для прежнего ключа (%2, %3): "
+                              "для ключа (%4, %5) её расшифровка — %6, а не %7."),
+                reason);
     case Reason::KeyNeededForK:
         return EXERCISE_TEXT("Сначала нужен ключ: нажмите «Генерировать» на вкладке «Получатель» "
                              "(шаг 3), затем вернитесь за k.");

@@ -348,8 +348,7 @@ void CheckForm::check(int index)
     if (index < 0)
         return;
     rows[index].refusal = entryFault(steps[index], rows[index].entry->text());
-    if (rows[index].refusal.isEmpty()
-        && model->judge(steps[index], rows[index].entry->text())) {
+    if (rows[index].refusal.isEmpty() && model->judge(steps[index], rows[index].entry->text())) {
         showVerdict(index);
         refreshLines(steps[index].id);
         showScore();
