@@ -685,7 +685,7 @@ void addUpdateCases(std::vector<Case> &cases)
         for (const QString &step : change.steps) {
             auto open = [key, toggle, step] {
                 showEverything(key.seed, true);
-                workingWindow()->showStep(step);
+                workingWindow()->showStep(stepOf(step));
                 catchUp();
                 *toggle = false;
             };

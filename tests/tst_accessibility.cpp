@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 #include "paillier.h"
 #include "windowdriver.h"
+#include "windowfixture.h"
 #include "workingwindow.h"
 
 #include <QtTest>
@@ -17,14 +18,14 @@
 // focus and the keys that move it, and what assistive technology is told
 // about each control, read through the same accessibility interfaces that a
 // screen reader's bridge reads.
-class tst_accessibility : public QObject, private WindowDriver
+class tst_accessibility : public WindowFixture
 {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+public:
+    tst_accessibility() : WindowFixture(Wait::Active) { }
 
+private slots:
     void focusStartsInP();
     void tabFollowsTheSteps_data();
     void tabFollowsTheSteps();
@@ -54,8 +55,6 @@ private:
     QAccessibleInterface *accessible(const char *name) const;
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void enableEveryControl();
-
-    std::unique_ptr<MainWindow> window;
 };
 
 namespace {
@@ -82,20 +81,6 @@ QAccessibleInterface *tst_accessibility::accessible(const char *name) const
     if (!interface)
         qFatal("no accessible interface for %s", name);
     return interface;
-}
-
-void tst_accessibility::init()
-{
-    state = PaillierState();
-    window = std::make_unique<MainWindow>();
-    setWindow(window.get());
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-}
-
-void tst_accessibility::cleanup()
-{
-    window.reset();
 }
 
 // Keys go where the keyboard sends them: to the widget with the focus.

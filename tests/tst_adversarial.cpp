@@ -6,7 +6,7 @@
 #include "paillier.h"
 #include "referencekey.h"
 #include "seededdraws.h"
-#include "windowdriver.h"
+#include "windowfixture.h"
 #include "windowinvariants.h"
 
 #include <QtTest>
@@ -25,7 +25,7 @@
 // pair without a working key, or one for which 1000 draws find no g, is
 // shown as no key (n, n^2, lambda, g and mu 0, empty key labels); a key
 // with no acceptable k as an empty k (k = 0).
-class tst_adversarial : public QObject, private WindowDriver
+class tst_adversarial : public WindowFixture
 {
     Q_OBJECT
 
@@ -50,7 +50,6 @@ private:
     void walkExampleRoad();
     void verifyWindow() const;
 
-    std::unique_ptr<MainWindow> window;
     struct Model *model = nullptr;
 };
 
@@ -134,17 +133,13 @@ struct Model
 
 void tst_adversarial::init()
 {
-    state = PaillierState();
     model = new Model;
-    window = std::make_unique<MainWindow>();
-    setWindow(window.get());
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    WindowFixture::init();
 }
 
 void tst_adversarial::cleanup()
 {
-    window.reset();
+    WindowFixture::cleanup();
     delete model;
     model = nullptr;
 }

@@ -5,7 +5,7 @@
 #include "paillier.h"
 #include "programfaces.h"
 #include "report.h"
-#include "windowdriver.h"
+#include "windowfixture.h"
 #include "workingwindow.h"
 
 #include <QtTest>
@@ -17,14 +17,11 @@
 // «Проверить себя» through the real widgets, on the worked key p = 7,
 // q = 11 with the draws g = 2 and k = 3, the message 5 and its cipher text
 // 167 typed into the receiver's entry.
-class tst_checkmode : public QObject, private WindowDriver
+class tst_checkmode : public WindowFixture
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void rightNumbersTurnGreen_data();
     void rightNumbersTurnGreen();
     void wrongNumberShowsItsHintNotItsAnswer_data();
@@ -53,8 +50,6 @@ private:
     QLabel *verdict(const QString &id) const;
     QPushButton *reveal(const QString &id) const;
     CheckResult result(const QString &id) const;
-
-    std::unique_ptr<MainWindow> window;
 };
 
 namespace {
@@ -69,20 +64,6 @@ const char green[] = "color: rgb(50, 205, 50)";
 const char red[] = "color: rgb(250, 0, 0)";
 
 } // namespace
-
-void tst_checkmode::init()
-{
-    state = PaillierState();
-    window = std::make_unique<MainWindow>();
-    setWindow(window.get());
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-}
-
-void tst_checkmode::cleanup()
-{
-    window.reset();
-}
 
 // The working window catches up with the main one once its keystroke has
 // been answered.
@@ -474,7 +455,7 @@ void tst_checkmode::tabWalksEveryEntryAndButton()
     QVERIFY(QTest::qWaitForWindowActive(working()));
     QStringList expected;
     QString group;
-    for (const CheckStep &step : window->exercise().checkSteps()) {
+    for (const CheckStep &step : window->exercise().check().steps()) {
         if (!step.group.isEmpty() && step.group != group)
             expected << QStringLiteral("whole:") + step.group;
         group = step.group;

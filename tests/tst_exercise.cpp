@@ -4,6 +4,7 @@
 #include "exercise.h"
 #include "exercisesteps.h"
 #include "exerciseworking.h"
+#include "reasonwords.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <numeric>
 
@@ -69,7 +71,7 @@ void withProperties(Exercise &exercise)
 
 std::optional<CheckStep> stepNamed(const Exercise &exercise, const QString &id)
 {
-    for (const CheckStep &step : exercise.checkSteps()) {
+    for (const CheckStep &step : exercise.check().steps()) {
         if (step.id == id)
             return step;
     }
@@ -79,7 +81,7 @@ std::optional<CheckStep> stepNamed(const Exercise &exercise, const QString &id)
 QStringList idsOf(const Exercise &exercise)
 {
     QStringList ids;
-    for (const CheckStep &step : exercise.checkSteps())
+    for (const CheckStep &step : exercise.check().steps())
         ids << step.id;
     return ids;
 }
@@ -110,10 +112,14 @@ private slots:
     void everyChangeIsSaidOnce();
     void reasons_data();
     void reasons();
+    void everyReasonInWords_data();
+    void everyReasonInWords();
     void newKeyDropsK();
     void cipherTextOfTheOldKey();
     void answersBelongToTheirInputs();
     void stepsFollowTheTable();
+    void oneFingerprintPerStep_data();
+    void oneFingerprintPerStep();
     void slipsAreNamed_data();
     void slipsAreNamed();
     void powersAndEuclidLineByLine();
@@ -196,7 +202,7 @@ void tst_exercise::workedExercise()
     exercise->setInput(Input::Pm2, 167);
     QCOMPARE(exercise->results().second->right, 10);
     QCOMPARE(exercise->results().second->left.decrypted, 10);
-    QCOMPARE(exercise->status(std::nullopt), QString());
+    QCOMPARE(exercise->status(std::nullopt), Reasons());
 }
 
 void tst_exercise::everyChangeIsSaidOnce()
@@ -217,42 +223,31 @@ void tst_exercise::everyChangeIsSaidOnce()
     QCOMPARE(changed.count(), 4);
 }
 
-// What the status bar says, from the model alone.
+// What the status bar says, from the model alone: why, with the numbers.
 void tst_exercise::reasons_data()
 {
     QTest::addColumn<int>("p");
     QTest::addColumn<int>("q");
     QTest::addColumn<Input>("input");
     QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("status");
+    QTest::addColumn<Reason>("status");
     QTest::addColumn<bool>("lasting");
-    QTest::newRow("same primes")
-            << 7 << 7 << Input::R << 1
-            << "Ключ не построен: p = q = 7, а нужны два разных простых числа. Выберите другие "
-               "p и q."
-            << true;
-    QTest::newRow("shared factor")
-            << 3 << 7 << Input::R << 1
-            << "Ключ не построен: НОД(p·q, (p − 1)(q − 1)) = НОД(21, 12) = 3 ≠ 1. Выберите "
-               "другие простые числа p и q."
-            << true;
+    QTest::newRow("same primes") << 7 << 7 << Input::R << 1
+                                 << Reason(Reason::RefusedSamePrimes, { 7 }) << true;
+    QTest::newRow("shared factor") << 3 << 7 << Input::R << 1
+                                   << Reason(Reason::RefusedSharedFactor, { 21, 12, 3 }) << true;
     QTest::newRow("M out of range") << 7 << 11 << Input::Message << 77
-                                    << "M = 77 вне диапазона. M — целое число от 0 до 76: "
-                                       "сообщение меньше n = 77"
-                                    << true;
+                                    << Reason(Reason::MessageOutOfRange, { 77, 76, 77 }) << true;
     QTest::newRow("zero cipher text")
             << 7 << 11 << Input::Pm << 0
-            << "P(m) = 0 — не криптограмма: криптограмма — число от 1 до n² − 1 = 5928" << true;
-    QTest::newRow("cipher text ≥ n²") << 7 << 11 << Input::Pm1 << 5929
-                                      << "P(m1) = 5929 — не криптограмма: криптограмма меньше "
-                                         "n² = 5929"
-                                      << true;
+            << Reason(Reason::NotCipherTooSmall, { 0, 5928 }, QStringLiteral("P(m)")) << true;
+    QTest::newRow("cipher text ≥ n²")
+            << 7 << 11 << Input::Pm1 << 5929
+            << Reason(Reason::NotCipherTooLarge, { 5929, 5929 }, QStringLiteral("P(m1)")) << true;
     QTest::newRow("cipher text sharing a factor")
             << 7 << 11 << Input::ReceivedCipher << 14
-            << "P(M) = 14 — не криптограмма: НОД(14, n) = НОД(14, 77) = 7 ≠ 1" << true;
-    QTest::newRow("M without k") << 7 << 11 << Input::Message << 5
-                                 << "Для криптограммы нужно k: нажмите «Генерировать» на этой "
-                                    "вкладке (шаг 5)."
+            << Reason(Reason::NotCipherSharesFactor, { 14, 77, 7 }, QStringLiteral("P(M)")) << true;
+    QTest::newRow("M without k") << 7 << 11 << Input::Message << 5 << Reason(Reason::MessageNeedsK)
                                  << false;
 }
 
@@ -262,17 +257,115 @@ void tst_exercise::reasons()
     QFETCH(int, q);
     QFETCH(Input, input);
     QFETCH(int, value);
-    QFETCH(QString, status);
+    QFETCH(Reason, status);
     QFETCH(bool, lasting);
     Exercise exercise;
     exercise.setInput(Input::P, p);
     exercise.setInput(Input::Q, q);
     exercise.generateKey();
     exercise.setInput(input, value);
-    QCOMPARE(exercise.status(input), status);
+    QCOMPARE(exercise.status(input), Reasons { status });
     // Asked about no entry, a lasting fault is still said; what the entry
     // waits for is said only about that entry.
-    QCOMPARE(exercise.status(std::nullopt), lasting ? status : QString());
+    QCOMPARE(exercise.status(std::nullopt), lasting ? Reasons { status } : Reasons());
+}
+
+// Every reason as the student reads it, the one place its words are
+// checked.
+void tst_exercise::everyReasonInWords_data()
+{
+    QTest::addColumn<Reason>("reason");
+    QTest::addColumn<QString>("words");
+    const auto row = [](const char *name, const Reason &reason, const char *words) {
+        QTest::newRow(name) << reason << QString::fromUtf8(words);
+    };
+    row("none", Reason(), "");
+    row("fits", Reason::Fits, "подходит");
+    row("own: no primes", Reason::OwnPrimesMissing,
+        "Сначала введите простые p и q на вкладке «Получатель» (шаги 1–2): g и k подбираются "
+        "к их n.");
+    row("own: same primes", Reason(Reason::OwnSamePrimes, { 7 }),
+        "Для p = q = 7 ключа нет: нужны два разных простых числа.");
+    row("own: shared factor", Reason(Reason::OwnSharedFactor, { 3, 7, 21, 12, 3 }),
+        "Для p = 3, q = 7 ключа нет: НОД(p·q, (p − 1)(q − 1)) = НОД(21, 12) = 3 ≠ 1.");
+    row("g ≤ 0", Reason(Reason::GNotPositive, { -1, 5928 }),
+        "g = -1 не подходит: g — число от 1 до n² − 1 = 5928");
+    row("g ≥ n²", Reason(Reason::GTooLarge, { 6000, 5929 }),
+        "g = 6000 не подходит: g ≥ n² = 5929, а g должно быть меньше n²");
+    row("g shares a factor", Reason(Reason::GSharesFactor, { 7, 77, 7 }),
+        "g = 7 не подходит: НОД(7, 77) = 7 ≠ 1");
+    row("g without μ", Reason(Reason::GNoInverse, { 78, 30, 5929, 1, 0, 77, 77 }),
+        "g = 78 не подходит: L(78^30 mod 5929) = L(1) = 0, а НОД(0, 77) = 77 ≠ 1, поэтому у 0 "
+        "нет обратного по модулю 77 и μ не существует");
+    row("k empty, kept", Reason(Reason::KEmptyKept, { 3 }), "пусто: останется k = 3");
+    row("k empty, none", Reason::KEmptyUnset, "пусто: k не задано");
+    row("k out of range", Reason(Reason::KOutOfRange, { 77, 76 }),
+        "k = 77 не подходит: k — число от 1 до n − 1 = 76");
+    row("k shares a factor", Reason(Reason::KSharesFactor, { 7, 77, 7 }),
+        "k = 7 не подходит: НОД(7, 77) = 7 ≠ 1");
+    row("k too large for the key", Reason(Reason::KTooLargeForKey, { 50, 35 }),
+        "k = 50 не подходит к n = 35: k должно быть меньше n. Нажмите «Генерировать» на "
+        "вкладке «Отправитель».");
+    row("k shares a factor with the key", Reason(Reason::KSharesFactorWithKey, { 23, 69, 23 }),
+        "k = 23 не подходит к n = 69: НОД(23, 69) = 23. Нажмите «Генерировать» на вкладке "
+        "«Отправитель».");
+    row("entry's range", Reason(Reason::EntryRange, { 100 }, QStringLiteral("p")),
+        "p — целое число от 0 до 100");
+    row("M without a key", Reason::MessageRuleWithoutKey,
+        "M — целое неотрицательное число, меньшее n; ключа ещё нет: он строится на шаге 3 "
+        "(вкладка «Получатель»)");
+    row("M's range", Reason(Reason::MessageRule, { 76, 77 }),
+        "M — целое число от 0 до 76: сообщение меньше n = 77");
+    row("M out of range", Reason(Reason::MessageOutOfRange, { 77, 76, 77 }),
+        "M = 77 вне диапазона. M — целое число от 0 до 76: сообщение меньше n = 77");
+    row("cipher text too small",
+        Reason(Reason::NotCipherTooSmall, { 0, 5928 }, QStringLiteral("P(m)")),
+        "P(m) = 0 — не криптограмма: криптограмма — число от 1 до n² − 1 = 5928");
+    row("cipher text too large",
+        Reason(Reason::NotCipherTooLarge, { 5929, 5929 }, QStringLiteral("P(m1)")),
+        "P(m1) = 5929 — не криптограмма: криптограмма меньше n² = 5929");
+    row("cipher text shares a factor",
+        Reason(Reason::NotCipherSharesFactor, { 14, 77, 7 }, QStringLiteral("P(M)")),
+        "P(M) = 14 — не криптограмма: НОД(14, n) = НОД(14, 77) = 7 ≠ 1");
+    row("M needs a key", Reason::MessageNeedsKey,
+        "Для криптограммы нужен ключ: шаг 3 на вкладке «Получатель».");
+    row("M needs k", Reason::MessageNeedsK,
+        "Для криптограммы нужно k: нажмите «Генерировать» на этой вкладке (шаг 5).");
+    row("decryption needs a key", Reason::DecryptionNeedsKey,
+        "Для расшифровки нужен ключ: шаг 3 на вкладке «Получатель».");
+    row("key on screen", Reason(Reason::KeyOnScreen, { 3, 11 }),
+        "Ключ на экране построен для p = 3, q = 11. ");
+    row("not prime below 2", Reason(Reason::NotPrimeBelowTwo, { 1 }, QStringLiteral("q")),
+        "q = 1 — не простое число: простые числа начинаются с 2.");
+    row("not prime", Reason(Reason::NotPrime, { 91, 7, 13 }, QStringLiteral("p")),
+        "p = 91 — не простое число: 91 = 7 · 13.");
+    row("new key needs primes", Reason::NewKeyNeedsPrimes,
+        "Для нового ключа введите простые p и q (шаги 1–2).");
+    row("new primes need a press", Reason::NewPrimesNeedPress,
+        "Для новых p и q нажмите «Генерировать» (шаг 3).");
+    row("refused: same primes", Reason(Reason::RefusedSamePrimes, { 7 }),
+        "Ключ не построен: p = q = 7, а нужны два разных простых числа. Выберите другие p и q.");
+    row("refused: shared factor", Reason(Reason::RefusedSharedFactor, { 21, 12, 3 }),
+        "Ключ не построен: НОД(p·q, (p − 1)(q − 1)) = НОД(21, 12) = 3 ≠ 1. Выберите другие "
+        "простые числа p и q.");
+    row("refused: no g", Reason(Reason::RefusedNoBase, { 64 }),
+        "Ключ не построен: ни одно из 64 случайных g не подошло. Нажмите «Генерировать» ещё "
+        "раз.");
+    row("old cipher text", Reason(Reason::OldCipherText, { 167, 77, 2, 77, 5, 46, 5 }),
+        "Криптограмма P(M) = 167 получена для прежнего ключа (77, 2): для ключа (77, 5) её "
+        "расшифровка — 46, а не 5.");
+    row("k needs a key", Reason::KeyNeededForK,
+        "Сначала нужен ключ: нажмите «Генерировать» на вкладке «Получатель» (шаг 3), затем "
+        "вернитесь за k.");
+    row("properties opened", Reason(Reason::PropertiesOpened, { 5 }),
+        "Расшифровка 5 совпала с сообщением M: открыта вкладка «Гомоморфность».");
+}
+
+void tst_exercise::everyReasonInWords()
+{
+    QFETCH(Reason, reason);
+    QFETCH(QString, words);
+    QCOMPARE(reasonWords(reason), words);
 }
 
 // p = 3, q = 11 and k = 23, then p = 23, q = 3: gcd(23, 69) = 23.
@@ -285,20 +378,18 @@ void tst_exercise::newKeyDropsK()
     exercise->setInput(Input::P, 23);
     exercise->setInput(Input::Q, 3);
     QCOMPARE(exercise->pairFault(),
-             QStringLiteral("Ключ на экране построен для p = 3, q = 11. Для новых p и q нажмите "
-                            "«Генерировать» (шаг 3)."));
+             (Reasons { Reason(Reason::KeyOnScreen, { 3, 11 }), Reason::NewPrimesNeedPress }));
     exercise->generateKey();
     QCOMPARE(exercise->key().n, 69);
     QCOMPARE(exercise->results().k, 0);
     QVERIFY(!exercise->results().cipher);
-    const QString dropped = QStringLiteral("k = 23 не подходит к n = 69: НОД(23, 69) = 23. "
-                                           "Нажмите «Генерировать» на вкладке «Отправитель».");
+    const Reason dropped(Reason::KSharesFactorWithKey, { 23, 69, 23 });
     QCOMPARE(exercise->droppedK(), dropped);
     // Before any message about another tab's entry.
     exercise->setInput(Input::Pm2, 3);
-    QCOMPARE(exercise->status(std::nullopt), dropped);
+    QCOMPARE(exercise->status(std::nullopt), Reasons { dropped });
     exercise->drawK();
-    QCOMPARE(exercise->droppedK(), QString());
+    QCOMPARE(exercise->droppedK(), Reason());
 }
 
 void tst_exercise::cipherTextOfTheOldKey()
@@ -307,52 +398,45 @@ void tst_exercise::cipherTextOfTheOldKey()
     QVERIFY(exercise);
     exercise->setInput(Input::ReceivedCipher, 167);
     QCOMPARE(exercise->results().decryption->decrypted, 5);
-    QCOMPARE(exercise->oldCipherNote(), QString());
-    // Another g for the same pair decrypts 167 to another number.
-    int32_t g = 2;
-    for (int press = 0; press < 50 && g == 2; ++press) {
-        exercise->generateKey();
-        g = exercise->key().g;
-    }
-    QVERIFY(g != 2);
-    const int32_t now = exercise->results().decryption->decrypted;
-    if (now == 5)
-        QCOMPARE(exercise->oldCipherNote(), QString());
-    else
-        QCOMPARE(exercise->oldCipherNote(),
-                 QStringLiteral("Криптограмма P(M) = 167 получена для прежнего ключа (77, 2): "
-                                "для ключа (77, %1) её расшифровка — %2, а не 5.")
-                         .arg(g)
-                         .arg(now));
+    QCOMPARE(exercise->oldCipherNote(), Reason());
+    // g = 5, the student's own, for the same pair decrypts 167 to 46.
+    QVERIFY(exercise->setOwnNumbers(5, std::nullopt));
+    QCOMPARE(exercise->results().decryption->decrypted, 46);
+    QCOMPARE(exercise->oldCipherNote(),
+             Reason(Reason::OldCipherText, { 167, 77, 2, 77, 5, 46, 5 }));
+    // Back to the key it was typed under, there is nothing to say.
+    QVERIFY(exercise->setOwnNumbers(2, std::nullopt));
+    QCOMPARE(exercise->oldCipherNote(), Reason());
+    QVERIFY(exercise->setOwnNumbers(5, std::nullopt));
     // Typed again under this key, it is this key's.
     exercise->setInput(Input::ReceivedCipher, 167);
-    QCOMPARE(exercise->oldCipherNote(), QString());
+    QCOMPARE(exercise->oldCipherNote(), Reason());
 }
 
 void tst_exercise::answersBelongToTheirInputs()
 {
     const std::unique_ptr<Exercise> exercise = keyed(7, 11, 2, 3);
     QVERIFY(exercise);
-    const QVector<CheckStep> steps = exercise->checkSteps();
+    const QVector<CheckStep> steps = exercise->check().steps();
     QVERIFY(!steps.isEmpty());
     const CheckStep lambda = steps.first();
     QCOMPARE(lambda.id, QStringLiteral("lambda"));
     QCOMPARE(lambda.expected, 30);
-    QVERIFY(!exercise->judgeAnswer(lambda, QStringLiteral("3x")));
-    QVERIFY(exercise->judgeAnswer(lambda, QStringLiteral("60")));
-    QCOMPARE(exercise->answer(lambda.id).current, CheckResult::Wrong);
+    QVERIFY(!exercise->check().judge(lambda, QStringLiteral("3x")));
+    QVERIFY(exercise->check().judge(lambda, QStringLiteral("60")));
+    QCOMPARE(exercise->check().answer(lambda.id).current, CheckResult::Wrong);
     // Judged once until edited.
-    QVERIFY(!exercise->judgeAnswer(lambda, QStringLiteral("60")));
-    exercise->editAnswer(lambda, QStringLiteral("30"));
-    QCOMPARE(exercise->answer(lambda.id).current, CheckResult::Unchecked);
-    QVERIFY(exercise->judgeAnswer(lambda, QStringLiteral("30")));
-    QCOMPARE(exercise->answer(lambda.id).current, CheckResult::Right);
+    QVERIFY(!exercise->check().judge(lambda, QStringLiteral("60")));
+    exercise->check().edit(lambda, QStringLiteral("30"));
+    QCOMPARE(exercise->check().answer(lambda.id).current, CheckResult::Unchecked);
+    QVERIFY(exercise->check().judge(lambda, QStringLiteral("30")));
+    QCOMPARE(exercise->check().answer(lambda.id).current, CheckResult::Right);
     const CheckStep u = *stepNamed(*exercise, QStringLiteral("u"));
-    exercise->revealAnswer(u);
-    QCOMPARE(exercise->answer(u.id).text, QStringLiteral("5853"));
+    exercise->check().reveal(u);
+    QCOMPARE(exercise->check().answer(u.id).text, QStringLiteral("5853"));
 
     const int uAt = idsOf(*exercise).indexOf(QStringLiteral("u"));
-    QVector<CheckResult> results = exercise->checkResults();
+    QVector<CheckResult> results = exercise->check().results();
     QCOMPARE(results.at(0).first, CheckResult::Wrong);
     QCOMPARE(results.at(0).firstEntry, QStringLiteral("60"));
     QCOMPARE(results.at(uAt).first, CheckResult::Shown);
@@ -365,11 +449,90 @@ void tst_exercise::answersBelongToTheirInputs()
         g = exercise->key().g;
     }
     QVERIFY(g != 2);
-    results = exercise->checkResults();
+    results = exercise->check().results();
     QCOMPARE(results.at(0).first, CheckResult::Wrong);
     QCOMPARE(results.at(idsOf(*exercise).indexOf(QStringLiteral("u"))).first,
              CheckResult::Unchecked);
-    QCOMPARE(exercise->answer(u.id).current, CheckResult::Unchecked);
+    QCOMPARE(exercise->check().answer(u.id).current, CheckResult::Unchecked);
+
+    // Forgotten when the exercise changes, not when a view next looks: the
+    // key of g = 2 again does not bring back what was shown under it.
+    QVERIFY(exercise->setOwnNumbers(2, 3));
+    exercise->check().reveal(*stepNamed(*exercise, QStringLiteral("u")));
+    QVERIFY(exercise->setOwnNumbers(g, 3));
+    QVERIFY(exercise->setOwnNumbers(2, 3));
+    QCOMPARE(exercise->check().answer(u.id).current, CheckResult::Unchecked);
+}
+
+using Change = std::function<void(Exercise &)>;
+Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(Step)
+
+// What each change reaches: exactly the steps whose numbers it changes. The
+// check's answers of a step belong to its numbers, and every view of it
+// follows them, so that no cache keeps a text or an answer of other numbers.
+void tst_exercise::oneFingerprintPerStep_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QVector<Step>>("reached");
+    const QVector<Step> fromKey { Step::Key,        Step::K,     Step::Cipher,
+                                  Step::Decryption, Step::First, Step::Second };
+    QTest::newRow("another g") << Change([](Exercise &e) {
+        QVERIFY(e.setOwnNumbers(5, std::nullopt));
+    }) << fromKey;
+    QTest::newRow("λ as φ(n)") << Change([](Exercise &e) { e.setLambdaForm(LambdaForm::Totient); })
+                               << (QVector<Step> { Step::Pair } + fromKey);
+    QTest::newRow("another k") << Change([](Exercise &e) { QVERIFY(e.setOwnNumbers(2, 4)); })
+                               << QVector<Step> { Step::K, Step::Cipher };
+    QTest::newRow("another M") << Change([](Exercise &e) { e.setInput(Input::Message, 6); })
+                               << QVector<Step> { Step::Cipher };
+    QTest::newRow("another received C")
+            << Change([](Exercise &e) { e.setInput(Input::ReceivedCipher, 1002); })
+            << QVector<Step> { Step::Decryption };
+    QTest::newRow("another r") << Change([](Exercise &e) { e.setInput(Input::R, 21); })
+                               << QVector<Step> { Step::First };
+    QTest::newRow("another P(m2)") << Change([](Exercise &e) { e.setInput(Input::Pm2, 167); })
+                                   << QVector<Step> { Step::Second };
+}
+
+void tst_exercise::oneFingerprintPerStep()
+{
+    QFETCH(Change, change);
+    QFETCH(QVector<Step>, reached);
+    const std::unique_ptr<Exercise> exercise = own(7, 11, 2, 3, 5);
+    QVERIFY(exercise);
+    withProperties(*exercise);
+    const auto prints = [&exercise] {
+        QVector<QPair<QByteArray, QByteArray>> all;
+        for (const StepInfo &step : exerciseSteps()) {
+            const ExerciseResults &now = exercise->results();
+            all.append({ stepNumbers(step.step, now), stepInputs(step.step, now) });
+        }
+        return all;
+    };
+    const auto before = prints();
+    change(*exercise);
+    const auto after = prints();
+    for (const StepInfo &step : exerciseSteps()) {
+        const int i = int(step.step);
+        QVERIFY2(step.done(exercise->results()), step.id);
+        // What a view shows of a step is told by its numbers and more.
+        QVERIFY(after[i].second.startsWith(after[i].first));
+        QCOMPARE(after[i].first != before[i].first, reached.contains(step.step));
+        if (reached.contains(step.step))
+            QVERIFY(after[i].second != before[i].second);
+    }
+    // The check's answers go by the same numbers: λ by the pair's, the
+    // others by their part's.
+    for (const CheckStep &step : exercise->check().steps()) {
+        const ExerciseResults &now = exercise->results();
+        if (step.id == QLatin1String("lambda"))
+            QCOMPARE(step.inputs, stepNumbers(Step::Pair, now));
+        else if (step.group == QLatin1String("cipher/blinding"))
+            QCOMPARE(step.inputs, stepNumbers(Step::K, now));
+        else if (step.section == stepCheckTitle(Step::Key))
+            QCOMPARE(step.inputs, stepNumbers(Step::Key, now));
+    }
 }
 
 // The working's sections and the check's parts come from one table.
@@ -399,7 +562,7 @@ void tst_exercise::stepsFollowTheTable()
                            "cipher:Шаги 6–7. Криптограмма P(M)",
                            "decryption:Шаги 8–9. Расшифровка" }));
     QStringList parts;
-    for (const CheckStep &step : worked->checkSteps()) {
+    for (const CheckStep &step : worked->check().steps()) {
         if (!parts.contains(step.section))
             parts << step.section;
     }
@@ -494,26 +657,27 @@ void tst_exercise::slipsAreNamed()
     QVERIFY(exercise);
     withProperties(*exercise);
     if (!whole.isEmpty())
-        exercise->setAnswerOnly(whole, true);
+        exercise->check().setAnswerOnly(whole, true);
     const std::optional<CheckStep> step = stepNamed(*exercise, id);
     QVERIFY2(step, qPrintable(id));
     QVERIFY(step->expected != typed);
-    QVERIFY(exercise->judgeAnswer(*step, QString::number(typed)));
-    QCOMPARE(exercise->answer(id).current, CheckResult::Wrong);
-    const QString hint = exercise->wrongHint(*step, typed);
+    QVERIFY(exercise->check().judge(*step, QString::number(typed)));
+    QCOMPARE(exercise->check().answer(id).current, CheckResult::Wrong);
+    const QString hint = exercise->check().wrongHint(*step, typed);
     QVERIFY2(hint.contains(word), qPrintable(hint));
     QVERIFY(wrongHint(*step, typed) != step->hint);
     const QRegularExpression right(QStringLiteral("(?<![0-9])%1(?![0-9])")
                                            .arg(QRegularExpression::escape(answerText(*step))));
     QVERIFY2(!right.match(hint).hasMatch(), qPrintable(hint));
     // The report keeps the slip of the first entry.
-    for (const CheckResult &result : exercise->checkResults()) {
+    for (const CheckResult &result : exercise->check().results()) {
         if (result.id == id)
             QCOMPARE(result.firstSlip, hint);
     }
     // A number no slip gives is told the formula.
     QCOMPARE(wrongHint(*step, step->expected + 100000), step->hint);
-    QCOMPARE(exercise->wrongHint(*step, step->expected + 100000), exercise->filled(step->hint));
+    QCOMPARE(exercise->check().wrongHint(*step, step->expected + 100000),
+             exercise->check().filled(step->hint));
 }
 
 // A power is asked as the exponent in binary and each bit's square and
@@ -534,29 +698,29 @@ void tst_exercise::powersAndEuclidLineByLine()
     QCOMPARE(stepNamed(*exercise, QStringLiteral("u/bit/4/square"))->expected, 317);
     QCOMPARE(stepNamed(*exercise, QStringLiteral("u/bit/3/product"))->expected, 4526);
     QCOMPARE(stepNamed(*exercise, QStringLiteral("u"))->expected, 5853);
-    QVERIFY(exercise->judgeAnswer(*stepNamed(*exercise, QStringLiteral("u/binary")),
-                                  QStringLiteral("11110")));
-    QCOMPARE(exercise->answer(QStringLiteral("u/binary")).current, CheckResult::Right);
+    QVERIFY(exercise->check().judge(*stepNamed(*exercise, QStringLiteral("u/binary")),
+                                    QStringLiteral("11110")));
+    QCOMPARE(exercise->check().answer(QStringLiteral("u/binary")).current, CheckResult::Right);
     // L(u) = 76 ≡ −1: Euclid's rows (77, 0), (76, 1), (1, −1), (0, 77).
     const int euclid = ids.indexOf(QStringLiteral("euclid/1/quotient"));
     QCOMPARE(ids.mid(euclid, 6),
              QStringList({ "euclid/1/quotient", "euclid/2/remainder", "euclid/2/quotient",
                            "euclid/2/coefficient", "euclid/3/remainder", "mu" }));
 
-    QVERIFY(exercise->judgeAnswer(*stepNamed(*exercise, QStringLiteral("u")),
-                                  QStringLiteral("5853")));
-    exercise->setAnswerOnly(QStringLiteral("u"), true);
-    exercise->setAnswerOnly(QStringLiteral("mu"), true);
+    QVERIFY(exercise->check().judge(*stepNamed(*exercise, QStringLiteral("u")),
+                                    QStringLiteral("5853")));
+    exercise->check().setAnswerOnly(QStringLiteral("u"), true);
+    exercise->check().setAnswerOnly(QStringLiteral("mu"), true);
     ids = idsOf(*exercise);
     QVERIFY(!ids.contains(QStringLiteral("u/binary")));
     QVERIFY(!ids.contains(QStringLiteral("euclid/1/quotient")));
     QCOMPARE(ids.mid(0, 4), QStringList({ "lambda", "u", "lu", "mu" }));
     QCOMPARE(stepNamed(*exercise, QStringLiteral("u"))->label, QStringLiteral("u"));
-    QCOMPARE(exercise->answer(QStringLiteral("u")).current, CheckResult::Right);
+    QCOMPARE(exercise->check().answer(QStringLiteral("u")).current, CheckResult::Right);
     // The cipher text's part is headed by its formula in either form.
     QVERIFY(stepNamed(*exercise, QStringLiteral("cipher/message/binary"))
                     ->note.startsWith(QString::fromUtf8("P(M) = g^{M} · k^{n} mod n²")));
-    exercise->setAnswerOnly(QStringLiteral("cipher/message"), true);
+    exercise->check().setAnswerOnly(QStringLiteral("cipher/message"), true);
     QVERIFY2(stepNamed(*exercise, QStringLiteral("cipher/message"))
                      ->note.startsWith(QString::fromUtf8("P(M) = g^{M} · k^{n} mod n²")),
              qPrintable(stepNamed(*exercise, QStringLiteral("cipher/message"))->note));
@@ -566,20 +730,20 @@ void tst_exercise::scoreFollowsTheEntries()
 {
     const std::unique_ptr<Exercise> exercise = own(7, 11, 2, 3, 5);
     QVERIFY(exercise);
-    const int all = exercise->checkSteps().size();
+    const int all = exercise->check().steps().size();
     const CheckStep lambda = *stepNamed(*exercise, QStringLiteral("lambda"));
     const CheckStep lu = *stepNamed(*exercise, QStringLiteral("lu"));
     const CheckStep c = *stepNamed(*exercise, QStringLiteral("cipher/c"));
-    QVERIFY(exercise->judgeAnswer(lambda, QStringLiteral("30")));
-    QVERIFY(exercise->judgeAnswer(lu, QStringLiteral("75")));
-    exercise->editAnswer(lu, QStringLiteral("76"));
-    QVERIFY(exercise->judgeAnswer(lu, QStringLiteral("76")));
-    QVERIFY(exercise->judgeAnswer(c, QStringLiteral("13")));
-    exercise->revealAnswer(c);
+    QVERIFY(exercise->check().judge(lambda, QStringLiteral("30")));
+    QVERIFY(exercise->check().judge(lu, QStringLiteral("75")));
+    exercise->check().edit(lu, QStringLiteral("76"));
+    QVERIFY(exercise->check().judge(lu, QStringLiteral("76")));
+    QVERIFY(exercise->check().judge(c, QStringLiteral("13")));
+    exercise->check().reveal(c);
     // «Показать» on a step already right changes nothing.
-    exercise->revealAnswer(lambda);
-    QCOMPARE(exercise->answer(lambda.id).current, CheckResult::Right);
-    QCOMPARE(Exercise::scoreText(exercise->score()),
+    exercise->check().reveal(lambda);
+    QCOMPARE(exercise->check().answer(lambda.id).current, CheckResult::Right);
+    QCOMPARE(CheckSession::scoreText(exercise->check().score()),
              QString::fromUtf8("Верно с первой попытки: 1 из 3, показано: 1, осталось: %1")
                      .arg(all - 3));
 }
@@ -659,14 +823,14 @@ void tst_exercise::hintsGiveNothingAway()
     };
     int hints = 0;
     for (const CheckStep &step : all) {
-        QString fault = holdsNoBlank(exercise->filled(step.before + step.note), step.expected + 1,
-                                     step.id + QStringLiteral(" line"));
+        QString fault = holdsNoBlank(exercise->check().filled(step.before + step.note),
+                                     step.expected + 1, step.id + QStringLiteral(" line"));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVector<int64_t> wrong { step.expected + 1, step.expected + 100000 };
         for (const Slip &slip : step.slips)
             wrong.append(slip.value);
         for (int64_t typed : std::as_const(wrong)) {
-            fault = holdsNoBlank(exercise->wrongHint(step, typed), typed, step.id);
+            fault = holdsNoBlank(exercise->check().wrongHint(step, typed), typed, step.id);
             QVERIFY2(fault.isEmpty(), qPrintable(fault));
             ++hints;
         }
@@ -682,33 +846,35 @@ void tst_exercise::hintsWriteOutWhatIsFound()
     QVERIFY(exercise);
     const CheckStep lu = *stepNamed(*exercise, QStringLiteral("lu"));
     const CheckStep first = *stepNamed(*exercise, QStringLiteral("euclid/1/quotient"));
-    QCOMPARE(exercise->wrongHint(lu, 1),
+    QCOMPARE(exercise->check().wrongHint(lu, 1),
              QString::fromUtf8("L(u) = (u − 1) / n = (u − 1) / 221: u − 1 делится на n нацело"));
-    QVERIFY(exercise->filled(first.note)
+    QVERIFY(exercise->check()
+                    .filled(first.note)
                     .contains(QString::fromUtf8(
                             "для n = 221 и L(u): строка 0 — остаток 221, x = 0; строка 1 — "
                             "остаток L(u), x = 1")));
-    exercise->revealAnswer(*stepNamed(*exercise, QStringLiteral("u")));
-    QVERIFY(exercise->judgeAnswer(lu, QStringLiteral("139")));
-    QCOMPARE(exercise->wrongHint(lu, 1),
+    exercise->check().reveal(*stepNamed(*exercise, QStringLiteral("u")));
+    QVERIFY(exercise->check().judge(lu, QStringLiteral("139")));
+    QCOMPARE(exercise->check().wrongHint(lu, 1),
              QString::fromUtf8("L(u) = (u − 1) / n = (30720 − 1) / 221: u − 1 делится на n "
                                "нацело"));
-    QVERIFY(exercise->filled(first.note)
+    QVERIFY(exercise->check()
+                    .filled(first.note)
                     .contains(QString::fromUtf8(
                             "для n = 221 и L(u) = 139: строка 0 — остаток 221, x = 0; "
                             "строка 1 — остаток 139, x = 1")));
-    QCOMPARE(exercise->wrongHint(first, 2),
+    QCOMPARE(exercise->check().wrongHint(first, 2),
              QString::fromUtf8("частное строки 1 = 221 / 139 нацело"));
     // A square reads as one number: the base times itself, then a power
     // in brackets, or the number it was found to be.
     const CheckStep square = *stepNamed(*exercise, QStringLiteral("u/bit/1/square"));
-    QCOMPARE(exercise->filled(square.before),
+    QCOMPARE(exercise->check().filled(square.before),
              QString::fromUtf8("бит 1: 4886^{2} = 4886 · 4886 mod 48841 = "));
     const CheckStep next = *stepNamed(*exercise, QStringLiteral("u/bit/2/square"));
-    QCOMPARE(exercise->filled(next.before),
+    QCOMPARE(exercise->check().filled(next.before),
              QString::fromUtf8("бит 2: 4886^{4} = (4886^{2})² mod 48841 = "));
-    exercise->revealAnswer(square);
-    QCOMPARE(exercise->filled(next.before),
+    exercise->check().reveal(square);
+    QCOMPARE(exercise->check().filled(next.before),
              QString::fromUtf8("бит 2: 4886^{4} = %1").arg(powMod(4886, 2, 48841))
                      + QString::fromUtf8("² mod 48841 = "));
 }
@@ -721,38 +887,38 @@ void tst_exercise::everyFirstEntryCounts()
     QVERIFY(exercise);
     const CheckStep binary = *stepNamed(*exercise, QStringLiteral("u/binary"));
     const CheckStep square = *stepNamed(*exercise, QStringLiteral("u/bit/1/square"));
-    const int asked = exercise->checkSteps().size();
-    QVERIFY(exercise->judgeAnswer(binary, QStringLiteral("1111")));
-    exercise->revealAnswer(square);
+    const int asked = exercise->check().steps().size();
+    QVERIFY(exercise->check().judge(binary, QStringLiteral("1111")));
+    exercise->check().reveal(square);
     const auto counted = [&] {
-        const Exercise::Score score = exercise->score();
+        const CheckScore score = exercise->check().score();
         return QVector<int>({ score.right, score.tried, score.shown, score.left });
     };
     QCOMPARE(counted(), QVector<int>({ 0, 1, 1, asked - 1 }));
-    exercise->setAnswerOnly(QStringLiteral("u"), true);
-    const int wholeAsked = exercise->checkSteps().size();
+    exercise->check().setAnswerOnly(QStringLiteral("u"), true);
+    const int wholeAsked = exercise->check().steps().size();
     QCOMPARE(counted(), QVector<int>({ 0, 1, 1, wholeAsked }));
     const CheckStep u = *stepNamed(*exercise, QStringLiteral("u"));
-    QVERIFY(exercise->judgeAnswer(u, QStringLiteral("5853")));
+    QVERIFY(exercise->check().judge(u, QStringLiteral("5853")));
     QCOMPARE(counted(), QVector<int>({ 1, 2, 1, wholeAsked - 1 }));
     // The report lists the entries of both forms, each as typed.
     QStringList listed;
-    for (const CheckResult &result : exercise->checkResults()) {
+    for (const CheckResult &result : exercise->check().results()) {
         if (result.first != CheckResult::Unchecked)
             listed << result.id + QLatin1Char('=') + result.firstEntry;
     }
     QCOMPARE(listed, QStringList({ "u=5853", "u/binary=1111", "u/bit/1/square=" }));
-    exercise->setAnswerOnly(QStringLiteral("u"), false);
+    exercise->check().setAnswerOnly(QStringLiteral("u"), false);
     // u, the last line now, is right: two lines fewer to do.
     QCOMPARE(counted(), QVector<int>({ 1, 2, 1, asked - 2 }));
-    QCOMPARE(checkScore(exercise->checkResults()).tried, 2);
-    QCOMPARE(Exercise::scoreText(exercise->score()),
+    QCOMPARE(checkScore(exercise->check().results()).tried, 2);
+    QCOMPARE(CheckSession::scoreText(exercise->check().score()),
              QString::fromUtf8("Верно с первой попытки: 1 из 2, показано: 1, осталось: %1")
                      .arg(asked - 2));
     // Every number found says so.
-    for (const CheckStep &step : exercise->checkSteps())
-        exercise->revealAnswer(step);
-    QCOMPARE(Exercise::scoreText(exercise->score()),
+    for (const CheckStep &step : exercise->check().steps())
+        exercise->check().reveal(step);
+    QCOMPARE(CheckSession::scoreText(exercise->check().score()),
              QString::fromUtf8("Все числа найдены: верно с первой попытки 1 из 2, показано: %1")
                      .arg(asked - 2 + 1));
 }
@@ -786,14 +952,14 @@ void tst_exercise::entriesAreExplained()
     const std::unique_ptr<Exercise> exercise = own(7, 11, 2, 3, 5);
     QVERIFY(exercise);
     if (id == QLatin1String("mu"))
-        exercise->setAnswerOnly(id, true);
+        exercise->check().setAnswerOnly(id, true);
     const CheckStep step = *stepNamed(*exercise, id);
     QCOMPARE(entryFault(step, typed), said);
     int64_t value = 0;
     const bool number = readEntry(typed, value);
-    QCOMPARE(exercise->judgeAnswer(step, typed), number);
+    QCOMPARE(exercise->check().judge(step, typed), number);
     if (number)
-        QCOMPARE(exercise->answer(id).firstEntry, typed);
+        QCOMPARE(exercise->check().answer(id).firstEntry, typed);
 }
 
 QTEST_GUILESS_MAIN(tst_exercise)

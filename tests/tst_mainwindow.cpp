@@ -2,26 +2,41 @@
 // SPDX-License-Identifier: MIT
 #include "mainwindow.h"
 #include "paillier.h"
+#include "reasonwords.h"
 #include "seededdraws.h"
-#include "windowdriver.h"
+#include "windowfixture.h"
 
 #include <QtTest>
 #include <QtWidgets>
 
+#include <climits>
 #include <initializer_list>
 #include <memory>
+
+namespace {
+
+// What the window says for a reason of the model: the wording module's
+// sentences, which its own test checks word for word.
+QString said(const Reasons &reasons)
+{
+    return reasonWords(reasons);
+}
+
+QString said(const Reason &reason)
+{
+    return reasonWords(reason);
+}
+
+} // namespace
 
 // Drives the real window as a student does: keystrokes into the entries,
 // clicks on the buttons and the tab bar. The random draws are steered by
 // seeding the generator the handlers draw from.
-class tst_mainwindow : public QObject, private WindowDriver
+class tst_mainwindow : public WindowFixture
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void initialState();
     void pEntryValidator_data();
     void pEntryValidator();
@@ -80,23 +95,7 @@ private:
     void openHomomorphicTab(int32_t n, int32_t g, int32_t k, const QString &message);
     bool homomorphicTabEnabled() const;
     QString status() const;
-
-    std::unique_ptr<MainWindow> window;
 };
-
-void tst_mainwindow::init()
-{
-    state = PaillierState();
-    window = std::make_unique<MainWindow>();
-    setWindow(window.get());
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-}
-
-void tst_mainwindow::cleanup()
-{
-    window.reset();
-}
 
 void tst_mainwindow::enterPrimes(const QString &p, const QString &q)
 {
@@ -499,13 +498,11 @@ void tst_mainwindow::messageValidatorFollowsTheKey()
     QCOMPARE(entry("messageMLineEdit")->text(), QString("80"));
     QCOMPARE(entry("resultCryptLineEdit")->text(), QString());
     QCOMPARE(window->statusBar()->currentMessage(),
-             QString::fromUtf8("M = 80 вне диапазона. M — целое число от 0 до 76: "
-                               "сообщение меньше n = 77"));
+             said(Reason(Reason::MessageOutOfRange, { 80, 76, 77 })));
     // Adding a digit is refused and explained; taking one away never is.
     type("messageMLineEdit", "0");
     QCOMPARE(entry("messageMLineEdit")->text(), QString("80"));
-    QCOMPARE(window->statusBar()->currentMessage(),
-             QString::fromUtf8("M — целое число от 0 до 76: сообщение меньше n = 77"));
+    QCOMPARE(window->statusBar()->currentMessage(), said(Reason(Reason::MessageRule, { 76, 77 })));
     QTest::keyClick(entry("messageMLineEdit"), Qt::Key_Backspace);
     QCOMPARE(entry("messageMLineEdit")->text(), QString("8"));
     QCOMPARE(entry("resultCryptLineEdit")->text(), QString("1336"));
@@ -635,8 +632,7 @@ void tst_mainwindow::firstPropertyZeroEntries()
     QCOMPARE(text("first3resultLabel"), QString());
     QVERIFY(widget<QLabel>("first3resultLabel")->toolTip().isEmpty());
     QCOMPARE(window->statusBar()->currentMessage(),
-             QString::fromUtf8("P(m) = 0 — не криптограмма: криптограмма — число от 1 до "
-                               "n² − 1 = 5928"));
+             said(Reason(Reason::NotCipherTooSmall, { 0, 5928 }, QStringLiteral("P(m)"))));
     type("rLineEdit", "1");
     QCOMPARE(text("first2resultLabel"), QString());
     QCOMPARE(text("first3resultLabel"), QString());
@@ -933,19 +929,15 @@ void tst_mainwindow::keyNamesItsPair()
     QVERIFY(status().isEmpty());
     retype("pLineEdit", "13");
     QCOMPARE(text("openKeyLabel"), QString("(77, 2)"));
-    QCOMPARE(status(),
-             QString::fromUtf8("Ключ на экране построен для p = 7, q = 11. Для новых p и q "
-                               "нажмите «Генерировать» (шаг 3)."));
+    const Reason pair7And11(Reason::KeyOnScreen, { 7, 11 });
+    QCOMPARE(status(), said({ pair7And11, Reason::NewPrimesNeedPress }));
     // A p that is no prime says why, and names no button it cannot press.
     retype("pLineEdit", "91");
     QVERIFY(!widget<QPushButton>("generateGPushButton")->isEnabled());
     QCOMPARE(status(),
-             QString::fromUtf8("Ключ на экране построен для p = 7, q = 11. p = 91 — не простое "
-                               "число: 91 = 7 · 13."));
+             said({ pair7And11, Reason(Reason::NotPrime, { 91, 7, 13 }, QStringLiteral("p")) }));
     clear("pLineEdit");
-    QCOMPARE(status(),
-             QString::fromUtf8("Ключ на экране построен для p = 7, q = 11. Для нового ключа "
-                               "введите простые p и q (шаги 1–2)."));
+    QCOMPARE(status(), said({ pair7And11, Reason::NewKeyNeedsPrimes }));
     retype("pLineEdit", "7");
     QVERIFY(status().isEmpty());
     click("generateGPushButton");
@@ -970,17 +962,17 @@ void tst_mainwindow::refusedEditsAreExplained_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("kept");
     QTest::addColumn<QString>("message");
-    QTest::newRow("p: 101") << QByteArray("pLineEdit") << "101" << "10"
-                            << QString::fromUtf8("p — целое число от 0 до 100");
-    QTest::newRow("q: a letter") << QByteArray("qLineEdit") << "1x" << "1"
-                                 << QString::fromUtf8("q — целое число от 0 до 100");
-    QTest::newRow("M: 99 under n = 77")
-            << QByteArray("messageMLineEdit") << "99" << "9"
-            << QString::fromUtf8("M — целое число от 0 до 76: сообщение меньше n = 77");
+    const auto range = [](const char *name, int64_t top) {
+        return said(Reason(Reason::EntryRange, { top }, QLatin1String(name)));
+    };
+    QTest::newRow("p: 101") << QByteArray("pLineEdit") << "101" << "10" << range("p", 100);
+    QTest::newRow("q: a letter") << QByteArray("qLineEdit") << "1x" << "1" << range("q", 100);
+    QTest::newRow("M: 99 under n = 77") << QByteArray("messageMLineEdit") << "99" << "9"
+                                        << said(Reason(Reason::MessageRule, { 76, 77 }));
     QTest::newRow("P(M): minus") << QByteArray("cryptedPLineEdit") << "-" << ""
-                                 << QString::fromUtf8("P(M) — целое число от 0 до 2147483647");
-    QTest::newRow("r: past 32 bits") << QByteArray("rLineEdit") << "2147483648" << "214748364"
-                                     << QString::fromUtf8("r — целое число от 0 до 2147483647");
+                                 << range("P(M)", INT_MAX);
+    QTest::newRow("r: past 32 bits")
+            << QByteArray("rLineEdit") << "2147483648" << "214748364" << range("r", INT_MAX);
 }
 
 // The status bar says what the entry accepts, and the next edit that is
@@ -1021,9 +1013,7 @@ void tst_mainwindow::droppedKIsSaid()
     enterPrimes("23", "3");
     generateKey(69, { 2 });
     QCOMPARE(text("resultKLabel"), QString());
-    QCOMPARE(status(),
-             QString::fromUtf8("k = 23 не подходит к n = 69: НОД(23, 69) = 23. Нажмите "
-                               "«Генерировать» на вкладке «Отправитель»."));
+    QCOMPARE(status(), said(Reason(Reason::KSharesFactorWithKey, { 23, 69, 23 })));
     generateK(69, 2);
     QVERIFY2(status().startsWith(QString::fromUtf8("P(M) = 23 — не криптограмма")),
              qPrintable(status()));
@@ -1042,9 +1032,8 @@ void tst_mainwindow::cipherTextOfTheOldKeyIsSaidOnce()
     const QString now = text("decryptedLabel");
     QVERIFY(!now.isEmpty() && now != QLatin1String("5"));
     QCOMPARE(status(),
-             QString::fromUtf8("Криптограмма P(M) = 167 получена для прежнего ключа (77, 2): для "
-                               "ключа (77, 5) её расшифровка — %1, а не 5.")
-                     .arg(now));
+             said(Reason(Reason::OldCipherText,
+                         { 167, 77, 2, 77, 5, int64_t(now.toLongLong()), 5 })));
     // It stays while the focus moves, until a tab change or an edit.
     const QString said = status();
     QTest::mouseClick(entry("qLineEdit"), Qt::LeftButton);
@@ -1066,7 +1055,7 @@ void tst_mainwindow::refusalsGoWithATabChangeOrTime()
     generateKey(77, { 2 });
     generateK(77, 2);
     type("messageMLineEdit", "599");
-    const QString rule = QString::fromUtf8("M — целое число от 0 до 76: сообщение меньше n = 77");
+    const QString rule = said(Reason(Reason::MessageRule, { 76, 77 }));
     QCOMPARE(status(), rule);
     showTab(0);
     QVERIFY2(status().isEmpty(), qPrintable(status()));
@@ -1122,27 +1111,23 @@ void tst_mainwindow::onlyCipherTextsAreDecrypted_data()
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("message");
     const QByteArray received("cryptedPLineEdit");
-    QTest::newRow("0") << received << "0"
-                       << QString::fromUtf8("P(M) = 0 — не криптограмма: криптограмма — число "
-                                            "от 1 до n² − 1 = 5928");
+    const auto none = [](Reason::Code code, const char *name,
+                         std::initializer_list<int64_t> numbers) {
+        return said(Reason(code, numbers, QLatin1String(name)));
+    };
+    QTest::newRow("0") << received << "0" << none(Reason::NotCipherTooSmall, "P(M)", { 0, 5928 });
     QTest::newRow("n") << received << "77"
-                       << QString::fromUtf8("P(M) = 77 — не криптограмма: НОД(77, n) = "
-                                            "НОД(77, 77) = 77 ≠ 1");
-    QTest::newRow("a multiple of q") << received << "22"
-                                     << QString::fromUtf8("P(M) = 22 — не криптограмма: НОД(22, "
-                                                          "n) = НОД(22, 77) = 11 ≠ 1");
+                       << none(Reason::NotCipherSharesFactor, "P(M)", { 77, 77, 77 });
+    QTest::newRow("a multiple of q")
+            << received << "22" << none(Reason::NotCipherSharesFactor, "P(M)", { 22, 77, 11 });
     QTest::newRow("n²") << received << "5929"
-                        << QString::fromUtf8("P(M) = 5929 — не криптограмма: криптограмма "
-                                             "меньше n² = 5929");
+                        << none(Reason::NotCipherTooLarge, "P(M)", { 5929, 5929 });
     QTest::newRow("past n²") << received << "6000"
-                             << QString::fromUtf8("P(M) = 6000 — не криптограмма: криптограмма "
-                                                  "меньше n² = 5929");
+                             << none(Reason::NotCipherTooLarge, "P(M)", { 6000, 5929 });
     QTest::newRow("P(m1) = 0") << QByteArray("pM1LineEdit") << "0"
-                               << QString::fromUtf8("P(m1) = 0 — не криптограмма: криптограмма "
-                                                    "— число от 1 до n² − 1 = 5928");
+                               << none(Reason::NotCipherTooSmall, "P(m1)", { 0, 5928 });
     QTest::newRow("P(m2) = 7") << QByteArray("pM2LineEdit") << "7"
-                               << QString::fromUtf8("P(m2) = 7 — не криптограмма: НОД(7, n) = "
-                                                    "НОД(7, 77) = 7 ≠ 1");
+                               << none(Reason::NotCipherSharesFactor, "P(m2)", { 7, 77, 7 });
 }
 
 // A number that is no ciptext text under the key has no decryption and
@@ -1185,9 +1170,7 @@ void tst_mainwindow::noSilentButtonOrTab()
     QVERIFY(!homomorphicTabEnabled());
     type("cryptedPLineEdit", "7");
     QVERIFY(homomorphicTabEnabled());
-    QCOMPARE(status(),
-             QString::fromUtf8("Расшифровка 5 совпала с сообщением M: открыта вкладка "
-                               "«Гомоморфность»."));
+    QCOMPARE(status(), said(Reason(Reason::PropertiesOpened, { 5 })));
 }
 
 void tst_mainwindow::longPastesAreCutAndRefused_data()
@@ -1250,9 +1233,7 @@ void tst_mainwindow::removingIsNeverRefused()
     generateK(77, 3);
     QCOMPARE(entry("messageMLineEdit")->text(), QString("2429"));
     QCOMPARE(entry("resultCryptLineEdit")->text(), QString());
-    QCOMPARE(status(),
-             QString::fromUtf8("M = 2429 вне диапазона. M — целое число от 0 до 76: "
-                               "сообщение меньше n = 77"));
+    QCOMPARE(status(), said(Reason(Reason::MessageOutOfRange, { 2429, 76, 77 })));
 
     QLineEdit *message = entry("messageMLineEdit");
     message->setFocus();

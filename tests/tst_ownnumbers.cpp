@@ -3,6 +3,7 @@
 #include "drawseed.h"
 #include "mainwindow.h"
 #include "paillier.h"
+#include "reasonwords.h"
 #include "report.h"
 #include "windowdriver.h"
 #include "workingwindow.h"
@@ -163,9 +164,9 @@ void tst_ownnumbers::textbookNumbers()
     QCOMPARE(kEntry->accessibleName(), QStringLiteral("Случайное число k"));
     QTest::keyClicks(kEntry, k);
     QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("gVerdict"))->text(),
-             QStringLiteral("подходит"));
+             reasonWords(Reason::Fits));
     QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("kVerdict"))->text(),
-             QStringLiteral("подходит"));
+             reasonWords(Reason::Fits));
     QTest::mouseClick(ok(dialog), Qt::LeftButton);
 
     QCOMPARE(text("openKeyLabel"), publicKey);
@@ -182,25 +183,20 @@ void tst_ownnumbers::refusals_data()
 {
     QTest::addColumn<QString>("g");
     QTest::addColumn<QString>("k");
-    QTest::addColumn<QString>("gVerdict");
-    QTest::addColumn<QString>("kVerdict");
-    const QString fits = QStringLiteral("подходит");
-    QTest::newRow("g shares 7") << "7" << "3" << "g = 7 не подходит: НОД(7, 77) = 7 ≠ 1" << fits;
-    QTest::newRow("g = 0") << "0" << "3" << "g = 0 не подходит: g — число от 1 до n² − 1 = 5928"
-                           << fits;
-    QTest::newRow("g = n²") << "5929" << "3"
-                            << "g = 5929 не подходит: g ≥ n² = 5929, а g должно быть меньше n²"
-                            << fits;
-    QTest::newRow("g without μ")
-            << "3" << "3"
-            << "g = 3 не подходит: L(3^30 mod 5929) = L(848) = 11, а НОД(11, 77) = 11 ≠ 1, "
-               "поэтому у 11 нет обратного по модулю 77 и μ не существует"
-            << fits;
-    QTest::newRow("k shares 7") << "2" << "7" << fits << "k = 7 не подходит: НОД(7, 77) = 7 ≠ 1";
-    QTest::newRow("k = 0") << "2" << "0" << fits
-                           << "k = 0 не подходит: k — число от 1 до n − 1 = 76";
-    QTest::newRow("k = n") << "2" << "77" << fits
-                           << "k = 77 не подходит: k — число от 1 до n − 1 = 76";
+    QTest::addColumn<Reason>("gVerdict");
+    QTest::addColumn<Reason>("kVerdict");
+    const Reason fits = Reason::Fits;
+    QTest::newRow("g shares 7") << "7" << "3" << Reason(Reason::GSharesFactor, { 7, 77, 7 })
+                                << fits;
+    QTest::newRow("g = 0") << "0" << "3" << Reason(Reason::GNotPositive, { 0, 5928 }) << fits;
+    QTest::newRow("g = n²") << "5929" << "3" << Reason(Reason::GTooLarge, { 5929, 5929 }) << fits;
+    QTest::newRow("g without μ") << "3" << "3"
+                                 << Reason(Reason::GNoInverse, { 3, 30, 5929, 848, 11, 77, 11 })
+                                 << fits;
+    QTest::newRow("k shares 7") << "2" << "7" << fits
+                                << Reason(Reason::KSharesFactor, { 7, 77, 7 });
+    QTest::newRow("k = 0") << "2" << "0" << fits << Reason(Reason::KOutOfRange, { 0, 76 });
+    QTest::newRow("k = n") << "2" << "77" << fits << Reason(Reason::KOutOfRange, { 77, 76 });
 }
 
 // Every refusal says why with its numbers, and OK stays off.
@@ -208,8 +204,8 @@ void tst_ownnumbers::refusals()
 {
     QFETCH(QString, g);
     QFETCH(QString, k);
-    QFETCH(QString, gVerdict);
-    QFETCH(QString, kVerdict);
+    QFETCH(Reason, gVerdict);
+    QFETCH(Reason, kVerdict);
     type("pLineEdit", "7");
     type("qLineEdit", "11");
     QDialog *dialog = openDialog();
@@ -217,9 +213,14 @@ void tst_ownnumbers::refusals()
     auto *gEntry = dialog->findChild<QLineEdit *>(QStringLiteral("gLineEdit"));
     QTest::keyClicks(gEntry, g);
     QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("kLineEdit")), k);
-    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("gVerdict"))->text(), gVerdict);
-    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("kVerdict"))->text(), kVerdict);
-    QCOMPARE(gEntry->accessibleDescription(), gVerdict);
+    // The dialog says what the model found, in the wording module's words.
+    QCOMPARE(window->exercise().ownGVerdict(g.toLongLong()), gVerdict);
+    QCOMPARE(window->exercise().ownKVerdict(k.toLongLong()), kVerdict);
+    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("gVerdict"))->text(),
+             reasonWords(gVerdict));
+    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("kVerdict"))->text(),
+             reasonWords(kVerdict));
+    QCOMPARE(gEntry->accessibleDescription(), reasonWords(gVerdict));
     QVERIFY(!ok(dialog)->isEnabled());
     // Return in an entry does not take what is refused either.
     QTest::keyClick(gEntry, Qt::Key_Return);
@@ -233,16 +234,15 @@ void tst_ownnumbers::needsPrimesFirst()
     QDialog *dialog = openDialog();
     QVERIFY(dialog);
     QVERIFY(!dialog->findChild<QLineEdit *>(QStringLiteral("gLineEdit")));
-    QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("missingLabel"))
-                    ->text()
-                    .startsWith(QStringLiteral("Сначала введите простые p и q")));
+    QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("missingLabel"))->text()
+            == reasonWords(Reason::OwnPrimesMissing));
     QVERIFY(!ok(dialog)->isEnabled());
     dialog->reject();
     type("qLineEdit", "7");
     dialog = openDialog();
     QVERIFY(dialog);
     QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("missingLabel"))->text(),
-             QStringLiteral("Для p = q = 7 ключа нет: нужны два разных простых числа."));
+             reasonWords(Reason(Reason::OwnSamePrimes, { 7 })));
     dialog->reject();
 }
 
@@ -363,7 +363,7 @@ void tst_ownnumbers::workingCheckAndReportOfATypedKey()
             QStringLiteral("λ = φ(n) = (p − 1)(q − 1) = 2 · 4 = 8")));
     QVERIFY(working->text()->toPlainText().contains(QStringLiteral("обычно обозначают r")));
 
-    const QVector<CheckStep> steps = window->exercise().checkSteps();
+    const QVector<CheckStep> steps = window->exercise().check().steps();
     QCOMPARE(steps.first().id, QStringLiteral("lambda"));
     QCOMPARE(steps.first().before, QStringLiteral("λ = φ(n) = (p − 1)(q − 1) = 2 · 4 = "));
     QCOMPARE(steps.first().expected, 8);

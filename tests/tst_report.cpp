@@ -1318,7 +1318,7 @@ void tst_report::firstPageSaysWhoseAndSums()
         type("pM2LineEdit", "381");
     }
     const QString path = folder.filePath(QStringLiteral("whose.pdf"));
-    QVERIFY(!Report(window->exercise().results(), window->exercise().checkResults(),
+    QVERIFY(!Report(window->exercise().results(), window->exercise().check().results(),
                     QDateTime::currentDateTime(), author)
                      .write(path)
                      .failed());

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "mainwindow.h"
 #include "paillier.h"
-#include "windowdriver.h"
+#include "windowfixture.h"
 #include "working.h"
 #include "workingtips.h"
 
@@ -40,14 +40,11 @@ Draw drawing(QVector<int> numbers)
 // The tooltips of the result labels on the worked key, p = 7, q = 11, reached
 // through the real widgets as a student reaches it: the draws 15, refused
 // because its μ is 15 itself, and then 2; k = 3, M = 5 and P(M) = 167.
-class tst_workingtips : public QObject, private WindowDriver
+class tst_workingtips : public WindowFixture
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void workedKey_data();
     void workedKey();
     void euclidTable();
@@ -64,23 +61,7 @@ private:
     void generateKeyOf7And11(std::initializer_list<int32_t> draws);
     void walkTheWorkedRoad();
     void verifyTipsFollowLabels(const char *step);
-
-    std::unique_ptr<MainWindow> window;
 };
-
-void tst_workingtips::init()
-{
-    state = PaillierState();
-    window = std::make_unique<MainWindow>();
-    setWindow(window.get());
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-}
-
-void tst_workingtips::cleanup()
-{
-    window.reset();
-}
 
 QString tst_workingtips::value(const char *name) const
 {

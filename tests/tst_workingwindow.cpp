@@ -5,7 +5,7 @@
 #include "mainwindow.h"
 #include "paillier.h"
 #include "report.h"
-#include "windowdriver.h"
+#include "windowfixture.h"
 #include "windowplacement.h"
 #include "working.h"
 #include "workingtext.h"
@@ -18,14 +18,11 @@
 
 // «Ход вычислений» through the real widgets, on the worked key p = 7,
 // q = 11 with the draws g = 2 and k = 3 and the message 5.
-class tst_workingwindow : public QObject, private WindowDriver
+class tst_workingwindow : public WindowFixture
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void menus_data();
     void menus();
     void opensFromTheMenuAndItsShortcut();
@@ -63,24 +60,8 @@ private:
     QWidget *openOther(const QString &which);
     WorkingWindow *working() const;
     QString shown() const;
-    void showEveryStep(const QString &at, int height);
-
-    std::unique_ptr<MainWindow> window;
+    void showEveryStep(Step at, int height);
 };
-
-void tst_workingwindow::init()
-{
-    state = PaillierState();
-    window = std::make_unique<MainWindow>();
-    setWindow(window.get());
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-}
-
-void tst_workingwindow::cleanup()
-{
-    window.reset();
-}
 
 WorkingWindow *tst_workingwindow::working() const
 {
@@ -262,7 +243,7 @@ void tst_workingwindow::followsEveryChange()
 
 // Every step on screen, «Ход вычислений» open at a step in a window too low
 // for the rest, and caught up.
-void tst_workingwindow::showEveryStep(const QString &at, int height)
+void tst_workingwindow::showEveryStep(Step at, int height)
 {
     walkGuideRoad();
     showTab(2);
@@ -305,7 +286,7 @@ void tst_workingwindow::whatTheStudentReadsIsCurrent_data()
 void tst_workingwindow::whatTheStudentReadsIsCurrent()
 {
     QFETCH(QString, action);
-    showEveryStep(QStringLiteral("key"), 400);
+    showEveryStep(Step::Key, 400);
     QTextBrowser *text = working()->text();
     const QString before = shown();
     generateKey(77, { 3 });
@@ -335,7 +316,7 @@ void tst_workingwindow::whatTheStudentReadsIsCurrent()
 // shrink; the line at the top of the window stays there.
 void tst_workingwindow::aChangeKeepsTheLineAtTheTop()
 {
-    showEveryStep(QStringLiteral("decryption"), 200);
+    showEveryStep(Step::Decryption, 200);
     QTextBrowser *text = working()->text();
     const QTextBlock top = text->cursorForPosition(QPoint(0, 0)).block();
     const QString heading = top.text();
@@ -356,7 +337,7 @@ void tst_workingwindow::aChangeKeepsTheLineAtTheTop()
 // laid out line for line as the whole working read in at once.
 void tst_workingwindow::updatesLayOutAsTheWholeText()
 {
-    showEveryStep(QStringLiteral("key"), 300);
+    showEveryStep(Step::Key, 300);
     const QString before = shown();
     generateK(77, 8);
     showTab(2);
@@ -410,7 +391,7 @@ void tst_workingwindow::longExpansionsFoldAndOpen()
     showTab(2);
     type("rLineEdit", "500000");
     type("pMlineEdit", "167");
-    window->showWorking(QStringLiteral("first"));
+    window->showWorking(Step::First);
     const QString fold = QString::fromUtf8("показать все шаги: 19");
     QVERIFY2(shown().contains(fold), qPrintable(shown()));
     QVERIFY(!shown().contains(QStringLiteral("167^262144")));
@@ -742,7 +723,7 @@ void tst_workingwindow::longLinesWrapAfterOperators()
     for (const char *name : { "pMlineEdit", "pM1LineEdit", "pM2LineEdit" })
         type(name, cipher);
     QVERIFY(!text("label_47").isEmpty());
-    window->showWorking(QStringLiteral("first"));
+    window->showWorking(Step::First);
     working()->resize(420, 600);
     QTextBrowser *browser = working()->text();
     QTRY_VERIFY(browser->viewport()->width() < 420);
@@ -833,7 +814,7 @@ void tst_workingwindow::powersOfZeroAreWorked()
     type("rLineEdit", "0");
     type("pMlineEdit", "167");
     QCOMPARE(text("first2resultLabel"), QStringLiteral("0"));
-    window->showWorking(QStringLiteral("first"));
+    window->showWorking(Step::First);
     const QString working = shown();
     for (const char *line : { "167^0 = 1: показатель 0", "2^0 = 1: показатель 0" })
         QVERIFY2(working.contains(QString::fromUtf8(line)), qPrintable(line + ("\n\n" + working)));

@@ -10,7 +10,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -684,31 +683,9 @@ void addSecondProperty(QVector<CheckStep> &steps, const QString &section,
     steps.append(right);
 }
 
-// A step's inputs as one key to compare.
-QByteArray numbers(std::initializer_list<int64_t> values)
-{
-    QByteArray bytes;
-    for (int64_t value : values)
-        bytes += QByteArray::number(qlonglong(value)) + ',';
-    return bytes;
-}
-
-// Each part's steps carry the numbers they are worked out from: the key's
-// from p, q and g (λ from p and q alone), a cipher text's from the key, k
-// and M (g^M without k, k^n without M), a decryption's and a property's
-// from the key and the numbers typed for them.
-QByteArray pairInputs(const ExerciseResults &exercise)
-{
-    return numbers({ exercise.generation.p, exercise.generation.q,
-                     int64_t(exercise.generation.working.form) });
-}
-
-QByteArray keyInputs(const ExerciseResults &exercise)
-{
-    const PaillierKey &key = exercise.generation.key;
-    return pairInputs(exercise) + numbers({ key.g, key.n, key.lambda });
-}
-
+// Each part's steps carry the numbers they are worked out from, as the
+// exercise's table of steps gives them: λ from p and q alone, g^M without
+// k and k^n without M.
 // Adds what add() adds, each step given those inputs.
 template <typename Add>
 void addPart(QVector<CheckStep> &steps, const QByteArray &inputs, const Add &add)
@@ -724,31 +701,29 @@ void addPart(QVector<CheckStep> &steps, const QByteArray &inputs, const Add &add
 void keyChecks(QVector<CheckStep> &steps, const QString &section, const ExerciseResults &exercise)
 {
     const int first = steps.size();
-    addPart(steps, keyInputs(exercise),
+    addPart(steps, stepNumbers(Step::Key, exercise),
             [&] { addKey(steps, section, exercise.generation.working); });
-    steps[first].inputs = pairInputs(exercise);
+    steps[first].inputs = stepNumbers(Step::Pair, exercise);
 }
 
 void cipherChecks(QVector<CheckStep> &steps, const QString &section,
                   const ExerciseResults &exercise)
 {
     const CipherWorking &cipher = *exercise.cipher;
-    const QByteArray keyed = keyInputs(exercise);
     const int first = steps.size();
-    addPart(steps, keyed + numbers({ cipher.k, cipher.m }),
-            [&] { addCipher(steps, section, cipher); });
+    addPart(steps, stepNumbers(Step::Cipher, exercise), [&] { addCipher(steps, section, cipher); });
     for (int i = first; i < steps.size(); ++i) {
         if (steps[i].group == QLatin1String("cipher/message"))
-            steps[i].inputs = keyed + numbers({ cipher.m });
+            steps[i].inputs = stepNumbers(Step::Key, exercise) + fingerprint({ cipher.m });
         else if (steps[i].group == QLatin1String("cipher/blinding"))
-            steps[i].inputs = keyed + numbers({ cipher.k });
+            steps[i].inputs = stepNumbers(Step::K, exercise);
     }
 }
 
 void decryptionChecks(QVector<CheckStep> &steps, const QString &section,
                       const ExerciseResults &exercise)
 {
-    addPart(steps, keyInputs(exercise) + numbers({ exercise.decryption->c }), [&] {
+    addPart(steps, stepNumbers(Step::Decryption, exercise), [&] {
         addDecryption(steps, QStringLiteral("decryption"), section, *exercise.decryption,
                       otherLambda(exercise.generation.working));
     });
@@ -757,14 +732,14 @@ void decryptionChecks(QVector<CheckStep> &steps, const QString &section,
 void firstPropertyChecks(QVector<CheckStep> &steps, const QString &section,
                          const ExerciseResults &exercise)
 {
-    addPart(steps, keyInputs(exercise) + numbers({ exercise.first->pm, exercise.first->r }),
+    addPart(steps, stepNumbers(Step::First, exercise),
             [&] { addFirstProperty(steps, section, exercise); });
 }
 
 void secondPropertyChecks(QVector<CheckStep> &steps, const QString &section,
                           const ExerciseResults &exercise)
 {
-    addPart(steps, keyInputs(exercise) + numbers({ exercise.second->pm1, exercise.second->pm2 }),
+    addPart(steps, stepNumbers(Step::Second, exercise),
             [&] { addSecondProperty(steps, section, exercise); });
 }
 

@@ -41,7 +41,7 @@ bool Exercise::setInput(Input input, std::optional<int32_t> value)
     typed[slot(input)] = value;
     // A refused pair's message was about the pair before this edit.
     if (input == Input::P || input == Input::Q)
-        refusal.clear();
+        refusal = {};
     recompute();
     if (input == Input::ReceivedCipher) {
         const std::optional<int32_t> decrypted =
@@ -85,8 +85,8 @@ void Exercise::generateKey()
     now.generation = ::generateKey(now.p, now.q, nextDraw, form);
     now.pressed = true;
     drawing = keyExists();
-    kDropped.clear();
-    refusal = refusalText();
+    kDropped = {};
+    refusal = refusalReason();
     recompute();
     emit changed();
 }
@@ -118,28 +118,22 @@ void Exercise::setLambdaForm(LambdaForm lambda)
     emit changed();
 }
 
-QString Exercise::ownNumbersMissing() const
+Reason Exercise::ownNumbersMissing() const
 {
     if (!primesReady())
-        return tr("Сначала введите простые p и q на вкладке «Получатель» (шаги 1–2): g и k "
-                  "подбираются к их n.");
+        return Reason::OwnPrimesMissing;
     const KeyGeneration pair = typedKey(now.p, now.q, 0);
     if (pair.refusal == KeyGeneration::SamePrimes)
-        return tr("Для p = q = %1 ключа нет: нужны два разных простых числа.").arg(now.p);
+        return { Reason::OwnSamePrimes, { now.p } };
     if (pair.refusal == KeyGeneration::SharedFactor)
-        return tr("Для p = %1, q = %2 ключа нет: НОД(p·q, (p − 1)(q − 1)) = НОД(%3, %4) = %5 "
-                  "≠ 1.")
-                .arg(now.p)
-                .arg(now.q)
-                .arg(pair.product)
-                .arg(pair.totient)
-                .arg(pair.common);
-    return QString();
+        return { Reason::OwnSharedFactor,
+                 { now.p, now.q, pair.product, pair.totient, pair.common } };
+    return {};
 }
 
 int64_t Exercise::ownModulus() const
 {
-    return ownNumbersMissing().isEmpty() ? int64_t(now.p) * now.q : 0;
+    return ownNumbersMissing().isNone() ? int64_t(now.p) * now.q : 0;
 }
 
 bool Exercise::ownGFits(std::optional<int64_t> g) const
@@ -147,35 +141,26 @@ bool Exercise::ownGFits(std::optional<int64_t> g) const
     return g && ownModulus() != 0 && typedBase(now.p, now.q, *g, form).fault == TypedBase::Fits;
 }
 
-QString Exercise::ownGVerdict(std::optional<int64_t> g) const
+Reason Exercise::ownGVerdict(std::optional<int64_t> g) const
 {
     const int64_t n = ownModulus();
     if (!g || n == 0)
-        return QString();
+        return {};
     const TypedBase base = typedBase(now.p, now.q, *g, form);
     switch (base.fault) {
     case TypedBase::Fits:
-        return tr("подходит");
+        return Reason::Fits;
     case TypedBase::NotResidue:
-        return *g <= 0
-                ? tr("g = %1 не подходит: g — число от 1 до n² − 1 = %2").arg(*g).arg(n * n - 1)
-                : tr("g = %1 не подходит: g ≥ n² = %2, а g должно быть меньше n²")
-                          .arg(*g)
-                          .arg(n * n);
+        return *g <= 0 ? Reason(Reason::GNotPositive, { *g, n * n - 1 })
+                       : Reason(Reason::GTooLarge, { *g, n * n });
     case TypedBase::SharesFactor:
-        return tr("g = %1 не подходит: НОД(%1, %2) = %3 ≠ 1").arg(*g).arg(n).arg(base.detail);
+        return { Reason::GSharesFactor, { *g, n, base.detail } };
     case TypedBase::NoInverse:
-        return tr("g = %1 не подходит: L(%1^%2 mod %3) = L(%4) = %5, а НОД(%5, %6) = %7 ≠ 1, "
-                  "поэтому у %5 нет обратного по модулю %6 и μ не существует")
-                .arg(*g)
-                .arg(base.working.lambda)
-                .arg(base.working.nSquared)
-                .arg(base.working.u)
-                .arg(base.working.l)
-                .arg(n)
-                .arg(base.detail);
+        return { Reason::GNoInverse,
+                 { *g, base.working.lambda, base.working.nSquared, base.working.u, base.working.l,
+                   n, base.detail } };
     }
-    return QString();
+    return {};
 }
 
 bool Exercise::ownKFits(std::optional<int64_t> k) const
@@ -184,19 +169,19 @@ bool Exercise::ownKFits(std::optional<int64_t> k) const
     return n != 0 && (!k || (*k >= 1 && *k < n && gcd(int32_t(*k), int32_t(n)) == 1));
 }
 
-QString Exercise::ownKVerdict(std::optional<int64_t> k) const
+Reason Exercise::ownKVerdict(std::optional<int64_t> k) const
 {
     const int64_t n = ownModulus();
     if (n == 0)
-        return QString();
+        return {};
     if (!k)
-        return now.k != 0 ? tr("пусто: останется k = %1").arg(now.k) : tr("пусто: k не задано");
+        return now.k != 0 ? Reason(Reason::KEmptyKept, { now.k }) : Reason(Reason::KEmptyUnset);
     if (*k < 1 || *k >= n)
-        return tr("k = %1 не подходит: k — число от 1 до n − 1 = %2").arg(*k).arg(n - 1);
+        return { Reason::KOutOfRange, { *k, n - 1 } };
     const int32_t common = gcd(int32_t(*k), int32_t(n));
     if (common != 1)
-        return tr("k = %1 не подходит: НОД(%1, %2) = %3 ≠ 1").arg(*k).arg(n).arg(common);
-    return tr("подходит");
+        return { Reason::KSharesFactor, { *k, n, common } };
+    return Reason::Fits;
 }
 
 bool Exercise::setOwnNumbers(int64_t g, std::optional<int64_t> k)
@@ -205,8 +190,8 @@ bool Exercise::setOwnNumbers(int64_t g, std::optional<int64_t> k)
         return false;
     now.generation = typedKey(now.p, now.q, int32_t(g), form);
     now.pressed = true;
-    kDropped.clear();
-    refusal.clear();
+    kDropped = {};
+    refusal = {};
     if (k) {
         now.k = int32_t(*k);
         now.kTyped = true;
@@ -221,7 +206,6 @@ bool Exercise::setOwnNumbers(int64_t g, std::optional<int64_t> k)
 // microseconds, so none can be left over from an earlier key, k or entry.
 void Exercise::recompute()
 {
-    stepsKnown = false;
     now.p = primeAccepted(Input::P) ? *input(Input::P) : 0;
     now.q = primeAccepted(Input::Q) ? *input(Input::Q) : 0;
     keepK();
@@ -251,6 +235,7 @@ void Exercise::recompute()
     now.second.reset();
     if (holdsCipherText(Input::Pm1) && holdsCipherText(Input::Pm2))
         now.second = secondPropertyWorking(used, *input(Input::Pm1), *input(Input::Pm2));
+    session.exerciseChanged();
 }
 
 // A k is kept only while it is one for the key: 0 < k < n and
@@ -262,19 +247,13 @@ void Exercise::keepK()
         return;
     const PaillierKey &used = key();
     if (keyExists() && k < used.n && gcd(k, used.n) == 1) {
-        kDropped.clear();
+        kDropped = {};
         return;
     }
     if (keyExists())
-        kDropped = k >= used.n ? tr("k = %1 не подходит к n = %2: k должно быть меньше n. Нажмите "
-                                    "«Генерировать» на вкладке «Отправитель».")
-                                         .arg(k)
-                                         .arg(used.n)
-                               : tr("k = %1 не подходит к n = %2: НОД(%1, %2) = %3. Нажмите "
-                                    "«Генерировать» на вкладке «Отправитель».")
-                                         .arg(k)
-                                         .arg(used.n)
-                                         .arg(gcd(k, used.n));
+        kDropped = k >= used.n
+                ? Reason(Reason::KTooLargeForKey, { k, used.n })
+                : Reason(Reason::KSharesFactorWithKey, { k, used.n, gcd(k, used.n) });
     now.k = 0;
     now.kTyped = false;
 }
@@ -285,17 +264,17 @@ bool Exercise::holdsCipherText(Input input) const
     return value && isCipherText(key(), *value);
 }
 
-QString Exercise::status(std::optional<Input> edited) const
+Reasons Exercise::status(std::optional<Input> edited) const
 {
-    QString message;
+    Reasons message;
     if (edited)
         message = fault(*edited);
-    if (message.isEmpty() && edited)
-        message = hint(*edited);
+    if (message.isEmpty() && edited && !hint(*edited).isNone())
+        message = { hint(*edited) };
     if (message.isEmpty())
         message = pairFault();
-    if (message.isEmpty())
-        message = kDropped;
+    if (message.isEmpty() && !kDropped.isNone())
+        message = { kDropped };
     for (Input entry :
          { Input::Message, Input::ReceivedCipher, Input::Pm, Input::Pm1, Input::Pm2 }) {
         if (!message.isEmpty())
@@ -328,354 +307,147 @@ QString Exercise::name(Input input) const
     return QString();
 }
 
-QString Exercise::rule(Input input) const
+Reason Exercise::rule(Input input) const
 {
     if (input != Input::Message)
-        return tr("%1 — целое число от 0 до %2").arg(name(input)).arg(limit(input));
+        return { Reason::EntryRange, { limit(input) }, name(input) };
     if (!keyExists())
-        return tr("M — целое неотрицательное число, меньшее n; ключа ещё нет: "
-                  "он строится на шаге 3 (вкладка «Получатель»)");
-    return tr("M — целое число от 0 до %1: сообщение меньше n = %2")
-            .arg(int64_t(key().n) - 1)
-            .arg(key().n);
+        return Reason::MessageRuleWithoutKey;
+    return { Reason::MessageRule, { int64_t(key().n) - 1, key().n } };
 }
 
-QString Exercise::fault(Input input) const
+Reasons Exercise::fault(Input input) const
 {
     if (input == Input::P || input == Input::Q) {
-        const QString reason = primeFault(input);
-        return reason.isEmpty() ? reason : keyOnScreen() + reason;
+        const Reason reason = primeFault(input);
+        return reason.isNone() ? Reasons() : withKeyOnScreen(reason);
     }
     const std::optional<int32_t> typedValue = this->input(input);
     if (!typedValue || !keyExists())
-        return QString();
+        return {};
     const int32_t value = *typedValue;
     const PaillierKey &used = key();
     if (input == Input::Message) {
         if (value < used.n)
-            return QString();
-        return tr("M = %1 вне диапазона. %2").arg(value).arg(rule(input));
+            return {};
+        return { Reason(Reason::MessageOutOfRange, { value, int64_t(used.n) - 1, used.n }) };
     }
     if (input == Input::P || input == Input::Q || input == Input::R || holdsCipherText(input))
-        return QString();
+        return {};
     if (value <= 0)
-        return tr("%1 = %2 — не криптограмма: криптограмма — число от 1 до n² − 1 = %3")
-                .arg(name(input))
-                .arg(value)
-                .arg(int64_t(used.nSquared) - 1);
+        return { Reason(Reason::NotCipherTooSmall, { value, int64_t(used.nSquared) - 1 },
+                        name(input)) };
     if (value >= used.nSquared)
-        return tr("%1 = %2 — не криптограмма: криптограмма меньше n² = %3")
-                .arg(name(input))
-                .arg(value)
-                .arg(used.nSquared);
-    return tr("%1 = %2 — не криптограмма: НОД(%2, n) = НОД(%2, %3) = %4 ≠ 1")
-            .arg(name(input))
-            .arg(value)
-            .arg(used.n)
-            .arg(gcd(value, used.n));
+        return { Reason(Reason::NotCipherTooLarge, { value, used.nSquared }, name(input)) };
+    return { Reason(Reason::NotCipherSharesFactor, { value, used.n, gcd(value, used.n) },
+                    name(input)) };
 }
 
-QString Exercise::hint(Input input) const
+Reason Exercise::hint(Input input) const
 {
     if (!this->input(input))
-        return QString();
+        return {};
     if (input == Input::Message) {
         if (!keyExists())
-            return tr("Для криптограммы нужен ключ: шаг 3 на вкладке «Получатель».");
+            return Reason::MessageNeedsKey;
         if (now.k == 0)
-            return tr("Для криптограммы нужно k: нажмите «Генерировать» на этой вкладке "
-                      "(шаг 5).");
-        return QString();
+            return Reason::MessageNeedsK;
+        return {};
     }
     if (input != Input::P && input != Input::Q && input != Input::R && !keyExists())
-        return tr("Для расшифровки нужен ключ: шаг 3 на вкладке «Получатель».");
-    return QString();
+        return Reason::DecryptionNeedsKey;
+    return {};
 }
 
-QString Exercise::pairFault() const
+Reasons Exercise::pairFault() const
 {
-    if (!refusal.isEmpty())
-        return refusal;
+    if (!refusal.isNone())
+        return { refusal };
     // «Генерировать» is named only while it can be pressed: with two primes.
     if (!primesReady()) {
         for (Input prime : { Input::P, Input::Q }) {
-            const QString reason = primeFault(prime);
-            if (!reason.isEmpty())
-                return keyOnScreen() + reason;
+            const Reason reason = primeFault(prime);
+            if (!reason.isNone())
+                return withKeyOnScreen(reason);
         }
         if (keyExists())
-            return keyOnScreen() + tr("Для нового ключа введите простые p и q (шаги 1–2).");
-        return QString();
+            return withKeyOnScreen(Reason::NewKeyNeedsPrimes);
+        return {};
     }
-    if (!keyOnScreen().isEmpty())
-        return keyOnScreen() + tr("Для новых p и q нажмите «Генерировать» (шаг 3).");
-    return QString();
+    if (!keyOnScreen().isNone())
+        return withKeyOnScreen(Reason::NewPrimesNeedPress);
+    return {};
 }
 
-QString Exercise::keyOnScreen() const
+Reason Exercise::keyOnScreen() const
 {
     const KeyGeneration &generation = now.generation;
     if (keyExists() && (now.p != generation.p || now.q != generation.q))
-        return tr("Ключ на экране построен для p = %1, q = %2. ")
-                .arg(generation.p)
-                .arg(generation.q);
-    return QString();
+        return { Reason::KeyOnScreen, { generation.p, generation.q } };
+    return {};
+}
+
+Reasons Exercise::withKeyOnScreen(const Reason &reason) const
+{
+    const Reason whose = keyOnScreen();
+    return whose.isNone() ? Reasons { reason } : Reasons { whose, reason };
 }
 
 // Why a typed p or q is not prime, as a student checks it: its smallest
 // divisor and the other factor.
-QString Exercise::primeFault(Input prime) const
+Reason Exercise::primeFault(Input prime) const
 {
     const std::optional<int32_t> value = input(prime);
     if (!value || isPrime(*value))
-        return QString();
+        return {};
     if (*value < 2)
-        return tr("%1 = %2 — не простое число: простые числа начинаются с 2.")
-                .arg(name(prime))
-                .arg(*value);
+        return { Reason::NotPrimeBelowTwo, { *value }, name(prime) };
     int32_t divisor = 2;
     while (*value % divisor != 0)
         ++divisor;
-    return tr("%1 = %2 — не простое число: %2 = %3 · %4.")
-            .arg(name(prime))
-            .arg(*value)
-            .arg(divisor)
-            .arg(*value / divisor);
+    return { Reason::NotPrime, { *value, divisor, *value / divisor }, name(prime) };
 }
 
-QString Exercise::refusalText() const
+Reason Exercise::refusalReason() const
 {
     const KeyGeneration &generation = now.generation;
     switch (generation.refusal) {
     case KeyGeneration::SamePrimes:
-        return tr("Ключ не построен: p = q = %1, а нужны два разных простых числа. "
-                  "Выберите другие p и q.")
-                .arg(now.p);
+        return { Reason::RefusedSamePrimes, { now.p } };
     case KeyGeneration::SharedFactor:
-        return tr("Ключ не построен: НОД(p·q, (p − 1)(q − 1)) = НОД(%1, %2) = %3 ≠ 1. "
-                  "Выберите другие простые числа p и q.")
-                .arg(generation.product)
-                .arg(generation.totient)
-                .arg(generation.common);
+        return { Reason::RefusedSharedFactor,
+                 { generation.product, generation.totient, generation.common } };
     case KeyGeneration::NoBase:
-        return tr("Ключ не построен: ни одно из %1 случайных g не подошло. "
-                  "Нажмите «Генерировать» ещё раз.")
-                .arg(generation.draws);
+        return { Reason::RefusedNoBase, { generation.draws } };
     case KeyGeneration::None:
         break;
     }
-    return QString();
+    return {};
 }
 
 // A cipher text typed under one key and now decrypted under another gives
 // another number, which is right for the new key but no longer the message
 // it was made of.
-QString Exercise::oldCipherNote() const
+Reason Exercise::oldCipherNote() const
 {
     const std::optional<int32_t> value = input(Input::ReceivedCipher);
     if (!value || received.value != value || received.n == 0 || !received.decrypted
         || !now.decryption || now.decryption->decrypted == *received.decrypted
         || (received.n == key().n && received.g == key().g))
-        return QString();
-    return tr("Криптограмма P(M) = %1 получена для прежнего ключа (%2, %3): для ключа (%4, "
-              "%5) её расшифровка — %6, а не %7.")
-            .arg(*value)
-            .arg(received.n)
-            .arg(received.g)
-            .arg(key().n)
-            .arg(key().g)
-            .arg(now.decryption->decrypted)
-            .arg(*received.decrypted);
+        return {};
+    return { Reason::OldCipherText,
+             { *value, received.n, received.g, key().n, key().g, now.decryption->decrypted,
+               *received.decrypted } };
 }
 
-QString Exercise::keyNeededForK()
+Reason Exercise::keyNeededForK()
 {
-    return tr("Сначала нужен ключ: нажмите «Генерировать» на вкладке «Получатель» (шаг 3), "
-              "затем вернитесь за k.");
+    return Reason::KeyNeededForK;
 }
 
-QString Exercise::propertiesOpenedNote() const
+Reason Exercise::propertiesOpenedNote() const
 {
-    return tr("Расшифровка %1 совпала с сообщением M: открыта вкладка «Гомоморфность».")
-            .arg(now.decryption ? now.decryption->decrypted : 0);
-}
-
-// Each power and μ in the form chosen. The answers of both forms are kept
-// up to date: a first entry of the other form still counts.
-QVector<CheckStep> Exercise::checkSteps() const
-{
-    const QVector<CheckStep> &all = allSteps();
-    forgetChangedAnswers(all);
-    QVector<CheckStep> asked;
-    for (const CheckStep &step : all) {
-        if (step.group.isEmpty() || step.whole == wholeGroups.contains(step.group))
-            asked.append(step);
-    }
-    return asked;
-}
-
-const QVector<CheckStep> &Exercise::allSteps() const
-{
-    if (!stepsKnown) {
-        stepCache = ::checkSteps(now);
-        stepsKnown = true;
-    }
-    return stepCache;
-}
-
-void Exercise::setAnswerOnly(const QString &group, bool whole)
-{
-    if (whole)
-        wholeGroups.insert(group);
-    else
-        wholeGroups.remove(group);
-}
-
-// A number typed or judged for another key, message or cipher text says
-// nothing about this one.
-void Exercise::forgetChangedAnswers(const QVector<CheckStep> &steps) const
-{
-    for (const CheckStep &step : steps) {
-        const auto found = answers.find(step.id);
-        if (found != answers.end()
-            && (found->expected != step.expected || found->inputs != step.inputs))
-            answers.erase(found);
-    }
-}
-
-Exercise::Answer Exercise::answer(const QString &step) const
-{
-    return answers.value(step);
-}
-
-Exercise::Answer &Exercise::answerFor(const CheckStep &step)
-{
-    Answer &found = answers[step.id];
-    if (found.expected != step.expected || found.inputs != step.inputs)
-        found = Answer();
-    found.expected = step.expected;
-    found.inputs = step.inputs;
-    found.written = answerText(step);
-    return found;
-}
-
-void Exercise::editAnswer(const CheckStep &step, const QString &text)
-{
-    Answer &edited = answerFor(step);
-    edited.text = text;
-    edited.current = CheckResult::Unchecked;
-}
-
-bool Exercise::judgeAnswer(const CheckStep &step, const QString &text)
-{
-    Answer &judged = answerFor(step);
-    judged.text = text;
-    int64_t value = 0;
-    if (judged.current != CheckResult::Unchecked || !readEntry(text, value))
-        return false;
-    judged.current = value == step.expected ? CheckResult::Right : CheckResult::Wrong;
-    if (judged.first == CheckResult::Unchecked) {
-        judged.first = judged.current;
-        judged.firstEntry = text;
-        if (judged.current == CheckResult::Wrong) {
-            const QString hint = ::wrongHint(step, value);
-            if (hint != step.hint)
-                judged.firstSlip = filled(hint);
-        }
-    }
-    return true;
-}
-
-void Exercise::revealAnswer(const CheckStep &step)
-{
-    Answer &revealed = answerFor(step);
-    if (revealed.current == CheckResult::Right)
-        return;
-    revealed.current = CheckResult::Shown;
-    revealed.text = answerText(step);
-    if (revealed.first == CheckResult::Unchecked)
-        revealed.first = CheckResult::Shown;
-}
-
-// The teacher sees what the student typed first, not what they corrected it
-// to.
-QVector<CheckResult> Exercise::checkResults() const
-{
-    const QVector<CheckStep> &all = allSteps();
-    forgetChangedAnswers(all);
-    const auto isAsked = [this](const CheckStep &step) {
-        return step.group.isEmpty() || step.whole == wholeGroups.contains(step.group);
-    };
-    QSet<QString> askedIds;
-    for (const CheckStep &step : std::as_const(all)) {
-        if (isAsked(step))
-            askedIds.insert(step.id);
-    }
-    QVector<CheckResult> results;
-    QSet<QString> listed;
-    for (const CheckStep &step : std::as_const(all)) {
-        const bool asked = isAsked(step);
-        const auto found = answers.constFind(step.id);
-        const bool entered = found != answers.cend() && found->first != CheckResult::Unchecked;
-        // The last line of a power and its one entry share an answer: it
-        // is counted once, where it is asked.
-        if (listed.contains(step.id) || (!asked && askedIds.contains(step.id))
-            || (!asked && !entered))
-            continue;
-        listed.insert(step.id);
-        CheckResult result { step.id,
-                             step.label,
-                             step.expected,
-                             {},
-                             CheckResult::Unchecked,
-                             {},
-                             CheckResult::Unchecked,
-                             asked };
-        if (found != answers.cend()) {
-            result.first = found->first;
-            result.firstEntry = found->firstEntry;
-            result.firstSlip = found->firstSlip;
-            result.current = found->current;
-        }
-        results.append(result);
-    }
-    return results;
-}
-
-Exercise::Score Exercise::score() const
-{
-    return checkScore(checkResults());
-}
-
-QString Exercise::scoreText(const Score &score)
-{
-    if (score.left == 0 && score.tried + score.shown > 0)
-        return tr("Все числа найдены: верно с первой попытки %1 из %2, показано: %3")
-                .arg(score.right)
-                .arg(score.tried)
-                .arg(score.shown);
-    return tr("Верно с первой попытки: %1 из %2, показано: %3, осталось: %4")
-            .arg(score.right)
-            .arg(score.tried)
-            .arg(score.shown)
-            .arg(score.left);
-}
-
-QString Exercise::filled(const QString &text) const
-{
-    return fillBlanks(text, [this](const QString &id) {
-        const auto found = answers.constFind(id);
-        return found != answers.cend()
-                        && (found->current == CheckResult::Right
-                            || found->current == CheckResult::Shown)
-                ? found->written
-                : QString();
-    });
-}
-
-QString Exercise::wrongHint(const CheckStep &step, int64_t value) const
-{
-    return filled(::wrongHint(step, value));
+    return { Reason::PropertiesOpened, { now.decryption ? now.decryption->decrypted : 0 } };
 }
 
 void Exercise::openVariant(const ClassVariant &variant)

@@ -3,13 +3,12 @@
 #ifndef EXERCISE_H
 #define EXERCISE_H
 
-#include "checksteps.h"
+#include "checksession.h"
 #include "classvariants.h"
+#include "reason.h"
 #include "working.h"
 
-#include <QHash>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -78,15 +77,15 @@ public:
     // and that k (none: k stays as it is). Draws nothing. False, and nothing
     // changes, unless ownNumbersMissing() is empty and both are accepted.
     bool setOwnNumbers(int64_t g, std::optional<int64_t> k);
-    // What the primes typed lack for a key of one's own, or nothing.
-    QString ownNumbersMissing() const;
+    // What the primes typed lack for a key of one's own, or none.
+    Reason ownNumbersMissing() const;
     // The n of the primes typed (0 while they have no key).
     int64_t ownModulus() const;
-    // «подходит», or why not, with the numbers. Empty g or k: nothing to say.
+    // Fits, or why not, with the numbers. Empty g: nothing to say.
     bool ownGFits(std::optional<int64_t> g) const;
-    QString ownGVerdict(std::optional<int64_t> g) const;
+    Reason ownGVerdict(std::optional<int64_t> g) const;
     bool ownKFits(std::optional<int64_t> k) const;
-    QString ownKVerdict(std::optional<int64_t> k) const;
+    Reason ownKVerdict(std::optional<int64_t> k) const;
 
     const ExerciseResults &results() const { return now; }
     bool primeAccepted(Input prime) const;
@@ -103,70 +102,30 @@ public:
     // what the entry edited (or, with none, the one the student is in)
     // lacks first, then the key's pair, then a k the key took away, then
     // any other entry whose number gives no result, in the order of the
-    // exercise. Empty when all is well.
-    QString status(std::optional<Input> edited) const;
+    // exercise. None when all is well.
+    Reasons status(std::optional<Input> edited) const;
     // What an entry accepts, with the numbers of this moment.
-    QString rule(Input input) const;
+    Reason rule(Input input) const;
     // Why the number in the entry gives no result under the key now.
-    QString fault(Input input) const;
+    Reasons fault(Input input) const;
     // What an entry still waits for before it gives a result.
-    QString hint(Input input) const;
+    Reason hint(Input input) const;
     // Why the last press made no key, while p and q are still that pair,
     // or whose key is on screen when the primes are others now, and why a
     // typed p or q is not prime (91 = 7 · 13).
-    QString pairFault() const;
+    Reasons pairFault() const;
     // Why the last key took the sender's k away, while no k replaces it.
-    QString droppedK() const { return kDropped; }
+    Reason droppedK() const { return kDropped; }
     // The received cipher text was typed under the key before the last
     // press and decrypts to another number under this one.
-    QString oldCipherNote() const;
-    static QString keyNeededForK();
-    QString propertiesOpenedNote() const;
+    Reason oldCipherNote() const;
+    static Reason keyNeededForK();
+    Reason propertiesOpenedNote() const;
 
-    // The check: its steps for the exercise as it is now, and how the
-    // student's numbers fared. A verdict belongs to the inputs it was
-    // given under: under others the step starts afresh.
-    struct Answer
-    {
-        int64_t expected = 0;
-        QByteArray inputs;
-        CheckResult::Verdict current = CheckResult::Unchecked;
-        CheckResult::Verdict first = CheckResult::Unchecked;
-        QString firstEntry;
-        QString firstSlip;
-        QString text;
-        // The number as lines and hints write it once found.
-        QString written;
-    };
-    QVector<CheckStep> checkSteps() const;
-    // A power or μ asked as one entry («только ответ») rather than line by
-    // line, which is the default; group is the result's id.
-    bool answerOnly(const QString &group) const { return wholeGroups.contains(group); }
-    void setAnswerOnly(const QString &group, bool whole);
-    Answer answer(const QString &step) const;
-    bool holdsAnswers() const { return !answers.isEmpty(); }
-    // The student changed the number of a step: no verdict until judged.
-    void editAnswer(const CheckStep &step, const QString &text);
-    // Return or leaving the entry: the number is judged once, and the first
-    // judgement of a step is the one the report keeps. False when the text
-    // is no number or was judged already.
-    bool judgeAnswer(const CheckStep &step, const QString &text);
-    // «Показать»: the step's number is shown, and counts as not found;
-    // a step already right stays right.
-    void revealAnswer(const CheckStep &step);
-    // Every step asked now, and every first entry of a step of the other
-    // form («только ответ» or not) judged or shown under these inputs: no
-    // switch of form ever takes a first entry out of the count.
-    QVector<CheckResult> checkResults() const;
-    using Score = CheckScore;
-    Score score() const;
-    // The score line; it says when nothing is left to find.
-    static QString scoreText(const Score &score);
-    // A line or hint with the numbers found so far written out and a
-    // letter for every other.
-    QString filled(const QString &text) const;
-    // wrongHint() for the student: its blanks filled in.
-    QString wrongHint(const CheckStep &step, int64_t value) const;
+    // The check of the exercise as it is now: its steps, the student's
+    // answers and the score.
+    CheckSession &check() { return session; }
+    const CheckSession &check() const { return session; }
 
     // A task sheet's variant set whole: p and q, g and k as «Свои g и k»
     // sets them with λ as НОК, M, C in the receiver's entry, r and P(M) for
@@ -198,16 +157,13 @@ private:
     void recompute();
     void seedOnce();
     void keepK();
-    void forgetChangedAnswers(const QVector<CheckStep> &steps) const;
-    QString refusalText() const;
-    QString keyOnScreen() const;
-    QString primeFault(Input prime) const;
+    Reason refusalReason() const;
+    Reason keyOnScreen() const;
+    Reason primeFault(Input prime) const;
+    // Whose key is on screen, if another pair's, before the reason.
+    Reasons withKeyOnScreen(const Reason &reason) const;
     QString name(Input input) const;
     bool holdsCipherText(Input input) const;
-    Answer &answerFor(const CheckStep &step);
-    // Every step of both forms for the exercise as it is now, worked out
-    // once after each change: the score line asks for it after every entry.
-    const QVector<CheckStep> &allSteps() const;
 
     std::array<std::optional<int32_t>, 8> typed;
     LambdaForm form = LambdaForm::Lcm;
@@ -215,10 +171,10 @@ private:
     // pair: a key typed by the student draws nothing, so the seed's draws
     // go on where they were.
     bool drawing = false;
-    QString refusal;
+    Reason refusal;
     ExerciseResults now;
     bool opened = false;
-    QString kDropped;
+    Reason kDropped;
     // The received cipher text with the key it was typed under (n = 0: no
     // key) and what it decrypted to then.
     struct Received
@@ -228,10 +184,7 @@ private:
         int32_t g = 0;
         std::optional<int32_t> decrypted;
     } received;
-    mutable QHash<QString, Answer> answers;
-    mutable QVector<CheckStep> stepCache;
-    mutable bool stepsKnown = false;
-    QSet<QString> wholeGroups;
+    CheckSession session { now };
     std::optional<ClassVariant> sheet;
 };
 

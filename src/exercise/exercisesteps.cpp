@@ -18,23 +18,19 @@ public:
         bytes.append(reinterpret_cast<const char *>(&value), sizeof value);
         return *this;
     }
-    Numbers &operator<<(const PaillierKey &key)
-    {
-        return *this << key.n << key.nSquared << key.lambda << key.g << key.mu;
-    }
 
     QByteArray bytes;
 };
 
-// A generation's pair check, key and refused draws; its key's working is a
-// function of p, q and g.
-QByteArray generationNumbers(const ExerciseResults &exercise)
+// How a generation came about beyond its key: the pair's check and the
+// refused draws its working tells.
+QByteArray generationStory(const ExerciseResults &exercise)
 {
     const KeyGeneration &generation = exercise.generation;
     Numbers numbers;
-    numbers << generation.refusal << generation.origin << int(generation.working.form)
-            << generation.p << generation.q << generation.product << generation.totient
-            << generation.common << generation.draws << generation.key;
+    numbers << generation.refusal << generation.origin << generation.product << generation.totient
+            << generation.common << generation.draws << generation.key.n << generation.key.nSquared
+            << generation.key.lambda << generation.key.g << generation.key.mu;
     for (const RefusedDraw &draw : generation.refused)
         numbers << draw.g << draw.reason << draw.detail;
     return numbers.bytes;
@@ -81,30 +77,44 @@ WorkingText secondProperty(const ExerciseResults &exercise)
 
 const std::array<StepInfo, 7> steps { {
         { Step::Pair, "pair", QT_TRANSLATE_NOOP("ExerciseSteps", "Шаги 1–2. Простые числа p и q"),
-          nullptr, [](const ExerciseResults &e) { return e.pressed; }, generationNumbers,
-          [](const ExerciseResults &e) { return WorkingTips::pair(e.generation); }, nullptr },
+          nullptr, [](const ExerciseResults &e) { return e.pressed; },
+          [](const ExerciseResults &e) {
+              return (Numbers() << e.generation.p << e.generation.q
+                                << int(e.generation.working.form))
+                      .bytes;
+          },
+          generationStory, [](const ExerciseResults &e) { return WorkingTips::pair(e.generation); },
+          nullptr },
         { Step::Key, "key", QT_TRANSLATE_NOOP("ExerciseSteps", "Шаги 3–4. Ключи (n, g) и (μ, λ)"),
           QT_TRANSLATE_NOOP("ExerciseSteps", "Закрытый ключ (μ, λ)"),
           [](const ExerciseResults &e) { return e.pressed && keyOf(e).exists(); },
-          generationNumbers,
+          [](const ExerciseResults &e) {
+              return stepNumbers(Step::Pair, e)
+                      + (Numbers() << keyOf(e).g << keyOf(e).n << keyOf(e).lambda).bytes;
+          },
+          generationStory,
           [](const ExerciseResults &e) { return WorkingTips::keySteps(e.generation); }, keyChecks },
         { Step::K, "k", QT_TRANSLATE_NOOP("ExerciseSteps", "Шаг 5. Случайное число k"), nullptr,
           [](const ExerciseResults &e) { return e.pressed && keyOf(e).exists() && e.k != 0; },
-          [](const ExerciseResults &e) { return (Numbers() << keyOf(e) << e.k << e.kTyped).bytes; },
+          [](const ExerciseResults &e) { return stepNumbers(Step::Key, e) + fingerprint({ e.k }); },
+          [](const ExerciseResults &e) { return fingerprint({ e.kTyped }); },
           [](const ExerciseResults &e) { return WorkingTips::k(keyOf(e), e.k, e.kTyped); },
           nullptr },
         { Step::Cipher, "cipher", QT_TRANSLATE_NOOP("ExerciseSteps", "Шаги 6–7. Криптограмма P(M)"),
           QT_TRANSLATE_NOOP("ExerciseSteps", "Криптограмма P(M)"),
           [](const ExerciseResults &e) { return e.pressed && e.cipher.has_value(); },
           [](const ExerciseResults &e) {
-              return (Numbers() << keyOf(e) << e.cipher->k << e.cipher->m).bytes;
+              return stepNumbers(Step::Key, e) + fingerprint({ e.cipher->k, e.cipher->m });
           },
-          cipherText, cipherChecks },
+          nullptr, cipherText, cipherChecks },
         { Step::Decryption, "decryption",
           QT_TRANSLATE_NOOP("ExerciseSteps", "Шаги 8–9. Расшифровка"),
           QT_TRANSLATE_NOOP("ExerciseSteps", "Расшифровка"),
           [](const ExerciseResults &e) { return e.pressed && e.decryption.has_value(); },
-          [](const ExerciseResults &e) { return (Numbers() << keyOf(e) << e.decryption->c).bytes; },
+          [](const ExerciseResults &e) {
+              return stepNumbers(Step::Key, e) + fingerprint({ e.decryption->c });
+          },
+          nullptr,
           [](const ExerciseResults &e) {
               return decrypted(WorkingTips::decryption(*e.decryption), *e.decryption);
           },
@@ -114,9 +124,9 @@ const std::array<StepInfo, 7> steps { {
           QT_TRANSLATE_NOOP("ExerciseSteps", "Гомоморфность: D(P(m)^r mod n²) = (r · m) mod n"),
           [](const ExerciseResults &e) { return e.pressed && e.first.has_value(); },
           [](const ExerciseResults &e) {
-              return (Numbers() << keyOf(e) << e.first->pm << e.first->r).bytes;
+              return stepNumbers(Step::Key, e) + fingerprint({ e.first->pm, e.first->r });
           },
-          firstProperty, firstPropertyChecks },
+          nullptr, firstProperty, firstPropertyChecks },
         { Step::Second, "second",
           QT_TRANSLATE_NOOP("ExerciseSteps",
                             "Гомоморфность: D(P(m1) · P(m2) mod n²) = (m1 + m2) mod n"),
@@ -124,12 +134,31 @@ const std::array<StepInfo, 7> steps { {
                             "Гомоморфность: D(P(m1) · P(m2) mod n²) = (m1 + m2) mod n"),
           [](const ExerciseResults &e) { return e.pressed && e.second.has_value(); },
           [](const ExerciseResults &e) {
-              return (Numbers() << keyOf(e) << e.second->pm1 << e.second->pm2).bytes;
+              return stepNumbers(Step::Key, e) + fingerprint({ e.second->pm1, e.second->pm2 });
           },
-          secondProperty, secondPropertyChecks },
+          nullptr, secondProperty, secondPropertyChecks },
 } };
 
 } // namespace
+
+QByteArray fingerprint(std::initializer_list<int64_t> values)
+{
+    Numbers numbers;
+    for (int64_t value : values)
+        numbers << value;
+    return numbers.bytes;
+}
+
+QByteArray stepNumbers(Step step, const ExerciseResults &exercise)
+{
+    return stepInfo(step).numbers(exercise);
+}
+
+QByteArray stepInputs(Step step, const ExerciseResults &exercise)
+{
+    const StepInfo &info = stepInfo(step);
+    return info.told ? info.numbers(exercise) + info.told(exercise) : info.numbers(exercise);
+}
 
 const std::array<StepInfo, 7> &exerciseSteps()
 {

@@ -10,7 +10,7 @@ QVector<SectionInputs> exerciseSectionInputs(const ExerciseResults &exercise)
     QVector<SectionInputs> steps;
     for (const StepInfo &step : exerciseSteps()) {
         if (step.done(exercise))
-            steps.append({ QLatin1String(step.id), step.inputs(exercise) });
+            steps.append({ QLatin1String(step.id), stepInputs(step.step, exercise) });
     }
     return steps;
 }

@@ -3,7 +3,7 @@
 #include "checkform.h"
 
 #include "announcer.h"
-#include "exercise.h"
+#include "checksession.h"
 #include "programtexts.h"
 #include "quietbuild.h"
 
@@ -35,7 +35,7 @@ QLabel *heading(const QString &text)
 
 } // namespace
 
-CheckForm::CheckForm(Exercise *model, QWidget *parent)
+CheckForm::CheckForm(CheckSession *model, QWidget *parent)
     : QScrollArea(parent), model(model), announcer(new Announcer(this)), score(new QLabel(this))
 {
     setWidgetResizable(true);
@@ -268,7 +268,7 @@ void CheckForm::refreshLine(const QPair<QLabel *, QString> &written)
 
 void CheckForm::showScore()
 {
-    const QString text = steps.isEmpty() ? QString() : Exercise::scoreText(model->score());
+    const QString text = steps.isEmpty() ? QString() : CheckSession::scoreText(model->score());
     if (score->text() == text && score->isHidden() == text.isEmpty())
         return;
     score->setText(text);
@@ -326,7 +326,7 @@ void CheckForm::chooseForm(const QString &group, bool whole)
     if (auto *box = widget()->findChild<QCheckBox *>(name))
         shownAt = box->mapTo(viewport(), QPoint()).y();
     model->setAnswerOnly(group, whole);
-    setSteps(model->checkSteps());
+    setSteps(model->steps());
     if (auto *box = widget()->findChild<QCheckBox *>(name)) {
         widget()->layout()->activate();
         verticalScrollBar()->setValue(box->mapTo(widget(), QPoint()).y() - shownAt);
@@ -351,8 +351,7 @@ void CheckForm::check(int index)
     if (index < 0)
         return;
     rows[index].refusal = entryFault(steps[index], rows[index].entry->text());
-    if (rows[index].refusal.isEmpty()
-        && model->judgeAnswer(steps[index], rows[index].entry->text())) {
+    if (rows[index].refusal.isEmpty() && model->judge(steps[index], rows[index].entry->text())) {
         showVerdict(index);
         refreshLines(steps[index].id);
         showScore();
@@ -366,7 +365,7 @@ void CheckForm::reveal(int index)
     if (index < 0)
         return;
     rows[index].refusal.clear();
-    model->revealAnswer(steps[index]);
+    model->reveal(steps[index]);
     showVerdict(index);
     refreshLines(steps[index].id);
     showScore();
@@ -377,7 +376,7 @@ void CheckForm::edited(int index, const QString &text)
     if (index < 0)
         return;
     const bool judged = model->answer(steps[index].id).current != CheckResult::Unchecked;
-    model->editAnswer(steps[index], text);
+    model->edit(steps[index], text);
     const QString fault = entryFault(steps[index], text);
     const bool changed = rows[index].refusal != fault;
     rows[index].refusal = fault;
@@ -404,7 +403,7 @@ void CheckForm::showMessage(int index)
 {
     const CheckStep &step = steps[index];
     const Row &row = rows[index];
-    const Exercise::Answer record = model->answer(step.id);
+    const CheckSession::Answer record = model->answer(step.id);
     QString verdict;
     const char *entryStyle = "";
     const char *textStyle = "";

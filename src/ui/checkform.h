@@ -6,7 +6,7 @@
 #include "checksteps.h"
 
 class Announcer;
-class Exercise;
+class CheckSession;
 
 #include <QHash>
 #include <QScrollArea>
@@ -38,8 +38,8 @@ class CheckForm : public QScrollArea
     Q_OBJECT
 
 public:
-    // The answers typed are the exercise's: they outlive the entries.
-    explicit CheckForm(Exercise *model, QWidget *parent = nullptr);
+    // The answers typed are the session's: they outlive the entries.
+    explicit CheckForm(CheckSession *model, QWidget *parent = nullptr);
 
     // The steps as the exercise now has them; a step whose number changed
     // starts afresh. The entries follow the steps at once, shown or not, so
@@ -91,7 +91,7 @@ private:
     void showVerdict(int index);
     void showMessage(int index);
 
-    Exercise *model;
+    CheckSession *model;
     // Says a verdict or a refusal, which a reader would not hear in the
     // description of the entry that keeps the focus.
     Announcer *announcer;

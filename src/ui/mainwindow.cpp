@@ -15,6 +15,7 @@
 #include "programfont.h"
 #include "programtexts.h"
 #include "rangevalidator.h"
+#include "reasonwords.h"
 #include "report.h"
 #include "resultlabelaccessible.h"
 #include "savedialog.h"
@@ -209,20 +210,20 @@ void MainWindow::setUpMenus()
     // screen, the frame stands within the free area as well.
     WindowPlacement::whenFramed(this, [this] { fitScreen(); });
 
-    const std::pair<QWidget *, const char *> results[] = {
-        { ui->label_13, "key" },
-        { ui->openKeyLabel, "key" },
-        { ui->closeKeyLabel, "key" },
-        { ui->resultKLabel, "k" },
-        { ui->resultCryptLineEdit, "cipher" },
-        { ui->decryptedLabel, "decryption" },
-        { ui->first2resultLabel, "first" },
-        { ui->first3resultLabel, "first" },
-        { ui->label_47, "second" },
-        { ui->label_49, "second" },
+    const std::pair<QWidget *, Step> results[] = {
+        { ui->label_13, Step::Key },
+        { ui->openKeyLabel, Step::Key },
+        { ui->closeKeyLabel, Step::Key },
+        { ui->resultKLabel, Step::K },
+        { ui->resultCryptLineEdit, Step::Cipher },
+        { ui->decryptedLabel, Step::Decryption },
+        { ui->first2resultLabel, Step::First },
+        { ui->first3resultLabel, Step::First },
+        { ui->label_47, Step::Second },
+        { ui->label_49, Step::Second },
     };
     for (const auto &[result, step] : results)
-        offerWorking(result, QLatin1String(step));
+        offerWorking(result, step);
 }
 
 // Textbooks take λ either as Paillier did or as φ(n); the student follows
@@ -264,7 +265,7 @@ void MainWindow::askOwnNumbers()
         announceNumbers({ ui->label_13, ui->openKeyLabel, ui->closeKeyLabel, ui->resultKLabel,
                           ui->resultCryptLineEdit });
         tell(nullptr, wasOpen);
-        showNote(model->oldCipherNote());
+        showNote(reasonWords(model->oldCipherNote()));
     });
     dialog->open();
 }
@@ -378,7 +379,7 @@ int MainWindow::keepUncovered() const
 // A result's context menu, by mouse or by the menu key on a result that has
 // the focus, opens the working at its step; the cipher text's entry keeps
 // its own menu and gets the same action added.
-void MainWindow::offerWorking(QWidget *result, const QString &step)
+void MainWindow::offerWorking(QWidget *result, Step step)
 {
     results.append(result);
     result->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -401,7 +402,7 @@ void MainWindow::offerWorking(QWidget *result, const QString &step)
             });
 }
 
-void MainWindow::showWorking(const QString &step)
+void MainWindow::showWorking(std::optional<Step> step)
 {
     if (!workingWindow) {
         workingWindow = new WorkingWindow(model, this);
@@ -792,14 +793,14 @@ void MainWindow::on_generateGPushButton_clicked()
     model->generateKey();
     announceNumbers({ ui->label_13, ui->openKeyLabel, ui->closeKeyLabel });
     tell(nullptr, wasOpen);
-    showNote(model->oldCipherNote());
+    showNote(reasonWords(model->oldCipherNote()));
 }
 
 void MainWindow::on_generatePushButton_clicked()
 {
     const bool wasOpen = model->propertiesOpen();
     if (!model->drawK()) {
-        statusBar()->showMessage(Exercise::keyNeededForK());
+        statusBar()->showMessage(reasonWords(Exercise::keyNeededForK()));
         transientTimer->start();
         return;
     }
@@ -849,7 +850,7 @@ void MainWindow::edit(QLineEdit *entry, const QString &text)
 void MainWindow::tell(const QLineEdit *edited, bool wasOpen)
 {
     if (!wasOpen && model->propertiesOpen())
-        statusBar()->showMessage(model->propertiesOpenedNote());
+        statusBar()->showMessage(reasonWords(model->propertiesOpenedNote()));
     else
         showState(edited);
 }
@@ -872,7 +873,7 @@ void MainWindow::showExercise()
     };
     for (const auto &[step, show] : parts) {
         const StepInfo &info = stepInfo(step);
-        const QByteArray numbers = info.done(now) ? info.inputs(now) : QByteArray();
+        const QByteArray numbers = info.done(now) ? stepInputs(step, now) : QByteArray();
         const auto shown = shownNumbers.find(int(step));
         if (shown != shownNumbers.end() && *shown == numbers)
             continue;
@@ -1001,7 +1002,7 @@ void MainWindow::showState(const QLineEdit *edited)
     std::optional<Input> asked = inputOf(edited);
     if (!edited)
         asked = inputOf(QApplication::focusWidget());
-    const QString message = model->status(asked);
+    const QString message = reasonWords(model->status(asked));
     transientTimer->stop();
     holdingNote = false;
     if (message.isEmpty())
@@ -1015,7 +1016,7 @@ void MainWindow::showState(const QLineEdit *edited)
 // the timer.
 void MainWindow::explainRefusal(const QLineEdit *entry)
 {
-    statusBar()->showMessage(model->rule(*inputOf(entry)));
+    statusBar()->showMessage(reasonWords(model->rule(*inputOf(entry))));
     holdingNote = false;
     transientTimer->start();
 }

@@ -4,6 +4,7 @@
 #define MAINWINDOW_H
 
 #include "exercise.h"
+#include "exercisesteps.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -41,7 +42,7 @@ public:
     // The exercise as far as it has come: what the window shows.
     const Exercise &exercise() const { return *model; }
     // Opens «Ход вычислений» at the step with that anchor.
-    void showWorking(const QString &step = QString());
+    void showWorking(std::optional<Step> step = std::nullopt);
     // Sets a task sheet's variant, every entry as if typed.
     void openVariant(const ClassVariant &variant);
 
@@ -76,7 +77,7 @@ private:
     // the focus where it was.
     QWidget *askingWindow();
     void tellWritten(QWidget *asker, const QString &message);
-    void offerWorking(QWidget *result, const QString &step);
+    void offerWorking(QWidget *result, Step step);
     void publishExercise();
     void useSharpPictures();
     void evenThirdTab();

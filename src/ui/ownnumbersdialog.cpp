@@ -4,6 +4,7 @@
 
 #include "exercise.h"
 #include "programtexts.h"
+#include "reasonwords.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -75,7 +76,7 @@ OwnNumbersDialog::OwnNumbersDialog(const Exercise *exercise, QWidget *parent)
     setMinimumWidth(fontMetrics().averageCharWidth() * 64);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    const QString missing = exercise->ownNumbersMissing();
+    const QString missing = reasonWords(exercise->ownNumbersMissing());
     if (missing.isEmpty()) {
         addEntries();
     } else {
@@ -177,9 +178,10 @@ void OwnNumbersDialog::judge()
                                                           : ProgramTexts::wrongTextStyle));
         entry->setAccessibleDescription(verdict);
     };
-    const QString gSays = g() ? exercise->ownGVerdict(g()) : tr("введите g");
+    const QString gSays = g() ? reasonWords(exercise->ownGVerdict(g())) : tr("введите g");
     show(gVerdict, gEntry, gSays, exercise->ownGFits(g()));
-    show(kVerdict, kEntry, exercise->ownKVerdict(k()), k() ? exercise->ownKFits(k()) : true);
+    show(kVerdict, kEntry, reasonWords(exercise->ownKVerdict(k())),
+         k() ? exercise->ownKFits(k()) : true);
     // A top-level window does not grow for a label that wraps onto more
     // lines: the dialog grows itself, so that a refusal is read whole.
     // Before it is shown, it takes its size from its contents anyway.

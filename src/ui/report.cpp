@@ -349,7 +349,7 @@ QString fileNamePart(const QString &typed, int maxBytes)
 } // namespace
 
 Report::Report(const Exercise &exercise)
-    : Report(exercise.results(), exercise.checkResults(), QDateTime::currentDateTime(),
+    : Report(exercise.results(), exercise.check().results(), QDateTime::currentDateTime(),
              ReportAuthor(), exercise.variantStanding().text())
 {
 }
@@ -360,7 +360,7 @@ Report::Report(const Exercise &exercise, const QVector<CheckResult> &checks, con
 }
 
 Report::Report(const Exercise &exercise, const ReportAuthor &author)
-    : Report(exercise.results(), exercise.checkResults(), QDateTime::currentDateTime(), author,
+    : Report(exercise.results(), exercise.check().results(), QDateTime::currentDateTime(), author,
              exercise.variantStanding().text())
 {
 }

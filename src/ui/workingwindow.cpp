@@ -47,7 +47,7 @@ QAccessibleInterface *createForWindow(const QString &className, QObject *object)
 WorkingWindow::WorkingWindow(Exercise *model, QWidget *parent)
     : QWidget(parent, Qt::Window), model(model),
       checkToggle(new QPushButton(tr("Проверить себя"), this)), note(new QLabel(this)),
-      browser(new QTextBrowser(this)), form(new CheckForm(model, this)),
+      browser(new QTextBrowser(this)), form(new CheckForm(&model->check(), this)),
       sections(new SectionedDocument(browser->document())), catchUp(new QTimer(this))
 {
     static const bool framed = [] {
@@ -150,8 +150,8 @@ void WorkingWindow::setExercise(const ExerciseResults &next)
     exercise = next;
     stale = true;
     // The verdicts follow the exercise even while nobody looks at them.
-    if (isChecking() || model->holdsAnswers())
-        form->setSteps(model->checkSteps());
+    if (isChecking() || model->check().holdsAnswers())
+        form->setSteps(model->check().steps());
     if (isVisible() && !isChecking())
         render(Reach::View);
 }
@@ -168,7 +168,7 @@ void WorkingWindow::setChecking(bool checking)
 
 QVector<CheckResult> WorkingWindow::checkResults() const
 {
-    return model->checkResults();
+    return model->check().results();
 }
 
 void WorkingWindow::showChecking(bool checking)
@@ -177,7 +177,7 @@ void WorkingWindow::showChecking(bool checking)
     checkToggle->setText(checking ? tr("Вернуться к ходу вычислений") : tr("Проверить себя"));
     checkToggle->setAccessibleName(checkToggle->text());
     if (checking)
-        form->setSteps(model->checkSteps());
+        form->setSteps(model->check().steps());
     browser->setVisible(!checking);
     form->setVisible(checking);
     if (checking)
@@ -188,7 +188,7 @@ void WorkingWindow::showChecking(bool checking)
 
 // Asked for the working, the window shows it, and leaves the check as it
 // was for when the student comes back to it.
-void WorkingWindow::showStep(const QString &id)
+void WorkingWindow::showStep(std::optional<Step> step)
 {
     setChecking(false);
     show();
@@ -196,8 +196,8 @@ void WorkingWindow::showStep(const QString &id)
     activateWindow();
     if (stale || behind)
         render(Reach::Whole);
-    if (!id.isEmpty())
-        browser->scrollToAnchor(id);
+    if (step)
+        browser->scrollToAnchor(stepId(*step));
     // Lines start at the left edge, wherever the text was scrolled before.
     browser->horizontalScrollBar()->setValue(0);
 }

@@ -5,6 +5,7 @@
 
 #include "checksteps.h"
 #include "exercise.h"
+#include "exercisesteps.h"
 #include "sectioneddocument.h"
 
 #include <QByteArray>
@@ -13,6 +14,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class CheckForm;
 
@@ -40,9 +42,9 @@ public:
     ~WorkingWindow() override;
 
     void setExercise(const ExerciseResults &exercise);
-    // Shows the window, raised, at the step with that anchor ("key",
-    // "cipher" …), or at the top when there is no such step yet.
-    void showStep(const QString &id);
+    // Shows the window, raised, at that step, or at the top when there is
+    // none or it is not done yet.
+    void showStep(std::optional<Step> step);
 
     QTextBrowser *text() const { return browser; }
 
