@@ -676,7 +676,7 @@ void tst_accessibility::documentIsReadLineByLine()
 void tst_accessibility::workingIsADocument()
 {
     walkGuideRoad();
-    window->showWorking(QStringLiteral("key"));
+    window->showWorking(Step::Key);
     auto *working = window->findChild<WorkingWindow *>();
     QVERIFY(working);
     QTRY_VERIFY(!working->isCatchingUp());
