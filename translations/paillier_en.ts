@@ -732,6 +732,81 @@ n² = %3 · %3 = %5</translation>
     </message>
 </context>
 <context>
+    <name>ClassVariants</name>
+    <message>
+        <source>&lt;p&gt;Даны: %1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Given: %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Ключи</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Зашифруйте M с k</source>
+        <translation>Encrypt M with k</translation>
+    </message>
+    <message>
+        <source>Расшифруйте C</source>
+        <translation>Decrypt C</translation>
+    </message>
+    <message>
+        <source>Первое свойство: P(M) и r</source>
+        <translation>First property: P(M) and r</translation>
+    </message>
+    <message>
+        <source>Второе свойство: P(M) и C</source>
+        <translation>Second property: P(M) and C</translation>
+    </message>
+    <message>
+        <source>Дано</source>
+        <translation>Given</translation>
+    </message>
+    <message>
+        <source>файл имён не читается</source>
+        <translation>the names file cannot be read</translation>
+    </message>
+    <message>
+        <source>файл имён больше 1 МиБ</source>
+        <translation>the names file is larger than 1 MiB</translation>
+    </message>
+    <message>
+        <source>в файле имён нулевой байт (строка %1)</source>
+        <translation>the names file has a NUL byte (line %1)</translation>
+    </message>
+    <message>
+        <source>файл имён не в кодировке UTF-8 (строка %1)</source>
+        <translation>the names file is not UTF-8 (line %1)</translation>
+    </message>
+    <message>
+        <source>в файле имён имя длиннее %1 знаков (строка %2)</source>
+        <translation>the names file has a name longer than %1 characters (line %2)</translation>
+    </message>
+    <message>
+        <source>в файле имён нет ни одного имени</source>
+        <translation>the names file has no name at all</translation>
+    </message>
+    <message>
+        <source>в файле имён больше %1 имён</source>
+        <translation>the names file has more than %1 names</translation>
+    </message>
+    <message>
+        <source>Криптосистема Пэйе/seed %1</source>
+        <translation>Paillier Cryptosystem/seed %1</translation>
+    </message>
+    <message>
+        <source>C — шифртекст, полученный от отправителя с тем же открытым ключом (n, g). λ = НОК(p − 1, q − 1).</source>
+        <translation>C is a cipher text received from a sender with the same public key (n, g). λ = lcm(p − 1, q − 1).</translation>
+    </message>
+    <message>
+        <source>Код варианта: %1</source>
+        <translation>Variant code: %1</translation>
+    </message>
+    <message>
+        <source>Вариант %1</source>
+        <translation>Variant %1</translation>
+    </message>
+</context>
+<context>
     <name>Exercise</name>
     <message>
         <source>Сначала введите простые p и q на вкладке «Получатель» (шаги 1–2): g и k подбираются к их n.</source>
@@ -1448,6 +1523,10 @@ n² = %3 · %3 = %5</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Язык (Language)</source>
+        <translation>&amp;Language</translation>
     </message>
 </context>
 <context>

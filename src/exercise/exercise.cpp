@@ -514,11 +514,24 @@ QVector<CheckStep> Exercise::checkSteps() const
     return asked;
 }
 
+namespace {
+
+// How many times the program's language has changed.
+int wordings = 0;
+
+} // namespace
+
+void Exercise::rewordAll()
+{
+    ++wordings;
+}
+
 const QVector<CheckStep> &Exercise::allSteps() const
 {
-    if (!stepsKnown) {
+    if (!stepsKnown || stepsWorded != wordings) {
         stepCache = ::checkSteps(now);
         stepsKnown = true;
+        stepsWorded = wordings;
     }
     return stepCache;
 }

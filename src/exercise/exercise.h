@@ -139,6 +139,9 @@ public:
         QString written;
     };
     QVector<CheckStep> checkSteps() const;
+    // The check's steps are worded anew, in every exercise, once the
+    // program's language has changed.
+    static void rewordAll();
     // A power or μ asked as one entry («только ответ») rather than line by
     // line, which is the default; group is the result's id.
     bool answerOnly(const QString &group) const { return wholeGroups.contains(group); }
@@ -231,6 +234,7 @@ private:
     mutable QHash<QString, Answer> answers;
     mutable QVector<CheckStep> stepCache;
     mutable bool stepsKnown = false;
+    mutable int stepsWorded = 0;
     QSet<QString> wholeGroups;
     std::optional<ClassVariant> sheet;
 };

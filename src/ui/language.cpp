@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
 // SPDX-License-Identifier: MIT
 #include "language.h"
+#include "exercise.h"
 #include "qttranslations.h"
 
 #include <QCoreApplication>
@@ -76,6 +77,7 @@ QString languageCode(Language language)
 void useLanguage(Language language)
 {
     spoken = language;
+    Exercise::rewordAll();
     // Qt's texts are English as written, the program's Russian: each
     // language needs the other's translator and not its own.
     QCoreApplication::removeTranslator(&programTexts());
