@@ -83,8 +83,11 @@ void useLanguage(Language language)
     QCoreApplication::removeTranslator(&programTexts());
     QCoreApplication::removeTranslator(&qtTexts());
     if (language == Language::English) {
-        if (programTexts().isEmpty())
-            programTexts().load(QStringLiteral(":/translations/paillier_en.qm"));
+        // Compiled in: missing only from a broken build, which then shows
+        // its Russian.
+        if (programTexts().isEmpty()
+            && !programTexts().load(QStringLiteral(":/translations/paillier_en.qm")))
+            qWarning("paillier: the English translation is missing from the program");
         QCoreApplication::installTranslator(&programTexts());
     } else {
         // Without Qt's Russian installed its texts stay English; the window
