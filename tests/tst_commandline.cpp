@@ -179,8 +179,7 @@ void tst_commandline::languageOfEnvironment_data()
     row("LC_ALL over LC_MESSAGES", { "LC_MESSAGES=en_US.UTF-8", "LC_ALL=ru_RU.UTF-8" },
         Language::Russian);
     row("empty LC_ALL passes on", { "LC_ALL=", "LANG=en_US.UTF-8" }, Language::English);
-    row("LANGUAGE over the locale", { "LANG=ru_RU.UTF-8", "LANGUAGE=en_GB:ru" },
-        Language::English);
+    row("LANGUAGE over the locale", { "LANG=ru_RU.UTF-8", "LANGUAGE=en_GB:ru" }, Language::English);
     row("LANGUAGE's first spoken entry", { "LANG=en_US.UTF-8", "LANGUAGE=de:ru:en" },
         Language::Russian);
     row("LANGUAGE with none spoken", { "LANG=en_US.UTF-8", "LANGUAGE=de:fr" }, Language::English);
@@ -215,7 +214,8 @@ void tst_commandline::answers_data()
     QTest::newRow("version in Russian")
             << QStringList { QStringLiteral("--version") } << Language::Russian << version;
     QTest::newRow("--help") << QStringList { help } << Language::English << englishUsage;
-    QTest::newRow("-h") << QStringList { QStringLiteral("-h") } << Language::English << englishUsage;
+    QTest::newRow("-h") << QStringList { QStringLiteral("-h") } << Language::English
+                        << englishUsage;
     QTest::newRow("-help") << QStringList { QStringLiteral("-help") } << Language::English
                            << englishUsage;
     QTest::newRow("help with version")
@@ -237,8 +237,7 @@ void tst_commandline::answers()
     QFETCH(Language, language);
     QFETCH(QString, output);
 
-    const CommandLine line(QStringList { QStringLiteral("paillier") } + arguments,
-                           language);
+    const CommandLine line(QStringList { QStringLiteral("paillier") } + arguments, language);
     QCOMPARE(line.opensWindow(), output.isEmpty());
     QCOMPARE(line.exitStatus(), 0);
     QVERIFY2(line.output().startsWith(output), qPrintable(line.output()));
@@ -326,7 +325,8 @@ void tst_commandline::refuses_data()
             << QStringLiteral("paillier: %1\n").arg(qtEnglish(missingValue, "--seed"))
             << englishSee;
     QTest::newRow("-seed without a value before --")
-            << QStringList { QStringLiteral("-seed"), end, QStringLiteral("5") } << Language::Russian
+            << QStringList { QStringLiteral("-seed"), end, QStringLiteral("5") }
+            << Language::Russian
             << QStringLiteral("paillier: %1\n").arg(qtRussian(missingValue, "-seed")) << russianSee;
     QTest::newRow("second seed without a value before --")
             << QStringList { QStringLiteral("--seed=5"), QStringLiteral("--seed"), end }
@@ -469,8 +469,7 @@ void tst_commandline::refuses()
     QFETCH(QString, message);
     QFETCH(QString, see);
 
-    const CommandLine line(QStringList { QStringLiteral("paillier") } + arguments,
-                           language);
+    const CommandLine line(QStringList { QStringLiteral("paillier") } + arguments, language);
     QVERIFY(!line.opensWindow());
     QCOMPARE(line.exitStatus(), 2);
     QCOMPARE(line.output(), QString());
@@ -511,29 +510,29 @@ void tst_commandline::helpListsEveryOption()
 {
     const CommandLine english(QStringList { QStringLiteral("paillier"), QStringLiteral("-h") },
                               Language::English);
-    QVERIFY2(
-            english.output().endsWith(QStringLiteral(
-                    "\nOptions:\n"
-                    "  -h, --help         Show this help and exit.\n"
-                    "  -v, --version      Show the program's version and exit.\n"
-                    "  --seed <N>         Draw g and k from seed N (0 to 4294967295), not the "
-                    "clock:\n"
-                    "                     the same N, p, q and presses give the same keys "
-                    "everywhere.\n"
-                    "  --variant <CODE>   Open the window with the variant of CODE set, the code\n"
-                    "                     on a task sheet of the class pack.\n"
-                    "  --variants <N>     Write variants for N students (1 to 500) into the folder\n"
-                    "                     of --out, with no window.\n"
-                    "  --names <FILE>     The same, a variant for each name of FILE\n"
-                    "                     (UTF-8, one name a line).\n"
-                    "  --out <DIR>        The folder for variants.csv, tasks.pdf, answers.pdf\n"
-                    "                     and moodle.xml; made if missing.\n"
-                    "  --replace          Replace the files of an earlier class pack in that "
-                    "folder;\n"
-                    "                     without it such a folder is refused.\n"
-                    "  --language <LANG>  Speak LANG, ru or en, whatever the desktop's "
-                    "language.\n")),
-            qPrintable(english.output()));
+    QVERIFY2(english.output().endsWith(QStringLiteral(
+                     "\nOptions:\n"
+                     "  -h, --help         Show this help and exit.\n"
+                     "  -v, --version      Show the program's version and exit.\n"
+                     "  --seed <N>         Draw g and k from seed N (0 to 4294967295), not the "
+                     "clock:\n"
+                     "                     the same N, p, q and presses give the same keys "
+                     "everywhere.\n"
+                     "  --variant <CODE>   Open the window with the variant of CODE set, the code\n"
+                     "                     on a task sheet of the class pack.\n"
+                     "  --variants <N>     Write variants for N students (1 to 500) into the "
+                     "folder\n"
+                     "                     of --out, with no window.\n"
+                     "  --names <FILE>     The same, a variant for each name of FILE\n"
+                     "                     (UTF-8, one name a line).\n"
+                     "  --out <DIR>        The folder for variants.csv, tasks.pdf, answers.pdf\n"
+                     "                     and moodle.xml; made if missing.\n"
+                     "  --replace          Replace the files of an earlier class pack in that "
+                     "folder;\n"
+                     "                     without it such a folder is refused.\n"
+                     "  --language <LANG>  Speak LANG, ru or en, whatever the desktop's "
+                     "language.\n")),
+             qPrintable(english.output()));
 
     const CommandLine russian(QStringList { QStringLiteral("paillier"), QStringLiteral("-h") },
                               Language::Russian);
@@ -628,8 +627,8 @@ void tst_commandline::program_data()
 
     QTest::newRow("version") << QStringList { QStringLiteral("--version") }
                              << QStringLiteral("en_GB.UTF-8") << 0 << version << QString();
-    QTest::newRow("help") << QStringList { QStringLiteral("--help") } << QStringLiteral("en_GB.UTF-8")
-                          << 0 << englishUsage << QString();
+    QTest::newRow("help") << QStringList { QStringLiteral("--help") }
+                          << QStringLiteral("en_GB.UTF-8") << 0 << englishUsage << QString();
     QTest::newRow("help in Russian")
             << QStringList { QStringLiteral("--help") } << QStringLiteral("ru_RU.UTF-8") << 0
             << russianUsage << QString();
@@ -1048,8 +1047,8 @@ void tst_commandline::signalLeavesNothing()
     QTemporaryDir root;
     QVERIFY(root.isValid());
     const QString out = root.filePath(QStringLiteral("class"));
-    const Run killed = runProgram({ "--variants", "500", "--out", out }, QStringLiteral("en_GB.UTF-8"),
-                                  signal, root.path());
+    const Run killed = runProgram({ "--variants", "500", "--out", out },
+                                  QStringLiteral("en_GB.UTF-8"), signal, root.path());
     QCOMPARE(killed.how, QProcess::CrashExit);
     QCOMPARE(killed.status, signal);
     QCOMPARE(killed.output, QString());

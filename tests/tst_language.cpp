@@ -73,9 +73,9 @@ QString plain(const QString &text)
 // reader names it, and its actions'.
 QStringList textsOf(QWidget *widget)
 {
-    QStringList texts = { widget->windowTitle(), widget->toolTip(), widget->statusTip(),
-                          widget->whatsThis(), widget->accessibleName(),
-                          widget->accessibleDescription() };
+    QStringList texts = { widget->windowTitle(),    widget->toolTip(),
+                          widget->statusTip(),      widget->whatsThis(),
+                          widget->accessibleName(), widget->accessibleDescription() };
     if (auto *label = qobject_cast<QLabel *>(widget))
         texts << label->text();
     if (auto *button = qobject_cast<QAbstractButton *>(widget))
@@ -275,7 +275,8 @@ void tst_language::switchingKeepsTheExercise()
         QStringList texts;
         for (QLineEdit *entry : window->findChildren<QLineEdit *>())
             texts << entry->objectName() + QLatin1Char('=') + entry->text();
-        for (QLineEdit *entry : working()->findChild<CheckForm *>()->widget()->findChildren<QLineEdit *>())
+        for (QLineEdit *entry :
+             working()->findChild<CheckForm *>()->widget()->findChildren<QLineEdit *>())
             texts << entry->objectName() + QLatin1Char('=') + entry->text();
         return texts;
     };
@@ -312,14 +313,17 @@ void tst_language::switchingKeepsTheExercise()
              qPrintable(score->text()));
     QCOMPARE(working()->findChild<QLabel *>(QStringLiteral("verdict:u/binary"))->text(),
              QStringLiteral("“12x” is not a whole number: only the digits 0–9."));
-    QVERIFY(working()->findChild<QLabel *>(QStringLiteral("verdict:lambda"))
+    QVERIFY(working()
+                    ->findChild<QLabel *>(QStringLiteral("verdict:lambda"))
                     ->text()
                     .startsWith(QStringLiteral("wrong: ")));
-    const QStringList left = russianIn(textsUnder(window.get()) + textsUnder(working()),
-                                       QStringLiteral("switched"));
+    const QStringList left =
+            russianIn(textsUnder(window.get()) + textsUnder(working()), QStringLiteral("switched"));
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
 
-    menuAction("&Язык (Language)")->menu()->findChild<QAction *>(QStringLiteral("ruLanguageAction"))
+    menuAction("&Язык (Language)")
+            ->menu()
+            ->findChild<QAction *>(QStringLiteral("ruLanguageAction"))
             ->trigger();
     settle();
     QCOMPARE(entries(), typed);

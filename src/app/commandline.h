@@ -25,8 +25,7 @@
 class CommandLine
 {
 public:
-    explicit CommandLine(const QStringList &arguments,
-                         Language language = languageOfEnvironment(),
+    explicit CommandLine(const QStringList &arguments, Language language = languageOfEnvironment(),
                          const QString &qtTranslations = qtTranslationsFolder());
 
     static QStringList arguments(int argc, char *argv[]);

@@ -377,9 +377,7 @@ QString ClassNames::reason() const
     case NotUtf8:
         return tr("файл имён не в кодировке UTF-8 (строка %1)").arg(line);
     case TooLong:
-        return tr("в файле имён имя длиннее %1 знаков (строка %2)")
-                .arg(longestName)
-                .arg(line);
+        return tr("в файле имён имя длиннее %1 знаков (строка %2)").arg(longestName).arg(line);
     case NoNames:
         return tr("в файле имён нет ни одного имени");
     case TooMany:
@@ -425,8 +423,7 @@ QByteArray moodleXml(uint seed, const QVector<ClassVariant> &variants)
     // the one the teacher imports into.
     xml.writeStartElement(QStringLiteral("question"));
     xml.writeAttribute(QStringLiteral("type"), QStringLiteral("category"));
-    writeText(xml, QStringLiteral("category"),
-              tr("Криптосистема Пэйе/seed %1").arg(seed));
+    writeText(xml, QStringLiteral("category"), tr("Криптосистема Пэйе/seed %1").arg(seed));
     xml.writeEndElement();
 
     for (const ClassVariant &variant : variants) {
@@ -447,7 +444,7 @@ QByteArray moodleXml(uint seed, const QVector<ClassVariant> &variants)
 QString variantGivenFacts()
 {
     return tr("C — шифртекст, полученный от отправителя с тем же открытым ключом "
-                          "(n, g). λ = НОК(p − 1, q − 1).");
+              "(n, g). λ = НОК(p − 1, q − 1).");
 }
 
 QString variantCodeLine(const ClassVariant &variant)

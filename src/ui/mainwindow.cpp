@@ -39,8 +39,8 @@
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QScrollArea>
-#include <QSignalBlocker>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSizeGrip>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -186,7 +186,8 @@ void MainWindow::setUpMenus()
     QAction *guide = worded(help->addAction(QString(), this, [this] { showGuide(this); }),
                             QT_TR_NOOP("&Руководство"));
     guide->setShortcut(QKeySequence(Qt::Key_F1));
-    worded(help->addAction(QString(), this, [this] { showAbout(this); }), QT_TR_NOOP("&О программе"));
+    worded(help->addAction(QString(), this, [this] { showAbout(this); }),
+           QT_TR_NOOP("&О программе"));
     addLanguageChoice(help);
     // The mnemonics are Cyrillic (Alt+Ф, Alt+В, Alt+С), which a student
     // on the Latin layout, fresh from typing paillier --seed in a terminal,

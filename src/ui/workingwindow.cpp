@@ -44,9 +44,8 @@ QAccessibleInterface *createForWindow(const QString &className, QObject *object)
 } // namespace
 
 WorkingWindow::WorkingWindow(Exercise *model, QWidget *parent)
-    : QWidget(parent, Qt::Window), model(model),
-      checkToggle(new QPushButton(this)), note(new QLabel(this)),
-      browser(new QTextBrowser(this)), form(new CheckForm(model, this)),
+    : QWidget(parent, Qt::Window), model(model), checkToggle(new QPushButton(this)),
+      note(new QLabel(this)), browser(new QTextBrowser(this)), form(new CheckForm(model, this)),
       sections(new SectionedDocument(browser->document())), catchUp(new QTimer(this))
 {
     static const bool framed = [] {
