@@ -12,6 +12,8 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+Q_DECLARE_METATYPE(Language)
+
 namespace {
 
 const QString englishUsage = QStringLiteral("Usage: paillier [options]\n");
@@ -112,6 +114,8 @@ class tst_commandline : public QObject
 
 private slots:
     void initTestCase();
+    void languageOfEnvironment_data();
+    void languageOfEnvironment();
     void answers_data();
     void answers();
     void refuses_data();
@@ -153,28 +157,76 @@ void tst_commandline::initTestCase()
     }
 }
 
+void tst_commandline::languageOfEnvironment_data()
+{
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<Language>("language");
+
+    const auto row = [](const char *name, QStringList variables, Language language) {
+        QTest::newRow(name) << variables << language;
+    };
+    row("nothing set", {}, Language::Russian);
+    row("LANG English", { "LANG=en_GB.UTF-8" }, Language::English);
+    row("LANG Russian", { "LANG=ru_RU.UTF-8" }, Language::Russian);
+    row("LANG German", { "LANG=de_DE.UTF-8" }, Language::Russian);
+    row("LANG with a modifier", { "LANG=en_IE@euro" }, Language::English);
+    row("LANG bare", { "LANG=en" }, Language::English);
+    row("C", { "LANG=C" }, Language::Russian);
+    row("C.UTF-8", { "LANG=C.UTF-8" }, Language::Russian);
+    row("POSIX", { "LC_ALL=POSIX" }, Language::Russian);
+    row("LC_MESSAGES over LANG", { "LANG=ru_RU.UTF-8", "LC_MESSAGES=en_US.UTF-8" },
+        Language::English);
+    row("LC_ALL over LC_MESSAGES", { "LC_MESSAGES=en_US.UTF-8", "LC_ALL=ru_RU.UTF-8" },
+        Language::Russian);
+    row("empty LC_ALL passes on", { "LC_ALL=", "LANG=en_US.UTF-8" }, Language::English);
+    row("LANGUAGE over the locale", { "LANG=ru_RU.UTF-8", "LANGUAGE=en_GB:ru" }, Language::English);
+    row("LANGUAGE's first spoken entry", { "LANG=en_US.UTF-8", "LANGUAGE=de:ru:en" },
+        Language::Russian);
+    row("LANGUAGE with none spoken", { "LANG=en_US.UTF-8", "LANGUAGE=de:fr" }, Language::English);
+    // As gettext: a C locale asks for no translation, LANGUAGE aside.
+    row("LANGUAGE under C", { "LC_ALL=C", "LANGUAGE=en" }, Language::Russian);
+    row("LANGUAGE without a locale", { "LANGUAGE=en" }, Language::Russian);
+}
+
+void tst_commandline::languageOfEnvironment()
+{
+    QFETCH(QStringList, variables);
+    QFETCH(Language, language);
+
+    QProcessEnvironment environment;
+    for (const QString &variable : variables)
+        environment.insert(variable.section(QLatin1Char('='), 0, 0),
+                           variable.section(QLatin1Char('='), 1));
+    QCOMPARE(::languageOfEnvironment(environment), language);
+}
+
 void tst_commandline::answers_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("output");
 
     const QString help = QStringLiteral("--help");
-    QTest::newRow("nothing opens the window") << QStringList() << QLocale::English << QString();
-    QTest::newRow("--version") << QStringList { QStringLiteral("--version") } << QLocale::English
+    QTest::newRow("nothing opens the window") << QStringList() << Language::English << QString();
+    QTest::newRow("--version") << QStringList { QStringLiteral("--version") } << Language::English
                                << version;
-    QTest::newRow("-v") << QStringList { QStringLiteral("-v") } << QLocale::English << version;
+    QTest::newRow("-v") << QStringList { QStringLiteral("-v") } << Language::English << version;
     QTest::newRow("version in Russian")
-            << QStringList { QStringLiteral("--version") } << QLocale::Russian << version;
-    QTest::newRow("--help") << QStringList { help } << QLocale::English << englishUsage;
-    QTest::newRow("-h") << QStringList { QStringLiteral("-h") } << QLocale::English << englishUsage;
-    QTest::newRow("-help") << QStringList { QStringLiteral("-help") } << QLocale::English
+            << QStringList { QStringLiteral("--version") } << Language::Russian << version;
+    QTest::newRow("--help") << QStringList { help } << Language::English << englishUsage;
+    QTest::newRow("-h") << QStringList { QStringLiteral("-h") } << Language::English
+                        << englishUsage;
+    QTest::newRow("-help") << QStringList { QStringLiteral("-help") } << Language::English
                            << englishUsage;
     QTest::newRow("help with version")
-            << QStringList { QStringLiteral("-v"), help } << QLocale::English << englishUsage;
-    QTest::newRow("help in Russian") << QStringList { help } << QLocale::Russian << russianUsage;
-    QTest::newRow("help in German is English")
-            << QStringList { help } << QLocale::German << englishUsage;
+            << QStringList { QStringLiteral("-v"), help } << Language::English << englishUsage;
+    QTest::newRow("help in Russian") << QStringList { help } << Language::Russian << russianUsage;
+    QTest::newRow("English asked on a Russian desktop")
+            << QStringList { QStringLiteral("--language"), QStringLiteral("en"), help }
+            << Language::Russian << englishUsage;
+    QTest::newRow("Russian asked on an English desktop")
+            << QStringList { help, QStringLiteral("-language=ru") } << Language::English
+            << russianUsage;
 }
 
 // The arguments after the program's name; the output starts with the given
@@ -182,11 +234,10 @@ void tst_commandline::answers_data()
 void tst_commandline::answers()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(QLocale::Language, language);
+    QFETCH(Language, language);
     QFETCH(QString, output);
 
-    const CommandLine line(QStringList { QStringLiteral("paillier") } + arguments,
-                           QLocale(language));
+    const CommandLine line(QStringList { QStringLiteral("paillier") } + arguments, language);
     QCOMPARE(line.opensWindow(), output.isEmpty());
     QCOMPARE(line.exitStatus(), 0);
     QVERIFY2(line.output().startsWith(output), qPrintable(line.output()));
@@ -198,73 +249,93 @@ void tst_commandline::answers()
 void tst_commandline::refuses_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("see");
 
-    QTest::newRow("long option") << QStringList { QStringLiteral("--colour") } << QLocale::English
+    QTest::newRow("long option") << QStringList { QStringLiteral("--colour") } << Language::English
                                  << QStringLiteral("paillier: unknown option '--colour'.\n")
                                  << englishSee;
-    QTest::newRow("one letter") << QStringList { QStringLiteral("-x") } << QLocale::English
+    QTest::newRow("one letter") << QStringList { QStringLiteral("-x") } << Language::English
                                 << QStringLiteral("paillier: unknown option '-x'.\n") << englishSee;
     QTest::newRow("word after one dash")
             << QStringList { QStringLiteral("-platform"), QStringLiteral("offscreen") }
-            << QLocale::English << QStringLiteral("paillier: unknown option '--platform'.\n")
+            << Language::English << QStringLiteral("paillier: unknown option '--platform'.\n")
             << englishSee;
     QTest::newRow("unknown beside help")
             << QStringList { QStringLiteral("--help"), QStringLiteral("--verbose") }
-            << QLocale::English << QStringLiteral("paillier: unknown option '--verbose'.\n")
+            << Language::English << QStringLiteral("paillier: unknown option '--verbose'.\n")
             << englishSee;
     QTest::newRow("value on a flag")
-            << QStringList { QStringLiteral("--version=2") } << QLocale::English
+            << QStringList { QStringLiteral("--version=2") } << Language::English
             << QStringLiteral("paillier: %1\n").arg(qtEnglish(unexpectedValue, "--version"))
             << englishSee;
-    QTest::newRow("argument") << QStringList { QStringLiteral("7") } << QLocale::English
+    QTest::newRow("argument") << QStringList { QStringLiteral("7") } << Language::English
                               << QStringLiteral("paillier: unexpected argument '7'; the program "
                                                 "takes none.\n")
                               << englishSee;
     QTest::newRow("after --")
-            << QStringList { QStringLiteral("--"), QStringLiteral("--help") } << QLocale::English
+            << QStringList { QStringLiteral("--"), QStringLiteral("--help") } << Language::English
             << QStringLiteral("paillier: unexpected argument '--help'; the program takes none.\n")
             << englishSee;
     QTest::newRow("option in Russian")
-            << QStringList { QStringLiteral("--colour") } << QLocale::Russian
+            << QStringList { QStringLiteral("--colour") } << Language::Russian
             << QStringLiteral("paillier: неизвестный параметр «--colour».\n") << russianSee;
     QTest::newRow("argument in Russian")
-            << QStringList { QStringLiteral("11") } << QLocale::Russian
+            << QStringList { QStringLiteral("11") } << Language::Russian
             << QStringLiteral("paillier: лишний аргумент «11»: программа их не принимает.\n")
             << russianSee;
 
+    QTest::newRow("no such language")
+            << QStringList { QStringLiteral("--language=de") } << Language::English
+            << QStringLiteral("paillier: the language must be ru or en, not 'de'.\n") << englishSee;
+    QTest::newRow("no such language in Russian")
+            << QStringList { QStringLiteral("--language"), QStringLiteral("English") }
+            << Language::Russian
+            << QStringLiteral("paillier: язык должен быть ru или en, а не «English».\n")
+            << russianSee;
+    // The language asked is the one of every refusal, whatever comes first.
+    QTest::newRow("refused in the language asked")
+            << QStringList { QStringLiteral("--colour"), QStringLiteral("--language"),
+                             QStringLiteral("ru") }
+            << Language::English << QStringLiteral("paillier: неизвестный параметр «--colour».\n")
+            << russianSee;
+    QTest::newRow("language without a value")
+            << QStringList { QStringLiteral("--language") } << Language::English
+            << QStringLiteral("paillier: %1\n").arg(qtEnglish(missingValue, "--language"))
+            << englishSee;
+
     QTest::newRow("seed without a value")
-            << QStringList { QStringLiteral("--seed") } << QLocale::English
+            << QStringList { QStringLiteral("--seed") } << Language::English
             << QStringLiteral("paillier: %1\n").arg(qtEnglish(missingValue, "--seed"))
             << englishSee;
     QTest::newRow("seed without a value in Russian")
-            << QStringList { QStringLiteral("--seed") } << QLocale::Russian
+            << QStringList { QStringLiteral("--seed") } << Language::Russian
             << QStringLiteral("paillier: %1\n").arg(qtRussian(missingValue, "--seed"))
             << russianSee;
     // Qt's parser would take the "--" for the seed.
     const QString end = QStringLiteral("--");
     QTest::newRow("seed without a value before --")
             << QStringList { QStringLiteral("--seed"), end, QStringLiteral("5") }
-            << QLocale::English
+            << Language::English
             << QStringLiteral("paillier: %1\n").arg(qtEnglish(missingValue, "--seed"))
             << englishSee;
     QTest::newRow("seed without a value at --")
-            << QStringList { QStringLiteral("--seed"), end } << QLocale::English
+            << QStringList { QStringLiteral("--seed"), end } << Language::English
             << QStringLiteral("paillier: %1\n").arg(qtEnglish(missingValue, "--seed"))
             << englishSee;
     QTest::newRow("-seed without a value before --")
-            << QStringList { QStringLiteral("-seed"), end, QStringLiteral("5") } << QLocale::Russian
+            << QStringList { QStringLiteral("-seed"), end, QStringLiteral("5") }
+            << Language::Russian
             << QStringLiteral("paillier: %1\n").arg(qtRussian(missingValue, "-seed")) << russianSee;
     QTest::newRow("second seed without a value before --")
             << QStringList { QStringLiteral("--seed=5"), QStringLiteral("--seed"), end }
-            << QLocale::English
+            << Language::English
             << QStringLiteral("paillier: %1\n").arg(qtEnglish(missingValue, "--seed"))
             << englishSee;
     QTest::newRow("a seed, then --")
             << QStringList { QStringLiteral("--seed=5"), end, QStringLiteral("--seed") }
-            << QLocale::English
+            << Language::English
             << QStringLiteral("paillier: unexpected argument '--seed'; "
                               "the program takes none.\n")
             << englishSee;
@@ -272,56 +343,56 @@ void tst_commandline::refuses_data()
     QTest::newRow("count without a value before an option")
             << QStringList { QStringLiteral("--variants"), QStringLiteral("--out"),
                              QStringLiteral("x") }
-            << QLocale::English
+            << Language::English
             << QStringLiteral("paillier: %1\n").arg(qtEnglish(missingValue, "--variants"))
             << englishSee;
     QTest::newRow("names without a value before an option with its value")
             << QStringList { QStringLiteral("--names"), QStringLiteral("--out=x") }
-            << QLocale::Russian
+            << Language::Russian
             << QStringLiteral("paillier: %1\n").arg(qtRussian(missingValue, "--names"))
             << russianSee;
     QTest::newRow("folder without a value before a flag")
             << QStringList { QStringLiteral("--variants=2"), QStringLiteral("--out"),
                              QStringLiteral("--replace") }
-            << QLocale::English
+            << Language::English
             << QStringLiteral("paillier: %1\n").arg(qtEnglish(missingValue, "--out")) << englishSee;
     QTest::newRow("replace alone")
-            << QStringList { QStringLiteral("--replace") } << QLocale::Russian
+            << QStringList { QStringLiteral("--replace") } << Language::Russian
             << QStringLiteral("paillier: к «--replace» нужен «--variants» или «--names».\n")
             << russianSee;
     QTest::newRow("variant with a slip")
             << QStringList { QStringLiteral("--variant"), QStringLiteral("22222-22223") }
-            << QLocale::English
+            << Language::English
             << QStringLiteral("paillier: the variant '22222-22223' cannot be opened: the code "
                               "has a mistake: its last, check character does not agree with "
                               "the others.\n")
             << englishSee;
     QTest::newRow("variant too short in Russian")
-            << QStringList { QStringLiteral("--variant=22222") } << QLocale::Russian
+            << QStringList { QStringLiteral("--variant=22222") } << Language::Russian
             << QStringLiteral("paillier: вариант «22222» не открыть: код короче: введено знаков "
                               "5 из 10.\n")
             << russianSee;
     QTest::newRow("variant with a letter O")
-            << QStringList { QStringLiteral("--variant=2O") } << QLocale::English
+            << QStringList { QStringLiteral("--variant=2O") } << Language::English
             << QStringLiteral("paillier: the variant '2O' cannot be opened: no code has 'O' "
                               "(character 2): codes hold only the digits 2-9 and Latin letters "
                               "other than I, L and O.\n")
             << englishSee;
     QTest::newRow("variant empty")
-            << QStringList { QStringLiteral("--variant=") } << QLocale::English
+            << QStringList { QStringLiteral("--variant=") } << Language::English
             << QStringLiteral("paillier: the variant '' cannot be opened: "
                               "the code is empty.\n")
             << englishSee;
     QTest::newRow("variant with a class pack")
             << QStringList { QStringLiteral("--variant=22222-22222"),
                              QStringLiteral("--variants=3"), QStringLiteral("--out=x") }
-            << QLocale::English
+            << Language::English
             << QStringLiteral("paillier: --variant opens the window; it cannot be given with the "
                               "options that write a class pack.\n")
             << englishSee;
     // Control characters and those that turn text around, as escapes.
     QTest::newRow("control characters in an argument")
-            << QStringList { QStringLiteral("a\nb\x1b[31m\u202Ec\x7f") } << QLocale::English
+            << QStringList { QStringLiteral("a\nb\x1b[31m\u202Ec\x7f") } << Language::English
             << QStringLiteral("paillier: unexpected argument 'a\\x0ab\\x1b[31m\\u202ec\\x7f'; "
                               "the program takes none.\n")
             << englishSee;
@@ -334,17 +405,17 @@ void tst_commandline::refuses_data()
                                "+5", " 5", "5 ", "1e3", "\u0665" }) {
         QTest::addRow("seed '%s'", value)
                 << QStringList { QStringLiteral("--seed"), QString::fromUtf8(value) }
-                << QLocale::English << badSeed(value) << englishSee;
+                << Language::English << badSeed(value) << englishSee;
     }
     QTest::newRow("seed given as --seed=") << QStringList { QStringLiteral("--seed=") }
-                                           << QLocale::English << badSeed("") << englishSee;
+                                           << Language::English << badSeed("") << englishSee;
     QTest::newRow("seed given as --seed=--") << QStringList { QStringLiteral("--seed=--") }
-                                             << QLocale::English << badSeed("--") << englishSee;
+                                             << Language::English << badSeed("--") << englishSee;
     QTest::newRow("bad seed beside help")
             << QStringList { QStringLiteral("--help"), QStringLiteral("--seed=x") }
-            << QLocale::English << badSeed("x") << englishSee;
+            << Language::English << badSeed("x") << englishSee;
     QTest::newRow("seed in Russian")
-            << QStringList { QStringLiteral("--seed"), QStringLiteral("-3") } << QLocale::Russian
+            << QStringList { QStringLiteral("--seed"), QStringLiteral("-3") } << Language::Russian
             << QStringLiteral("paillier: начальное число должно быть целым от 0 до 4294967295, "
                               "а не «-3».\n")
             << russianSee;
@@ -354,36 +425,36 @@ void tst_commandline::refuses_data()
     const QString digits = QString(131000, QLatin1Char('7'));
     const QString forty = QString(40, QLatin1Char('7'));
     QTest::newRow("long seed") << QStringList { QStringLiteral("--seed"), digits }
-                               << QLocale::English
+                               << Language::English
                                << QStringLiteral("paillier: the seed must be a whole number from 0 "
                                                  "to 4294967295, not '%1…'.\n")
                                           .arg(forty)
                                << englishSee;
     QTest::newRow("long seed in Russian")
-            << QStringList { QStringLiteral("--seed=") + digits } << QLocale::Russian
+            << QStringList { QStringLiteral("--seed=") + digits } << Language::Russian
             << QStringLiteral("paillier: начальное число должно быть целым от 0 до 4294967295, "
                               "а не «%1…».\n")
                        .arg(forty)
             << russianSee;
     QTest::newRow("seed of exactly 40 characters")
-            << QStringList { QStringLiteral("--seed"), forty } << QLocale::English
+            << QStringList { QStringLiteral("--seed"), forty } << Language::English
             << badSeed(forty.toLatin1().constData()) << englishSee;
     const QString clef = QStringLiteral("\U0001D11E");
     QTest::newRow("long seed cut before a pair of surrogates")
             << QStringList { QStringLiteral("--seed"), QString(39, QLatin1Char('x')) + clef + clef }
-            << QLocale::English
+            << Language::English
             << QStringLiteral("paillier: the seed must be a whole number from 0 to 4294967295, "
                               "not '%1…'.\n")
                        .arg(QString(39, QLatin1Char('x')))
             << englishSee;
     QTest::newRow("long option") << QStringList { QStringLiteral("--")
                                                   + QString(500, QLatin1Char('o')) }
-                                 << QLocale::English
+                                 << Language::English
                                  << QStringLiteral("paillier: unknown option '--%1…'.\n")
                                             .arg(QString(38, QLatin1Char('o')))
                                  << englishSee;
     QTest::newRow("long argument")
-            << QStringList { QStringLiteral("слово ").repeated(100) } << QLocale::Russian
+            << QStringList { QStringLiteral("слово ").repeated(100) } << Language::Russian
             << QStringLiteral("paillier: лишний аргумент «%1…»: программа их не принимает.\n")
                        .arg(QStringLiteral("слово ").repeated(7).left(40))
             << russianSee;
@@ -394,12 +465,11 @@ void tst_commandline::refuses_data()
 void tst_commandline::refuses()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(QLocale::Language, language);
+    QFETCH(Language, language);
     QFETCH(QString, message);
     QFETCH(QString, see);
 
-    const CommandLine line(QStringList { QStringLiteral("paillier") } + arguments,
-                           QLocale(language));
+    const CommandLine line(QStringList { QStringLiteral("paillier") } + arguments, language);
     QVERIFY(!line.opensWindow());
     QCOMPARE(line.exitStatus(), 2);
     QCOMPARE(line.output(), QString());
@@ -430,7 +500,7 @@ void tst_commandline::withoutQtTranslations()
     const QTemporaryDir empty;
     QVERIFY(empty.isValid());
     const CommandLine line(QStringList { QStringLiteral("paillier") } + arguments,
-                           QLocale(QLocale::Russian), empty.path());
+                           Language::Russian, empty.path());
     QCOMPARE(line.exitStatus(), 2);
     const QString expected = QStringLiteral("paillier: %1\n%2").arg(message, russianSee);
     QVERIFY2(line.errors().startsWith(expected), qPrintable(line.errors()));
@@ -439,50 +509,54 @@ void tst_commandline::withoutQtTranslations()
 void tst_commandline::helpListsEveryOption()
 {
     const CommandLine english(QStringList { QStringLiteral("paillier"), QStringLiteral("-h") },
-                              QLocale(QLocale::English));
-    QVERIFY2(
-            english.output().endsWith(QStringLiteral(
-                    "\nOptions:\n"
-                    "  -h, --help        Show this help and exit.\n"
-                    "  -v, --version     Show the program's version and exit.\n"
-                    "  --seed <N>        Draw g and k from seed N (0 to 4294967295), not the "
-                    "clock:\n"
-                    "                    the same N, p, q and presses give the same keys "
-                    "everywhere.\n"
-                    "  --variant <CODE>  Open the window with the variant of CODE set, the code\n"
-                    "                    on a task sheet of the class pack.\n"
-                    "  --variants <N>    Write variants for N students (1 to 500) into the folder\n"
-                    "                    of --out, with no window.\n"
-                    "  --names <FILE>    The same, a variant for each name of FILE\n"
-                    "                    (UTF-8, one name a line).\n"
-                    "  --out <DIR>       The folder for variants.csv, tasks.pdf, answers.pdf\n"
-                    "                    and moodle.xml; made if missing.\n"
-                    "  --replace         Replace the files of an earlier class pack in that "
-                    "folder;\n"
-                    "                    without it such a folder is refused.\n")),
-            qPrintable(english.output()));
+                              Language::English);
+    QVERIFY2(english.output().endsWith(QStringLiteral(
+                     "\nOptions:\n"
+                     "  -h, --help         Show this help and exit.\n"
+                     "  -v, --version      Show the program's version and exit.\n"
+                     "  --seed <N>         Draw g and k from seed N (0 to 4294967295), not the "
+                     "clock:\n"
+                     "                     the same N, p, q and presses give the same keys "
+                     "everywhere.\n"
+                     "  --variant <CODE>   Open the window with the variant of CODE set, the code\n"
+                     "                     on a task sheet of the class pack.\n"
+                     "  --variants <N>     Write variants for N students (1 to 500) into the "
+                     "folder\n"
+                     "                     of --out, with no window.\n"
+                     "  --names <FILE>     The same, a variant for each name of FILE\n"
+                     "                     (UTF-8, one name a line).\n"
+                     "  --out <DIR>        The folder for variants.csv, tasks.pdf, answers.pdf\n"
+                     "                     and moodle.xml; made if missing.\n"
+                     "  --replace          Replace the files of an earlier class pack in that "
+                     "folder;\n"
+                     "                     without it such a folder is refused.\n"
+                     "  --language <LANG>  Speak LANG, ru or en, whatever the desktop's "
+                     "language.\n")),
+             qPrintable(english.output()));
 
     const CommandLine russian(QStringList { QStringLiteral("paillier"), QStringLiteral("-h") },
-                              QLocale(QLocale::Russian));
+                              Language::Russian);
     QVERIFY2(russian.output().endsWith(QStringLiteral(
                      "\nПараметры:\n"
-                     "  -h, --help        Показать эту справку и выйти.\n"
-                     "  -v, --version     Показать версию программы и выйти.\n"
-                     "  --seed <N>        Выбирать g и k по начальному числу N (0 … "
+                     "  -h, --help         Показать эту справку и выйти.\n"
+                     "  -v, --version      Показать версию программы и выйти.\n"
+                     "  --seed <N>         Выбирать g и k по начальному числу N (0 … "
                      "4294967295),\n"
-                     "                    а не по часам: одинаковые N, p, q и нажатия дают\n"
-                     "                    везде одинаковые ключи.\n"
-                     "  --variant <CODE>  Открыть окно с заданным вариантом CODE — кодом с листа\n"
-                     "                    задания из набора вариантов.\n"
-                     "  --variants <N>    Записать варианты для N студентов (1 … 500) в папку\n"
-                     "                    из --out, не открывая окна.\n"
-                     "  --names <FILE>    То же, по варианту на каждое имя из файла FILE\n"
-                     "                    (UTF-8, по имени в строке).\n"
-                     "  --out <DIR>       Папка для variants.csv, tasks.pdf, answers.pdf\n"
-                     "                    и moodle.xml; создаётся, если её нет.\n"
-                     "  --replace         Заменить прежний набор вариантов в этой папке; без "
+                     "                     а не по часам: одинаковые N, p, q и нажатия дают\n"
+                     "                     везде одинаковые ключи.\n"
+                     "  --variant <CODE>   Открыть окно с заданным вариантом CODE — кодом с листа\n"
+                     "                     задания из набора вариантов.\n"
+                     "  --variants <N>     Записать варианты для N студентов (1 … 500) в папку\n"
+                     "                     из --out, не открывая окна.\n"
+                     "  --names <FILE>     То же, по варианту на каждое имя из файла FILE\n"
+                     "                     (UTF-8, по имени в строке).\n"
+                     "  --out <DIR>        Папка для variants.csv, tasks.pdf, answers.pdf\n"
+                     "                     и moodle.xml; создаётся, если её нет.\n"
+                     "  --replace          Заменить прежний набор вариантов в этой папке; без "
                      "этого\n"
-                     "                    папка с прежним набором не трогается.\n")),
+                     "                     папка с прежним набором не трогается.\n"
+                     "  --language <LANG>  Говорить на языке LANG, ru или en, каким бы ни был\n"
+                     "                     язык рабочего стола.\n")),
              qPrintable(russian.output()));
 }
 
@@ -512,7 +586,7 @@ void tst_commandline::seeds()
     QFETCH(qint64, seed);
 
     const CommandLine line(QStringList { QStringLiteral("paillier") } + arguments,
-                           QLocale(QLocale::English));
+                           Language::English);
     QVERIFY(line.opensWindow());
     QCOMPARE(line.exitStatus(), 0);
     QCOMPARE(line.errors(), QString());
@@ -529,7 +603,7 @@ void tst_commandline::variants()
     for (const QString &typed : { code, code.toLower().remove(QLatin1Char('-')) }) {
         const CommandLine line(QStringList { QStringLiteral("paillier"), QStringLiteral("--seed=7"),
                                              QStringLiteral("--variant"), typed },
-                               QLocale(QLocale::English));
+                               Language::English);
         QVERIFY(line.opensWindow());
         QCOMPARE(line.exitStatus(), 0);
         QCOMPARE(line.errors(), QString());
@@ -539,7 +613,7 @@ void tst_commandline::variants()
         QCOMPARE(line.variant()->code, code);
         QCOMPARE(line.variant()->key.g, classVariants(20894, 3).last().key.g);
     }
-    const CommandLine none(QStringList { QStringLiteral("paillier") }, QLocale(QLocale::English));
+    const CommandLine none(QStringList { QStringLiteral("paillier") }, Language::English);
     QVERIFY(!none.variant());
 }
 
@@ -552,14 +626,14 @@ void tst_commandline::program_data()
     QTest::addColumn<QString>("errors");
 
     QTest::newRow("version") << QStringList { QStringLiteral("--version") }
-                             << QStringLiteral("C.UTF-8") << 0 << version << QString();
-    QTest::newRow("help") << QStringList { QStringLiteral("--help") } << QStringLiteral("C.UTF-8")
-                          << 0 << englishUsage << QString();
+                             << QStringLiteral("en_GB.UTF-8") << 0 << version << QString();
+    QTest::newRow("help") << QStringList { QStringLiteral("--help") }
+                          << QStringLiteral("en_GB.UTF-8") << 0 << englishUsage << QString();
     QTest::newRow("help in Russian")
             << QStringList { QStringLiteral("--help") } << QStringLiteral("ru_RU.UTF-8") << 0
             << russianUsage << QString();
     QTest::newRow("wrong option") << QStringList { QStringLiteral("--bogus") }
-                                  << QStringLiteral("C.UTF-8") << 2 << QString()
+                                  << QStringLiteral("en_GB.UTF-8") << 2 << QString()
                                   << QStringLiteral("paillier: unknown option '--bogus'.\n")
                     + englishSee;
     QTest::newRow("wrong option in Russian")
@@ -568,12 +642,20 @@ void tst_commandline::program_data()
             << QStringLiteral("paillier: неизвестный параметр «--bogus».\n") + russianSee;
     // Qt's own errors are in the run's language, as the pointer to the help
     // that follows them.
-    for (const char *locale : { "C", "C.UTF-8", "en_GB.UTF-8" }) {
+    for (const char *locale : { "en_GB.UTF-8", "en_US" }) {
         QTest::addRow("seed without a value in %s", locale)
                 << QStringList { QStringLiteral("--seed") } << QString::fromLatin1(locale) << 2
                 << QString()
                 << QStringLiteral("paillier: %1\n").arg(qtEnglish(missingValue, "--seed"))
                         + englishSee;
+    }
+    // A C locale asks for no language: the program's own, Russian.
+    for (const char *locale : { "C", "C.UTF-8", "POSIX" }) {
+        QTest::addRow("seed without a value in %s", locale)
+                << QStringList { QStringLiteral("--seed") } << QString::fromLatin1(locale) << 2
+                << QString()
+                << QStringLiteral("paillier: %1\n").arg(qtRussian(missingValue, "--seed"))
+                        + russianSee;
     }
     QTest::newRow("seed without a value in Russian")
             << QStringList { QStringLiteral("--seed") } << QStringLiteral("ru_RU.UTF-8") << 2
@@ -581,13 +663,13 @@ void tst_commandline::program_data()
             << QStringLiteral("paillier: %1\n").arg(qtRussian(missingValue, "--seed")) + russianSee;
     QTest::newRow("malformed seed")
             << QStringList { QStringLiteral("--seed"), QStringLiteral("4294967296") }
-            << QStringLiteral("C.UTF-8") << 2 << QString()
+            << QStringLiteral("en_GB.UTF-8") << 2 << QString()
             << QStringLiteral("paillier: the seed must be a whole number from 0 to 4294967295, "
                               "not '4294967296'.\n")
                     + englishSee;
     QTest::newRow("bad variant")
             << QStringList { QStringLiteral("--variant"), QStringLiteral("22222-2222Z") }
-            << QStringLiteral("C.UTF-8") << 2 << QString()
+            << QStringLiteral("en_GB.UTF-8") << 2 << QString()
             << QStringLiteral("paillier: the variant '22222-2222Z' cannot be opened: the code has "
                               "a mistake: its last, check character does not agree with the "
                               "others.\n")
@@ -635,13 +717,13 @@ void tst_commandline::unwritableOutput_data()
     const QString english = QStringLiteral("paillier: the standard output could not be written.\n");
     for (const char *argument : { "--help", "--version" }) {
         QTest::addRow("%s to a full disk", argument)
-                << QString::fromLatin1(argument) << QStringLiteral("C.UTF-8")
+                << QString::fromLatin1(argument) << QStringLiteral("en_GB.UTF-8")
                 << QStringLiteral(">/dev/full") << 1 << english;
         QTest::addRow("%s with standard output closed", argument)
-                << QString::fromLatin1(argument) << QStringLiteral("C.UTF-8")
+                << QString::fromLatin1(argument) << QStringLiteral("en_GB.UTF-8")
                 << QStringLiteral(">&-") << 1 << english;
         QTest::addRow("%s to /dev/null", argument)
-                << QString::fromLatin1(argument) << QStringLiteral("C.UTF-8")
+                << QString::fromLatin1(argument) << QStringLiteral("en_GB.UTF-8")
                 << QStringLiteral(">/dev/null") << 0 << QString();
     }
     QTest::newRow("help to a full disk in Russian")
@@ -686,7 +768,7 @@ void tst_commandline::noDisplay_data()
     const QStringList garbage { QStringLiteral("DISPLAY=garbage") };
     const QStringList wayland { QStringLiteral("QT_QPA_PLATFORM=wayland") };
 
-    QTest::newRow("no DISPLAY") << QStringList() << QStringLiteral("C.UTF-8")
+    QTest::newRow("no DISPLAY") << QStringList() << QStringLiteral("en_GB.UTF-8")
                                 << QStringLiteral("No graphical display: Qt could not start its "
                                                   "platform 'xcb' (DISPLAY is not set, "
                                                   "WAYLAND_DISPLAY is not set). ")
@@ -697,7 +779,7 @@ void tst_commandline::noDisplay_data()
                               "(DISPLAY не задана, WAYLAND_DISPLAY не задана). ")
                     + russianAdvice;
     QTest::newRow("DISPLAY that is none")
-            << garbage << QStringLiteral("C.UTF-8")
+            << garbage << QStringLiteral("en_GB.UTF-8")
             << QStringLiteral("No graphical display: Qt could not start its platform 'xcb' "
                               "(DISPLAY=garbage, WAYLAND_DISPLAY is not set). ")
                     + advice;
@@ -707,7 +789,7 @@ void tst_commandline::noDisplay_data()
                               "(DISPLAY=garbage, WAYLAND_DISPLAY не задана). ")
                     + russianAdvice;
     QTest::newRow("Wayland without a compositor")
-            << wayland << QStringLiteral("C.UTF-8")
+            << wayland << QStringLiteral("en_GB.UTF-8")
             << QStringLiteral("No graphical display: Qt could not start its platform 'wayland' "
                               "(DISPLAY is not set, WAYLAND_DISPLAY is not set). ")
                     + advice;
@@ -752,7 +834,7 @@ void tst_commandline::classFiles_data()
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("errors");
 
-    const QString c = QStringLiteral("C.UTF-8");
+    const QString c = QStringLiteral("en_GB.UTF-8");
     const QString ru = QStringLiteral("ru_RU.UTF-8");
     const QString out = QStringLiteral("%1/out");
     const QString written = QStringLiteral("%1/out/variants.csv\n%1/out/tasks.pdf\n"
@@ -885,7 +967,7 @@ void tst_commandline::earlierPack_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<bool>("replace");
     QTest::addColumn<QString>("errors");
-    QTest::newRow("refused") << QStringLiteral("C.UTF-8") << false
+    QTest::newRow("refused") << QStringLiteral("en_GB.UTF-8") << false
                              << QStringLiteral("paillier: the folder '%1' already holds a class "
                                                "pack (variants.csv, tasks.pdf, answers.pdf, "
                                                "moodle.xml), seed 5; nothing was written. To "
@@ -895,7 +977,7 @@ void tst_commandline::earlierPack_data()
             << QStringLiteral("paillier: в папке «%1» уже лежит набор вариантов (variants.csv, "
                               "tasks.pdf, answers.pdf, moodle.xml), начальное число 5; ничего не "
                               "записано. Чтобы заменить его, добавьте --replace.\n");
-    QTest::newRow("replaced") << QStringLiteral("C.UTF-8") << true << QString();
+    QTest::newRow("replaced") << QStringLiteral("en_GB.UTF-8") << true << QString();
 }
 
 // A folder that holds an earlier pack, its answer key readable by the
@@ -965,8 +1047,8 @@ void tst_commandline::signalLeavesNothing()
     QTemporaryDir root;
     QVERIFY(root.isValid());
     const QString out = root.filePath(QStringLiteral("class"));
-    const Run killed = runProgram({ "--variants", "500", "--out", out }, QStringLiteral("C.UTF-8"),
-                                  signal, root.path());
+    const Run killed = runProgram({ "--variants", "500", "--out", out },
+                                  QStringLiteral("en_GB.UTF-8"), signal, root.path());
     QCOMPARE(killed.how, QProcess::CrashExit);
     QCOMPARE(killed.status, signal);
     QCOMPARE(killed.output, QString());
@@ -979,7 +1061,7 @@ void tst_commandline::signalLeavesNothing()
         return;
     }
     QVERIFY2(left.size() == 2, qPrintable(left.join(QLatin1Char(' '))));
-    const Run next = runProgram({ "--variants", "1", "--out", out }, QStringLiteral("C.UTF-8"));
+    const Run next = runProgram({ "--variants", "1", "--out", out }, QStringLiteral("en_GB.UTF-8"));
     QCOMPARE(next.status, 0);
     QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList { QStringLiteral("class") });

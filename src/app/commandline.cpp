@@ -27,6 +27,7 @@ const char namesOption[] = "names";
 const char outOption[] = "out";
 const char replaceOption[] = "replace";
 const char variantOption[] = "variant";
+const char languageOption[] = "language";
 // Arguments quoted back in a message are cut to this many characters, so
 // that a pasted page stays a readable line.
 const int longestQuote = 40;
@@ -89,11 +90,33 @@ bool write(FILE *stream, const QString &text)
     return std::fflush(stream) == 0 && !std::ferror(stream);
 }
 
+// The language that --language names, looked for before the parser reads
+// the rest, so that its errors are worded in it too. A name that is no
+// language changes nothing here: the parser's turn refuses it.
+std::optional<Language> askedLanguage(const QStringList &arguments)
+{
+    const QString end = QStringLiteral("--");
+    std::optional<Language> asked;
+    for (int i = 1; i < arguments.size() && arguments.at(i) != end; ++i) {
+        const QString argument = arguments.at(i);
+        const QString name = argument.section(QLatin1Char('='), 0, 0);
+        if (name != dashed(QLatin1String(languageOption))
+            && name != QLatin1Char('-') + QLatin1String(languageOption))
+            continue;
+        const QString value = argument.contains(QLatin1Char('='))
+                ? argument.section(QLatin1Char('='), 1)
+                : arguments.value(i + 1);
+        if (const std::optional<Language> language = languageNamed(value))
+            asked = language;
+    }
+    return asked;
+}
+
 } // namespace
 
-CommandLine::CommandLine(const QStringList &arguments, const QLocale &locale,
+CommandLine::CommandLine(const QStringList &arguments, Language language,
                          const QString &qtTranslations)
-    : inRussian(locale.language() == QLocale::Russian)
+    : inRussian(askedLanguage(arguments).value_or(language) == Language::Russian)
 {
     // Without them the parser's errors simply stay English.
     loadQtTranslations(qtTexts, qtTranslations);
@@ -142,6 +165,11 @@ CommandLine::CommandLine(const QStringList &arguments, const QLocale &locale,
                              "without it such a folder is refused."),
               QStringLiteral("Заменить прежний набор вариантов в этой папке; без этого\n"
                              "папка с прежним набором не трогается."));
+    addOption({ QLatin1String(languageOption) },
+              QStringLiteral("Speak LANG, ru or en, whatever the desktop's language."),
+              QStringLiteral("Говорить на языке LANG, ru или en, каким бы ни был\n"
+                             "язык рабочего стола."),
+              QStringLiteral("LANG"));
     parse(arguments);
 }
 
@@ -201,7 +229,7 @@ void CommandLine::parse(const QStringList &arguments)
                      .arg(quoted(parser.positionalArguments().first())));
         return;
     }
-    if (!readSeed() || !readVariant())
+    if (!readLanguage() || !readSeed() || !readVariant())
         return;
     if (parser.isSet(QStringLiteral("help"))) {
         window = false;
@@ -248,6 +276,17 @@ QString CommandLine::optionWithoutValue(const QStringList &arguments) const
         }
     }
     return QString();
+}
+
+bool CommandLine::readLanguage()
+{
+    if (!parser.isSet(QLatin1String(languageOption))
+        || languageNamed(parser.value(QLatin1String(languageOption))))
+        return true;
+    fail(text(QStringLiteral("the language must be ru or en, not '%1'."),
+              QStringLiteral("язык должен быть ru или en, а не «%1»."))
+                 .arg(quoted(parser.value(QLatin1String(languageOption)))));
+    return false;
 }
 
 // Only digits, so that neither a sign nor a space nor a hexadecimal prefix

@@ -4,11 +4,11 @@
 #define COMMANDLINE_H
 
 #include "classvariants.h"
+#include "language.h"
 #include "qttranslations.h"
 #include "wholefile.h"
 
 #include <QCommandLineParser>
-#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -17,15 +17,15 @@
 
 // What the program was asked on its command line. It is read before any
 // application object exists, so that --help and --version answer on a
-// machine without a display; the help speaks Russian in a Russian locale and
-// English elsewhere, and so do the program's own errors and the errors that
-// Qt's parser words itself (in Qt's Russian when Qt's translations are in
-// the given folder), so that no message mixes the two. A teacher's
-// --seed fixes the window's random draws.
+// machine without a display; the help speaks the program's language, the
+// desktop's or the one of --language, and so do the program's own errors
+// and the errors that Qt's parser words itself (in Qt's Russian when Qt's
+// translations are in the given folder), so that no message mixes the two.
+// A teacher's --seed fixes the window's random draws.
 class CommandLine
 {
 public:
-    explicit CommandLine(const QStringList &arguments, const QLocale &locale = QLocale::system(),
+    explicit CommandLine(const QStringList &arguments, Language language = languageOfEnvironment(),
                          const QString &qtTranslations = qtTranslationsFolder());
 
     static QStringList arguments(int argc, char *argv[]);
@@ -36,7 +36,9 @@ public:
     int exitStatus() const { return status; }
     QString output() const { return standardOutput; }
     QString errors() const { return standardError; }
-    // The language of the help and of the program's own refusals.
+    // The language of the help, of the program's own refusals and of the
+    // windows and files: the one asked with --language, else the given one.
+    Language language() const { return inRussian ? Language::Russian : Language::English; }
     bool speaksRussian() const { return inRussian; }
     // The seed given with --seed, or none: then the clock seeds the draws.
     std::optional<uint> seed() const { return drawSeed; }
@@ -67,6 +69,7 @@ private:
                    const QString &valueName = QString());
     void parse(const QStringList &arguments);
     QString optionWithoutValue(const QStringList &arguments) const;
+    bool readLanguage();
     bool readSeed();
     bool readVariant();
     bool readClass();

@@ -4,10 +4,10 @@
 #include "commandline.h"
 #include "displayguard.h"
 #include "drawseed.h"
+#include "language.h"
 #include "mainwindow.h"
 #include "programfont.h"
 #include "programicon.h"
-#include "qttranslations.h"
 #include "quitwhenshown.h"
 
 #include <QApplication>
@@ -22,6 +22,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
         const PrivateRuntimeFolder runtime;
         QApplication application(argc, argv);
+        useLanguage(commandLine.language());
         useProgramFont();
         return commandLine.writeClassFiles();
     }
@@ -35,9 +36,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     noDisplay.release();
     QApplication::setWindowIcon(programIcon());
-    // Without Qt's translations installed its texts stay English; the
-    // window works all the same.
-    installQtTranslations(application);
+    useLanguage(commandLine.language());
     MainWindow window;
     if (const std::optional<ClassVariant> variant = commandLine.variant())
         window.openVariant(*variant);

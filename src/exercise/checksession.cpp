@@ -23,11 +23,24 @@ void CheckSession::exerciseChanged()
     }
 }
 
+namespace {
+
+// How many times the program's language has changed.
+int wordings = 0;
+
+} // namespace
+
+void CheckSession::rewordAll()
+{
+    ++wordings;
+}
+
 const QVector<CheckStep> &CheckSession::allSteps() const
 {
-    if (!stepsKnown) {
+    if (!stepsKnown || stepsWorded != wordings) {
         stepCache = checkSteps(exercise);
         stepsKnown = true;
+        stepsWorded = wordings;
     }
     return stepCache;
 }

@@ -44,6 +44,9 @@ public:
 
     // Every step asked now, each power and μ in the form chosen.
     QVector<CheckStep> steps() const;
+    // The steps are worded anew, in every session, once the program's
+    // language has changed.
+    static void rewordAll();
     // A power or μ asked as one entry («только ответ») rather than line by
     // line, which is the default; group is the result's id.
     bool answerOnly(const QString &group) const { return wholeGroups.contains(group); }
@@ -88,6 +91,7 @@ private:
     // A cache of what the exercise gives, not a state of the session.
     mutable QVector<CheckStep> stepCache;
     mutable bool stepsKnown = false;
+    mutable int stepsWorded = 0;
 };
 
 #endif // CHECKSESSION_H

@@ -4,9 +4,18 @@
 
 #include "variantcode.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamWriter>
 
 namespace {
+
+// The task sheets', the answer key's and the quiz's words, in the
+// program's language; the table's header stays as it is, for the
+// spreadsheets and scripts that read it.
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ClassVariants", text);
+}
 
 const int32_t smallestPrime = 11;
 const int32_t largestPrime = 97;
@@ -142,7 +151,7 @@ QString quizQuestion(const ClassVariant &variant)
             given.append(QStringLiteral("%1 = %2").arg(column.labelText(),
                                                        QString::number(column.value(variant))));
     }
-    html += QStringLiteral("<p>Даны: %1.</p>").arg(given.join(QLatin1String(", ")));
+    html += tr("<p>Даны: %1.</p>").arg(given.join(QLatin1String(", ")));
     html += QStringLiteral("<p>%1</p>").arg(variantGivenFacts().toHtmlEscaped());
     for (int task = 1; task <= 5; ++task) {
         QStringList answers;
@@ -236,17 +245,17 @@ QString variantTaskTitle(int task)
 {
     switch (task) {
     case 1:
-        return QStringLiteral("Ключи");
+        return tr("Ключи");
     case 2:
-        return QStringLiteral("Зашифруйте M с k");
+        return tr("Зашифруйте M с k");
     case 3:
-        return QStringLiteral("Расшифруйте C");
+        return tr("Расшифруйте C");
     case 4:
-        return QStringLiteral("Первое свойство: P(M) и r");
+        return tr("Первое свойство: P(M) и r");
     case 5:
-        return QStringLiteral("Второе свойство: P(M) и C");
+        return tr("Второе свойство: P(M) и C");
     default:
-        return QStringLiteral("Дано");
+        return tr("Дано");
     }
 }
 
@@ -360,21 +369,19 @@ QString ClassNames::reason() const
 {
     switch (problem) {
     case Unreadable:
-        return QStringLiteral("файл имён не читается");
+        return tr("файл имён не читается");
     case TooLarge:
-        return QStringLiteral("файл имён больше 1 МиБ");
+        return tr("файл имён больше 1 МиБ");
     case NulByte:
-        return QStringLiteral("в файле имён нулевой байт (строка %1)").arg(line);
+        return tr("в файле имён нулевой байт (строка %1)").arg(line);
     case NotUtf8:
-        return QStringLiteral("файл имён не в кодировке UTF-8 (строка %1)").arg(line);
+        return tr("файл имён не в кодировке UTF-8 (строка %1)").arg(line);
     case TooLong:
-        return QStringLiteral("в файле имён имя длиннее %1 знаков (строка %2)")
-                .arg(longestName)
-                .arg(line);
+        return tr("в файле имён имя длиннее %1 знаков (строка %2)").arg(longestName).arg(line);
     case NoNames:
-        return QStringLiteral("в файле имён нет ни одного имени");
+        return tr("в файле имён нет ни одного имени");
     case TooMany:
-        return QStringLiteral("в файле имён больше %1 имён").arg(mostStudents);
+        return tr("в файле имён больше %1 имён").arg(mostStudents);
     case None:
         break;
     }
@@ -416,8 +423,7 @@ QByteArray moodleXml(uint seed, const QVector<ClassVariant> &variants)
     // the one the teacher imports into.
     xml.writeStartElement(QStringLiteral("question"));
     xml.writeAttribute(QStringLiteral("type"), QStringLiteral("category"));
-    writeText(xml, QStringLiteral("category"),
-              QStringLiteral("Криптосистема Пэйе/seed %1").arg(seed));
+    writeText(xml, QStringLiteral("category"), tr("Криптосистема Пэйе/seed %1").arg(seed));
     xml.writeEndElement();
 
     for (const ClassVariant &variant : variants) {
@@ -437,17 +443,17 @@ QByteArray moodleXml(uint seed, const QVector<ClassVariant> &variants)
 
 QString variantGivenFacts()
 {
-    return QStringLiteral("C — шифртекст, полученный от отправителя с тем же открытым ключом "
-                          "(n, g). λ = НОК(p − 1, q − 1).");
+    return tr("C — шифртекст, полученный от отправителя с тем же открытым ключом "
+              "(n, g). λ = НОК(p − 1, q − 1).");
 }
 
 QString variantCodeLine(const ClassVariant &variant)
 {
-    return QStringLiteral("Код варианта: %1").arg(variant.code);
+    return tr("Код варианта: %1").arg(variant.code);
 }
 
 QString variantTitle(const ClassVariant &variant)
 {
-    const QString title = QStringLiteral("Вариант %1").arg(variant.number);
+    const QString title = tr("Вариант %1").arg(variant.number);
     return variant.name.isEmpty() ? title : title + QStringLiteral(" — ") + variant.name;
 }

@@ -3,6 +3,7 @@
 #include "announcer.h"
 
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QTimer>
 
 namespace {
@@ -53,4 +54,15 @@ void Announcer::sayPending()
         return;
     show();
     emit announced(line);
+}
+
+// A line said in the language left behind is not left for a reader to find
+// in the window; what the window says next is in the new one.
+void Announcer::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    hide();
+    setAccessibleName(QString());
 }

@@ -23,6 +23,9 @@ signals:
     // Each line as a reader hears it.
     void announced(const QString &line);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void sayPending();
 

@@ -11,6 +11,7 @@
 #include "wrappingline.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,6 +76,31 @@ void CheckForm::setSteps(const QVector<CheckStep> &next)
     }
     refreshLines();
     showScore();
+}
+
+// The check's lines, hints and verdicts are worded as the steps are made:
+// the steps are made anew in the language now in use, and the form laid out
+// again with every answer the exercise keeps.
+void CheckForm::changeEvent(QEvent *event)
+{
+    QScrollArea::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    setAccessibleName(tr("Проверка вычислений"));
+    if (!widget())
+        return;
+    const QStringList typed = [this] {
+        QStringList texts;
+        for (const Row &row : std::as_const(rows))
+            texts.append(row.entry->text());
+        return texts;
+    }();
+    stale = true;
+    setSteps(model->steps());
+    for (int i = 0; i < rows.size() && i < typed.size(); ++i) {
+        rows[i].refusal = entryFault(steps[i], typed[i]);
+        showMessage(i);
+    }
 }
 
 void CheckForm::focusFirstOpen()

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Seed 7dcfeea5 maintainers
 // SPDX-License-Identifier: MIT
 #include "guidewindow.h"
+#include "language.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFile>
 #include <QKeySequence>
 #include <QPointer>
@@ -13,11 +15,8 @@
 
 GuideWindow::GuideWindow(QWidget *parent) : QDialog(parent), browser(new QTextBrowser(this))
 {
-    setWindowTitle(tr("Руководство"));
     setAttribute(Qt::WA_DeleteOnClose);
-
-    browser->setMarkdown(guideText());
-    browser->setAccessibleName(tr("Руководство"));
+    wordSelf();
     // A caret as well as the mouse, so that a keyboard user can select and
     // copy a command such as paillier --seed 20894.
     browser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
@@ -47,9 +46,25 @@ GuideWindow::GuideWindow(QWidget *parent) : QDialog(parent), browser(new QTextBr
             &QWidget::close);
 }
 
+void GuideWindow::wordSelf()
+{
+    setWindowTitle(tr("Руководство"));
+    browser->setMarkdown(guideText());
+    browser->setAccessibleName(tr("Руководство"));
+}
+
+// The guide in the language now in use, from the top.
+void GuideWindow::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        wordSelf();
+}
+
 QString GuideWindow::guideText()
 {
-    QFile file(QStringLiteral(":/guide/guide.ru.md"));
+    QFile file(currentLanguage() == Language::English ? QStringLiteral(":/guide/guide.en.md")
+                                                      : QStringLiteral(":/guide/guide.ru.md"));
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.readAll());

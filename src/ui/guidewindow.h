@@ -17,10 +17,16 @@ class GuideWindow : public QDialog
 public:
     explicit GuideWindow(QWidget *parent = nullptr);
 
-    // The guide's Markdown, as compiled into the program.
+    // The guide's Markdown, as compiled into the program, in the language
+    // now in use.
     static QString guideText();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void wordSelf();
+
     QTextBrowser *browser;
 };
 

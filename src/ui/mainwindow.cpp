@@ -10,6 +10,7 @@
 #include "exercise.h"
 #include "exercisesteps.h"
 #include "guidewindow.h"
+#include "language.h"
 #include "ownnumbersdialog.h"
 #include "paillier.h"
 #include "programfont.h"
@@ -41,6 +42,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSizeGrip>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -51,6 +53,7 @@
 #include <algorithm>
 #include <climits>
 #include <iterator>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -150,36 +153,46 @@ void MainWindow::setUpMenus()
 {
     const QSize formMinimum = minimumSize();
     const QSize formSize = size();
-    QMenu *file = menuBar()->addMenu(tr("&Файл"));
-    QAction *openSheet = file->addAction(tr("&Открыть вариант…"), this, &MainWindow::askVariant);
+    QMenu *file = wordedMenu(QT_TR_NOOP("&Файл"));
+    QAction *openSheet = worded(file->addAction(QString(), this, &MainWindow::askVariant),
+                                QT_TR_NOOP("&Открыть вариант…"));
     openSheet->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    QAction *save = file->addAction(tr("&Сохранить отчёт…"), this, &MainWindow::saveReport);
+    QAction *save = worded(file->addAction(QString(), this, &MainWindow::saveReport),
+                           QT_TR_NOOP("&Сохранить отчёт…"));
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    QAction *print = file->addAction(tr("&Печать…"), this, &MainWindow::printReport);
+    QAction *print = worded(file->addAction(QString(), this, &MainWindow::printReport),
+                            QT_TR_NOOP("&Печать…"));
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    file->addAction(tr("Варианты для &группы…"), this, &MainWindow::makeClassFiles);
+    worded(file->addAction(QString(), this, &MainWindow::makeClassFiles),
+           QT_TR_NOOP("Варианты для &группы…"));
     file->addSeparator();
-    QAction *quit = file->addAction(tr("В&ыход"), this, &QWidget::close);
+    QAction *quit = worded(file->addAction(QString(), this, &QWidget::close), QT_TR_NOOP("В&ыход"));
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu *calculations = menuBar()->addMenu(tr("&Вычисления"));
-    QAction *working =
-            calculations->addAction(tr("&Ход вычислений"), this, [this] { showWorking(); });
+    QMenu *calculations = wordedMenu(QT_TR_NOOP("&Вычисления"));
+    QAction *working = worded(calculations->addAction(QString(), this, [this] { showWorking(); }),
+                              QT_TR_NOOP("&Ход вычислений"));
     working->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    QAction *check = calculations->addAction(tr("&Проверить себя"), this, [this] {
-        showWorking();
-        workingWindow->setChecking(true);
-    });
+    QAction *check = worded(calculations->addAction(QString(), this,
+                                                    [this] {
+                                                        showWorking();
+                                                        workingWindow->setChecking(true);
+                                                    }),
+                            QT_TR_NOOP("&Проверить себя"));
     check->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
     calculations->addSeparator();
-    QAction *own = calculations->addAction(tr("&Свои g и k…"), this, &MainWindow::askOwnNumbers);
+    QAction *own = worded(calculations->addAction(QString(), this, &MainWindow::askOwnNumbers),
+                          QT_TR_NOOP("&Свои g и k…"));
     own->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     addLambdaChoice(calculations);
 
-    QMenu *help = menuBar()->addMenu(tr("&Справка"));
-    QAction *guide = help->addAction(tr("&Руководство"), this, [this] { showGuide(this); });
+    QMenu *help = wordedMenu(QT_TR_NOOP("&Справка"));
+    QAction *guide = worded(help->addAction(QString(), this, [this] { showGuide(this); }),
+                            QT_TR_NOOP("&Руководство"));
     guide->setShortcut(QKeySequence(Qt::Key_F1));
-    help->addAction(tr("&О программе"), this, [this] { showAbout(this); });
+    worded(help->addAction(QString(), this, [this] { showAbout(this); }),
+           QT_TR_NOOP("&О программе"));
+    addLanguageChoice(help);
     // The mnemonics are Cyrillic (Alt+Ф, Alt+В, Alt+С), which a student
     // on the Latin layout, fresh from typing paillier --seed in a terminal,
     // cannot type: Alt with the key that carries the letter on the Russian
@@ -192,6 +205,10 @@ void MainWindow::setUpMenus()
     };
     for (const auto &[menu, key] : latin) {
         auto *opener = new QShortcut(QKeySequence(Qt::ALT | key), this);
+        // In English the mnemonics are Latin themselves, and Alt+C is the
+        // calculations' own.
+        opener->setObjectName(QStringLiteral("latinMenuOpener"));
+        opener->setEnabled(currentLanguage() == Language::Russian);
         connect(opener, &QShortcut::activated, this,
                 [this, menu = menu] { menuBar()->setActiveAction(menu->menuAction()); });
     }
@@ -226,6 +243,108 @@ void MainWindow::setUpMenus()
         offerWorking(result, step);
 }
 
+namespace {
+
+// The property that keeps a menu text's Russian source, for a change of
+// language to word it anew.
+const char sourceText[] = "paillierSourceText";
+
+} // namespace
+
+QAction *MainWindow::worded(QAction *action, const char *source)
+{
+    action->setProperty(sourceText, QByteArray(source));
+    action->setText(tr(source));
+    return action;
+}
+
+QMenu *MainWindow::wordedMenu(const char *source)
+{
+    QMenu *menu = menuBar()->addMenu(QString());
+    worded(menu->menuAction(), source);
+    return menu;
+}
+
+// In the help menu, where KDE's programs keep theirs. Each language is
+// named in itself, so that a student who does not read the one on screen
+// still finds their own; the choice lasts until the program ends, and
+// nothing of it is written to disk.
+void MainWindow::addLanguageChoice(QMenu *menu)
+{
+    QMenu *languages = menu->addMenu(QString());
+    worded(languages->menuAction(), QT_TR_NOOP("&Язык (Language)"));
+    auto *choice = new QActionGroup(this);
+    const std::pair<Language, const char *> named[] = {
+        { Language::Russian, "Русский" },
+        { Language::English, "English" },
+    };
+    for (const auto &[language, name] : named) {
+        QAction *action = languages->addAction(QString::fromUtf8(name));
+        action->setObjectName(languageCode(language) + QStringLiteral("LanguageAction"));
+        action->setCheckable(true);
+        action->setChecked(language == currentLanguage());
+        action->setActionGroup(choice);
+        connect(action, &QAction::triggered, this, [language = language] {
+            if (language != currentLanguage())
+                useLanguage(language);
+        });
+    }
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+// Every text the window shows, worded anew in the language now in use: the
+// form's, the menus', the names a screen reader says, the results' and the
+// status bar's. What was typed stays, and so does the exercise.
+void MainWindow::retranslate()
+{
+    // The form sets some entries' texts, empty, as it words them: unheard
+    // by the exercise, and put back.
+    std::vector<std::pair<QLineEdit *, QString>> typed;
+    std::vector<std::unique_ptr<QSignalBlocker>> quiet;
+    for (const auto &[entry, input] : entries()) {
+        typed.emplace_back(entry, entry->text());
+        quiet.push_back(std::make_unique<QSignalBlocker>(entry));
+    }
+    ui->retranslateUi(this);
+    for (const auto &[entry, text] : typed)
+        entry->setText(text);
+    quiet.clear();
+    for (QAction *action : findChildren<QAction *>()) {
+        const QByteArray source = action->property(sourceText).toByteArray();
+        if (!source.isEmpty())
+            action->setText(tr(source.constData()));
+        else if (action->objectName().endsWith(QLatin1String("LanguageAction")))
+            action->setChecked(action->objectName().startsWith(languageCode(currentLanguage())));
+    }
+    for (QShortcut *opener : findChildren<QShortcut *>(QStringLiteral("latinMenuOpener")))
+        opener->setEnabled(currentLanguage() == Language::Russian);
+    nameForAssistiveTechnology();
+    describePrime(ui->pLineEdit);
+    describePrime(ui->qLineEdit);
+    // Qt's tab bar names its scroll buttons once, as it makes them; the
+    // words are Qt's own, and so are their translations.
+    const std::pair<const char *, const char *> scrolls[] = {
+        { "ScrollLeftButton", "Scroll Left" },
+        { "ScrollRightButton", "Scroll Right" },
+    };
+    for (const auto &[name, source] : scrolls) {
+        if (auto *button = ui->tabWidget->tabBar()->findChild<QWidget *>(QLatin1String(name)))
+            button->setAccessibleName(QCoreApplication::translate("QTabBar", source));
+    }
+    if (ui->tabWidget->isTabEnabled(homomorphicTab))
+        ui->tabWidget->tabBar()->setAccessibleTabName(homomorphicTab, QString());
+    // Every result is shown again, worded in the new language.
+    shownNumbers.clear();
+    showExercise();
+    showState(nullptr);
+}
+
 // Textbooks take λ either as Paillier did or as φ(n); the student follows
 // theirs. The key on screen is worked out again with the same g and k.
 void MainWindow::addLambdaChoice(QMenu *menu)
@@ -237,7 +356,7 @@ void MainWindow::addLambdaChoice(QMenu *menu)
         { LambdaForm::Totient, QT_TR_NOOP("λ = φ(n) = (p − 1)(q − 1)") },
     };
     for (const auto &[form, text] : forms) {
-        QAction *action = menu->addAction(tr(text));
+        QAction *action = worded(menu->addAction(QString()), text);
         action->setObjectName(form == LambdaForm::Lcm ? QStringLiteral("lcmAction")
                                                       : QStringLiteral("totientAction"));
         action->setCheckable(true);
@@ -746,6 +865,16 @@ void MainWindow::on_qLineEdit_textChanged(const QString &text)
     acceptPrime(ui->qLineEdit, text);
 }
 
+// An empty entry is no number yet, neither prime nor not.
+void MainWindow::describePrime(QLineEdit *entry)
+{
+    const QString verdict = entry->text().isEmpty()
+            ? QString()
+            : (model->primeAccepted(*inputOf(entry)) ? tr("простое") : tr("не простое"));
+    if (entry->accessibleDescription() != verdict)
+        entry->setAccessibleDescription(verdict);
+}
+
 // The key on screen stays, and the status bar says which pair it belongs to.
 void MainWindow::acceptPrime(QLineEdit *entry, const QString &text)
 {
@@ -758,11 +887,7 @@ void MainWindow::acceptPrime(QLineEdit *entry, const QString &text)
             QLatin1String(accepted ? ProgramTexts::acceptedStyle : ProgramTexts::rejectedStyle);
     if (entry->styleSheet() != style)
         entry->setStyleSheet(style);
-    // An empty entry is no number yet, neither prime nor not.
-    const QString verdict =
-            text.isEmpty() ? QString() : (accepted ? tr("простое") : tr("не простое"));
-    if (entry->accessibleDescription() != verdict)
-        entry->setAccessibleDescription(verdict);
+    describePrime(entry);
     // The colour changes while the student types, where a reader is silent
     // about a description: each number typed is judged aloud. A number that
     // is no prime is said by the status bar, with why.
@@ -770,7 +895,7 @@ void MainWindow::acceptPrime(QLineEdit *entry, const QString &text)
         announcer->announce(
                 tr("%1 = %2 — %3")
                         .arg(entry == ui->pLineEdit ? QStringLiteral("p") : QStringLiteral("q"),
-                             text, verdict));
+                             text, entry->accessibleDescription()));
     const bool ready = model->primesReady();
     ui->generateGPushButton->setEnabled(ready);
     ui->generatePushButton->setEnabled(ready);

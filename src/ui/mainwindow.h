@@ -22,6 +22,7 @@ struct FileFault;
 struct ReportAuthor;
 
 QT_BEGIN_NAMESPACE
+class QAction;
 class QLabel;
 class QMenu;
 class QTimer;
@@ -58,8 +59,15 @@ private slots:
     void on_pM1LineEdit_textChanged(const QString &text);
     void on_pM2LineEdit_textChanged(const QString &text);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void setUpMenus();
+    QAction *worded(QAction *action, const char *source);
+    QMenu *wordedMenu(const char *source);
+    void addLanguageChoice(QMenu *menu);
+    void retranslate();
     void addLambdaChoice(QMenu *menu);
     void askOwnNumbers();
     void askVariant();
@@ -89,6 +97,7 @@ private:
     bool isNumberEntry(const QWidget *widget) const;
     static std::optional<int32_t> numberIn(const QString &text);
     void acceptPrime(QLineEdit *entry, const QString &text);
+    void describePrime(QLineEdit *entry);
     void edit(QLineEdit *entry, const QString &text);
     void tell(const QLineEdit *edited, bool wasOpen);
     void showExercise();

@@ -45,9 +45,9 @@ QAccessibleInterface *createForWindow(const QString &className, QObject *object)
 } // namespace
 
 WorkingWindow::WorkingWindow(Exercise *model, QWidget *parent)
-    : QWidget(parent, Qt::Window), model(model),
-      checkToggle(new QPushButton(tr("Проверить себя"), this)), note(new QLabel(this)),
-      browser(new QTextBrowser(this)), form(new CheckForm(&model->check(), this)),
+    : QWidget(parent, Qt::Window), model(model), checkToggle(new QPushButton(this)),
+      note(new QLabel(this)), browser(new QTextBrowser(this)),
+      form(new CheckForm(&model->check(), this)),
       sections(new SectionedDocument(browser->document())), catchUp(new QTimer(this))
 {
     static const bool framed = [] {
@@ -55,17 +55,12 @@ WorkingWindow::WorkingWindow(Exercise *model, QWidget *parent)
         return true;
     }();
     Q_UNUSED(framed);
-    setWindowTitle(tr("Ход вычислений"));
-    setAccessibleName(tr("Ход вычислений"));
     checkToggle->setCheckable(true);
     checkToggle->setAutoDefault(true);
-    checkToggle->setAccessibleName(tr("Проверить себя"));
-    checkToggle->setAccessibleDescription(
-            tr("вводить промежуточные числа самому вместо готового хода вычислений"));
     connect(checkToggle, &QPushButton::toggled, this, &WorkingWindow::showChecking);
     form->hide();
     DocumentAccessible::readAsDocument(browser);
-    browser->setAccessibleName(tr("Ход вычислений по шагам"));
+    wordSelf();
     QFont plain = browser->font();
     plain.setStyleStrategy(QFont::PreferNoShaping);
     browser->setFont(plain);
@@ -139,6 +134,40 @@ int WorkingWindow::readableWidth() const
 
 WorkingWindow::~WorkingWindow() = default;
 
+void WorkingWindow::wordSelf()
+{
+    setWindowTitle(tr("Ход вычислений"));
+    setAccessibleName(tr("Ход вычислений"));
+    wordToggle(isChecking());
+    checkToggle->setAccessibleDescription(
+            tr("вводить промежуточные числа самому вместо готового хода вычислений"));
+    browser->setAccessibleName(tr("Ход вычислений по шагам"));
+}
+
+// The button says what pressing it does now.
+void WorkingWindow::wordToggle(bool checking)
+{
+    checkToggle->setText(checking ? tr("Вернуться к ходу вычислений") : tr("Проверить себя"));
+    checkToggle->setAccessibleName(checkToggle->text());
+}
+
+// Every step is worked out anew in the language now in use; the check
+// words itself. The note was the main window's, in the other language.
+void WorkingWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    wordSelf();
+    note->clear();
+    built.clear();
+    stale = true;
+    // Shown before, the working is worded anew at once, in view or not: a
+    // screen reader may read it behind the check.
+    if (!showing.isEmpty())
+        render(Reach::Whole);
+}
+
 void WorkingWindow::showNote(const QString &text)
 {
     note->setText(text);
@@ -173,9 +202,7 @@ QVector<CheckResult> WorkingWindow::checkResults() const
 
 void WorkingWindow::showChecking(bool checking)
 {
-    // The button says what pressing it does now.
-    checkToggle->setText(checking ? tr("Вернуться к ходу вычислений") : tr("Проверить себя"));
-    checkToggle->setAccessibleName(checkToggle->text());
+    wordToggle(checking);
     if (checking)
         form->setSteps(model->check().steps());
     browser->setVisible(!checking);

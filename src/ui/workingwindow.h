@@ -74,6 +74,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // How much of the working a render brings up to date: the steps in
@@ -83,6 +84,8 @@ private:
     void caretToView();
     void toggle(const QUrl &link);
     void showChecking(bool checking);
+    void wordSelf();
+    void wordToggle(bool checking);
 
     Exercise *model;
     QPushButton *checkToggle;

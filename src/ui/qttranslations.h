@@ -8,10 +8,10 @@
 class QCoreApplication;
 class QTranslator;
 
-// Qt's own texts, such as an entry's context menu, in Russian whatever the
-// locale, as the window's own texts are (the command line's parser errors
-// follow the run's language instead). Debian ships them apart from Qt (qttranslations5-l10n for Qt
-// 5, qt6-translations-l10n for Qt 6); where they are missing, Qt's English texts stay.
+// Qt's own texts, such as an entry's context menu, in Russian whenever the
+// program speaks Russian (useLanguage), as the window's own texts are, and
+// the command line's parser errors with them. Debian ships them apart from Qt (qttranslations5-l10n
+// for Qt 5, qt6-translations-l10n for Qt 6); where they are missing, Qt's English texts stay.
 
 // Where this Qt looks for its translations.
 QString qtTranslationsFolder();
