@@ -16,6 +16,7 @@
 #include "programtexts.h"
 #include "rangevalidator.h"
 #include "report.h"
+#include "reportprinting.h"
 #include "resultlabelaccessible.h"
 #include "savedialog.h"
 #include "variantdialog.h"
@@ -525,7 +526,7 @@ void MainWindow::printReportOf(const ReportAuthor &author, QWidget *asker)
                         tr("Отчёт напечатан в файл «%1».").arg(QDir::toNativeSeparators(path)));
         return;
     }
-    if (report.print(&printer)) {
+    if (sendToPrinter(report, &printer)) {
         tellWritten(asker, tr("Отчёт отправлен на принтер «%1».").arg(printer.printerName()));
         return;
     }
