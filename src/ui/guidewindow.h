@@ -7,7 +7,7 @@
 
 class QTextBrowser;
 
-// The student guide, the same text as the README's, read beside the main
+// The student guide, the file the README links, read beside the main
 // window while the student works through the exercise: it is not modal, and
 // Esc or «Закрыть» close it.
 class GuideWindow : public QDialog

@@ -18,6 +18,7 @@
 #include "rangevalidator.h"
 #include "reasonwords.h"
 #include "report.h"
+#include "reportprinting.h"
 #include "resultlabelaccessible.h"
 #include "savedialog.h"
 #include "tabbaraccessible.h"
@@ -648,7 +649,7 @@ void MainWindow::printReportOf(const ReportAuthor &author, QWidget *asker)
                         tr("Отчёт напечатан в файл «%1».").arg(QDir::toNativeSeparators(path)));
         return;
     }
-    if (report.print(&printer)) {
+    if (sendToPrinter(report, &printer)) {
         tellWritten(asker, tr("Отчёт отправлен на принтер «%1».").arg(printer.printerName()));
         return;
     }

@@ -99,9 +99,3 @@ void useProgramFont()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationFontChange);
 #endif
 }
-
-QString onPaper(QString html)
-{
-    html.replace(QChar(0x03bc), QStringLiteral("<span style=\"font-family:'Lato'\">μ</span>"));
-    return html;
-}

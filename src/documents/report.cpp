@@ -5,18 +5,18 @@
 #include "drawseed.h"
 #include "exercise.h"
 #include "exerciseworking.h"
-#include "programfont.h"
+#include "onpaper.h"
 #include "programtexts.h"
 #include "version.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -371,7 +371,7 @@ Report::Report(const ExerciseResults &exercise, const QVector<CheckResult> &chec
     // The window's face, which has the Cyrillic, with Lato behind it for the
     // Greek letters: the PDF embeds what it draws with, so the report reads
     // the same on a machine without these fonts.
-    QFont font = QApplication::font();
+    QFont font = QGuiApplication::font();
     font.setPointSize(10);
     text.setDefaultFont(font);
     text.setHtml(onPaper(header(exercise, made, author, variant) + summary(exercise, checks)
@@ -411,14 +411,6 @@ bool Report::save(const QString &path, QString *error) const
     if (error)
         *error = fault.reason();
     return !fault.failed();
-}
-
-bool Report::print(QPrinter *printer) const
-{
-    if (!printer->isValid())
-        return false;
-    text.print(printer);
-    return printer->printerState() != QPrinter::Error;
 }
 
 Report::Folder Report::defaultFolder()

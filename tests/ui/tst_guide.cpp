@@ -5,7 +5,7 @@
 #include <QtTest>
 #include <QtWidgets>
 
-// The student guide as the program shows it, and as the README gives it.
+// The student guide as the program shows it, and as the README links it.
 class tst_guide : public QObject
 {
     Q_OBJECT
@@ -19,7 +19,7 @@ private slots:
     void headingsAreRendered();
     void secondCallRaisesTheSameWindow();
     void keyboardSelectsAndCloses();
-    void readmeHoldsTheGuide();
+    void readmeLinksTheGuide();
 
 private:
     GuideWindow *openGuide();
@@ -150,36 +150,36 @@ void tst_guide::keyboardSelectsAndCloses()
     QVERIFY(parent->isVisible());
 }
 
-// The README's section is the guide verbatim, so that the guide is written
-// once: a writer edits docs/guide.ru.md and runs tools/update-readme-guide.
-void tst_guide::readmeHoldsTheGuide()
+// The guide is written once, in docs/guide.ru.md: the README's section for
+// students links that file, the very one the program shows, and holds no
+// copy of it that could drift.
+void tst_guide::readmeLinksTheGuide()
 {
     QFile readme(QStringLiteral(PAILLIER_SOURCE_DIR "/README.md"));
     QVERIFY(readme.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(readme.readAll());
-    const QString begin = QStringLiteral("<!-- guide: begin -->\n");
-    const QString end = QStringLiteral("<!-- guide: end -->\n");
-    QCOMPARE(text.count(begin), 1);
-    QCOMPARE(text.count(end), 1);
-    const int from = text.indexOf(begin) + begin.size();
-    const int to = text.indexOf(end);
-    QVERIFY(from <= to);
-    // Under the Russian heading, where a reader of the README looks for it.
-    const int heading = text.lastIndexOf(QLatin1String("\n## "), from) + 1;
-    QVERIFY(QStringView(text).mid(heading).startsWith(QStringLiteral("## Для студентов\n")));
+    const QString heading = QStringLiteral("\n## Для студентов\n");
+    QCOMPARE(text.count(heading), 1);
+    const int from = text.indexOf(heading) + heading.size();
+    const int next = text.indexOf(QLatin1String("\n## "), from);
+    const QString section = text.mid(from, next < 0 ? -1 : next - from);
+    QVERIFY2(section.contains(QLatin1String("](docs/guide.ru.md)")), qPrintable(section));
 
-    const QStringList inReadme = text.mid(from, to - from).split(QLatin1Char('\n'));
-    const QStringList inProgram = GuideWindow::guideText().split(QLatin1Char('\n'));
-    QVERIFY(inProgram.size() > 100);
-    for (int i = 0; i < qMin(inReadme.size(), inProgram.size()); ++i) {
-        if (inReadme.at(i) != inProgram.at(i))
-            QFAIL(qPrintable(
-                    QStringLiteral("line %1 of the guide differs in the README: "
-                                   "run tools/update-readme-guide\nREADME:  %2\nguide:   %3")
-                            .arg(i + 1)
-                            .arg(inReadme.at(i), inProgram.at(i))));
+    QFile linked(QStringLiteral(PAILLIER_SOURCE_DIR "/docs/guide.ru.md"));
+    QVERIFY(linked.open(QIODevice::ReadOnly));
+    const QString guide = QString::fromUtf8(linked.readAll());
+    QCOMPARE(guide, GuideWindow::guideText());
+
+    const QStringList lines = guide.split(QLatin1Char('\n'));
+    int headings = 0;
+    for (const QString &line : lines) {
+        if (!line.startsWith(QLatin1String("### ")))
+            continue;
+        ++headings;
+        QVERIFY2(!text.contains(QLatin1Char('\n') + line + QLatin1Char('\n')),
+                 qPrintable(QStringLiteral("the README copies the guide's «%1»").arg(line)));
     }
-    QCOMPARE(inReadme.size(), inProgram.size());
+    QVERIFY(headings > 3);
 }
 
 QTEST_MAIN(tst_guide)

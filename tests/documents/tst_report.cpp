@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 #include "paillier.h"
 #include "report.h"
+#include "reportprinting.h"
 #include "windowdriver.h"
 #include "windowinvariants.h"
 #include "working.h"
@@ -612,7 +613,7 @@ void tst_report::printsTheSavedText()
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QString printed = folder.filePath(QStringLiteral("printed.pdf"));
     printer.setOutputFileName(printed);
-    report.print(&printer);
+    sendToPrinter(report, &printer);
     const QString text = pdfText(saved);
     QVERIFY(text.contains(QStringLiteral("5545")));
     const QString printedText = pdfText(printed);
@@ -909,7 +910,7 @@ void tst_report::printerThatDoesNotStartIsReported()
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.filePath(QStringLiteral("missing/printed.pdf")));
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    QVERIFY(!Report(window->exercise()).print(&printer));
+    QVERIFY(!sendToPrinter(Report(window->exercise()), &printer));
 }
 
 void tst_report::saveUnderAFileSizeLimitKeepsTheEarlierReport_data()

@@ -187,7 +187,7 @@ void tst_classvariants::drawsArePublishedSplitmix64()
         QCOMPARE(draws(), int(published >> 33));
 }
 
-// The pack of the README's pictures, the same under Qt 5 and Qt 6 and on
+// The pack of the pictures in docs/features.md, the same under Qt 5 and Qt 6 and on
 // every machine: a change here changes every pack a teacher has handed out.
 void tst_classvariants::packOfAKnownSeed()
 {

@@ -27,10 +27,6 @@ struct ReportAuthor
     bool isEmpty() const { return name.isEmpty() && group.isEmpty() && variant.isEmpty(); }
 };
 
-QT_BEGIN_NAMESPACE
-class QPrinter;
-QT_END_NAMESPACE
-
 // The lab report a student hands in: whose it is, the program and its
 // version, when the report was made, a summary of every answer to hold
 // against the teacher's key, the teacher's seed if one was given, the primes, the
@@ -61,10 +57,6 @@ public:
     FileFault write(const QString &path, const QPageLayout &page = a4()) const;
     // The same, with the reason in Russian in *error.
     bool save(const QString &path, QString *error = nullptr) const;
-    // Sends the report to a printer; false when the printer did not start
-    // the job. A printer that prints to a file writes it on its own, unchecked:
-    // such output goes through write() instead.
-    bool print(QPrinter *printer) const;
 
     // The page of a saved report: A4, portrait.
     static QPageLayout a4();

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "classpack.h"
 
+#include "onpaper.h"
 #include "packfolder.h"
-#include "programfont.h"
 #include "report.h"
 #include "version.h"
 
