@@ -104,10 +104,10 @@ bool CheckSession::judge(const CheckStep &step, const QString &text)
     if (judged.first == CheckResult::Unchecked) {
         judged.first = judged.current;
         judged.firstEntry = text;
-        if (judged.current == CheckResult::Wrong) {
-            const QString hint = ::wrongHint(step, value);
-            if (hint != step.hint)
-                judged.firstSlip = filled(hint);
+        if (judged.current == CheckResult::Wrong && ::wrongHint(step, value) != step.hint) {
+            judged.slipValue = value;
+            judged.slipWhole = step.whole;
+            judged.foundThen = found();
         }
     }
     return true;
@@ -157,7 +157,7 @@ QVector<CheckResult> CheckSession::results() const
         if (found != answers.cend()) {
             result.first = found->first;
             result.firstEntry = found->firstEntry;
-            result.firstSlip = found->firstSlip;
+            result.firstSlip = firstSlip(step.id, *found);
             result.current = found->current;
         }
         results.append(result);
@@ -188,16 +188,35 @@ QString CheckSession::scoreText(const CheckScore &score)
             .arg(score.left);
 }
 
+QHash<QString, QString> CheckSession::found() const
+{
+    QHash<QString, QString> numbers;
+    for (auto it = answers.cbegin(); it != answers.cend(); ++it) {
+        if (it->current == CheckResult::Right || it->current == CheckResult::Shown)
+            numbers.insert(it.key(), it->written);
+    }
+    return numbers;
+}
+
 QString CheckSession::filled(const QString &text) const
 {
-    return fillBlanks(text, [this](const QString &id) {
-        const auto found = answers.constFind(id);
-        return found != answers.cend()
-                        && (found->current == CheckResult::Right
-                            || found->current == CheckResult::Shown)
-                ? found->written
-                : QString();
-    });
+    const QHash<QString, QString> numbers = found();
+    return fillBlanks(text, [&numbers](const QString &id) { return numbers.value(id); });
+}
+
+// The slip as it was recognised, its blanks filled as they were then; a
+// change of language since words it anew.
+QString CheckSession::firstSlip(const QString &id, const Answer &answer) const
+{
+    if (!answer.slipValue)
+        return QString();
+    for (const CheckStep &step : allSteps()) {
+        if (step.id == id && step.whole == answer.slipWhole)
+            return fillBlanks(
+                    ::wrongHint(step, *answer.slipValue),
+                    [&answer](const QString &blank) { return answer.foundThen.value(blank); });
+    }
+    return QString();
 }
 
 QString CheckSession::wrongHint(const CheckStep &step, int64_t value) const

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 struct ExerciseResults;
 
 // «Проверить себя» as the student works through it: which form each power
@@ -28,7 +30,13 @@ public:
         CheckResult::Verdict current = CheckResult::Unchecked;
         CheckResult::Verdict first = CheckResult::Unchecked;
         QString firstEntry;
-        QString firstSlip;
+        // A wrong first number that a slip explains, and the numbers found
+        // when it was typed: its words are put together when asked for,
+        // in the language in use then.
+        std::optional<int64_t> slipValue;
+        // Of the power's line or of its one entry, which share the answer.
+        bool slipWhole = false;
+        QHash<QString, QString> foundThen;
         QString text;
         // The number as lines and hints write it once found.
         QString written;
@@ -80,6 +88,9 @@ public:
 
 private:
     bool asked(const CheckStep &step) const;
+    QString firstSlip(const QString &id, const Answer &answer) const;
+    // The numbers found so far, as the lines write them.
+    QHash<QString, QString> found() const;
     Answer &answerFor(const CheckStep &step);
     // Every step of both forms, worked out once after each change: the
     // score line asks for it after every entry.

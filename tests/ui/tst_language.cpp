@@ -11,6 +11,8 @@
 #include "windowdriver.h"
 #include "workingwindow.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
@@ -306,7 +308,12 @@ void tst_language::switchingKeepsTheExercise()
         QCOMPARE(now.firstEntry, checks[i].firstEntry);
         QCOMPARE(now.first, checks[i].first);
         QCOMPARE(now.current, checks[i].current);
+        // A slip found in Russian is named in English now.
+        QCOMPARE(now.firstSlip.isEmpty(), checks[i].firstSlip.isEmpty());
+        QVERIFY2(russianIn({ now.firstSlip }, now.id).isEmpty(), qPrintable(now.firstSlip));
     }
+    QVERIFY(std::any_of(checks.cbegin(), checks.cend(),
+                        [](const CheckResult &check) { return !check.firstSlip.isEmpty(); }));
     QVERIFY(working()->isChecking());
     const auto *score = working()->findChild<QLabel *>(QStringLiteral("check:score"));
     QVERIFY2(score->text().startsWith(QStringLiteral("Right at the first try: 0 of 1, shown: 1")),
@@ -328,6 +335,8 @@ void tst_language::switchingKeepsTheExercise()
     settle();
     QCOMPARE(entries(), typed);
     QCOMPARE(textsUnder(window.get(), false) + textsUnder(working(), false), russian);
+    for (int i = 0; i < checks.size(); ++i)
+        QCOMPARE(working()->checkResults()[i].firstSlip, checks[i].firstSlip);
 }
 
 // Every window and dialog, in every state that changes a text, with no
