@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "qttranslations.h"
 
-#include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -18,16 +17,4 @@ QString qtTranslationsFolder()
 bool loadQtTranslations(QTranslator &translator, const QString &folder)
 {
     return translator.load(QStringLiteral("qtbase_ru"), folder);
-}
-
-bool installQtTranslations(QCoreApplication &application)
-{
-    // Owned by the application, so that it lasts as long as the texts it
-    // translates.
-    auto *translator = new QTranslator(&application);
-    if (!loadQtTranslations(*translator)) {
-        delete translator;
-        return false;
-    }
-    return QCoreApplication::installTranslator(translator);
 }

@@ -5,7 +5,6 @@
 
 #include <QString>
 
-class QCoreApplication;
 class QTranslator;
 
 // Qt's own texts, such as an entry's context menu, in Russian whenever the
@@ -18,9 +17,5 @@ QString qtTranslationsFolder();
 
 // Loads Qt's Russian texts from the folder; false when they are not there.
 bool loadQtTranslations(QTranslator &translator, const QString &folder = qtTranslationsFolder());
-
-// Makes the application show Qt's texts in Russian; false when they are not
-// installed.
-bool installQtTranslations(QCoreApplication &application);
 
 #endif // QTTRANSLATIONS_H

@@ -44,7 +44,7 @@ void tst_qttranslations::initTestCase()
              qPrintable(QStringLiteral("no Qt translations in %1: scripts/setup-deps --tests "
                                        "installs qttranslations5-l10n and qt6-translations-l10n")
                                 .arg(qtTranslationsFolder())));
-    QVERIFY(installQtTranslations(*qApp));
+    QVERIFY(QCoreApplication::installTranslator(&qtTexts));
 }
 
 void tst_qttranslations::contextMenu_data()
